@@ -1,0 +1,48 @@
+#include "platform/engine/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/engine/engine.h"
+
+namespace yg {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+
+Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (owner_) owner_->GetEngine().ComponentEnabledChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return GetEngine().StartRoutine(*this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineHandle handle) { GetEngine().StopRoutine(handle); }
+
+void Component::StopAllRoutines() { GetEngine().StopRoutinesOf(*this); }
+
+void Component::LogInfo(std::string_view message) const { GetEngine().Log().Info(message, owner_); }
+void Component::LogWarning(std::string_view message) const { GetEngine().Log().Warning(message, owner_); }
+void Component::LogError(std::string_view message) const { GetEngine().Log().Error(message, owner_); }
+
+namespace detail {
+std::string ShortTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  // Drop namespaces of the outermost name ("yg::TimerComponent" -> "TimerComponent").
+  const size_t angle = name.find('<');
+  const size_t scope = name.rfind("::", angle);
+  if (scope != std::string::npos) name.erase(0, scope + 2);
+  return name;
+}
+}  // namespace detail
+
+}  // namespace yg

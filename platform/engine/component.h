@@ -1,0 +1,169 @@
+#pragma once
+// Components: the behaviour attached to scene objects.
+//
+// Lifecycle moments, in the order a component meets them:
+//   OnCreated      once, when its object is first active in a live scene
+//   OnEnabled      each time it becomes enabled and active in hierarchy
+//   OnFirstRun     once, before its first frame, only while enabled
+//   OnFixedStep    every fixed physics step       } while enabled and active,
+//   OnFrame        every frame                     } by execution order,
+//   OnLateFrame    every frame after the updates   } then creation order
+//   OnDisabled     each time it stops being enabled and active
+//   OnDestroyed    once, when it or its object is destroyed (if it was created)
+// plus OnApplicationPause / OnApplicationQuit and the physics contact moments.
+// A component that does not override a per-step moment costs nothing in it.
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/engine/routine.h"
+#include "platform/object/object.h"
+
+namespace yg {
+
+class Engine;
+class Logger;
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+class Component;
+
+// Maps objects of an original tree to their copies while a template is instantiated.
+class ReferenceMap {
+ public:
+  virtual ~ReferenceMap() = default;
+  // The copy of `original`, or `original` itself when it lies outside the copied tree.
+  virtual Object* Map(Object* original) const = 0;
+  template <typename T>
+  void Remap(Ref<T>& ref) const {
+    if (T* target = ref.Get()) ref = static_cast<T*>(Map(target));
+  }
+};
+
+// Per-step moments a kind overrides, as bit flags.
+enum MomentFlags : uint32_t {
+  kMomentNone = 0,
+  kMomentFrame = 1u << 0,
+  kMomentFixedStep = 1u << 1,
+  kMomentLateFrame = 1u << 2,
+};
+
+// What the engine knows of a component kind, computed once per C++ type.
+struct ComponentKind {
+  std::string name;
+  uint32_t moments;
+  int executionOrder;
+  std::unique_ptr<Component> (*clone)(const Component&);
+};
+
+class Component : public Object {
+ public:
+  Component() = default;
+  // Copies the authored state; the copy is detached, enabled as the original.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  ~Component() override;
+
+  SceneObject& Owner() const { return *owner_; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
+  const ComponentKind& Kind() const { return *kind_; }
+  std::string_view KindName() const override { return kind_ ? kind_->name : "Component"; }
+
+  // The authored enabled flag.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in hierarchy, as seen by the moments.
+  bool IsActiveAndEnabled() const { return live_; }
+  bool HasRunFirst() const { return started_; }
+
+  // Starts a routine owned by this component; runs it to its first wait. Needs an active object.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Sibling components of the owner.
+  template <typename T>
+  T* GetComponent() const;
+
+  // Writes to the engine log with this component's object as context.
+  void LogInfo(std::string_view message) const;
+  void LogWarning(std::string_view message) const;
+  void LogError(std::string_view message) const;
+
+  // Lifecycle moments, called by the engine only.
+  virtual void OnCreated() {}
+  virtual void OnEnabled() {}
+  virtual void OnFirstRun() {}
+  virtual void OnFixedStep() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+  // Points references into the original tree at the copies after instantiation.
+  virtual void RemapReferences(const ReferenceMap& /*map*/) {}
+
+ private:
+  friend class Engine;
+  friend class SceneObject;
+  SceneObject* owner_ = nullptr;
+  const ComponentKind* kind_ = nullptr;
+  uint64_t sequence_ = 0;  // creation order, the tie-break after execution order
+  bool enabled_ = true;
+  bool created_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool firstRunQueued_ = false;
+};
+
+namespace detail {
+template <typename T>
+constexpr int ExecutionOrderOf() {
+  if constexpr (requires { T::kExecutionOrder; }) return T::kExecutionOrder;
+  else return 0;
+}
+// The type's name without namespaces, for kinds that do not declare one.
+std::string ShortTypeName(const std::type_info& type);
+template <typename T>
+std::string KindNameOf() {
+  if constexpr (requires { T::kKindName; }) return std::string(T::kKindName);
+  else return ShortTypeName(typeid(T));
+}
+template <typename T>
+constexpr uint32_t MomentsOf() {
+  uint32_t m = kMomentNone;
+  if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) m |= kMomentFrame;
+  if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>) m |= kMomentFixedStep;
+  if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) m |= kMomentLateFrame;
+  return m;
+}
+template <typename T>
+std::unique_ptr<Component> CloneComponent(const Component& original) {
+  if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(original));
+  else return nullptr;
+}
+}  // namespace detail
+
+// The kind description of component type T. A kind may declare
+// `static constexpr std::string_view kKindName` and `static constexpr int kExecutionOrder`.
+template <typename T>
+  requires std::derived_from<T, Component>
+const ComponentKind& KindOf() {
+  static const ComponentKind kind{detail::KindNameOf<T>(), detail::MomentsOf<T>(), detail::ExecutionOrderOf<T>(),
+                                  &detail::CloneComponent<T>};
+  return kind;
+}
+
+}  // namespace yg

@@ -1,0 +1,35 @@
+#pragma once
+// Data assets: authored objects that live for the whole run and are shared by
+// every component that references them.
+
+#include "platform/object/object.h"
+
+namespace yg {
+
+class Engine;
+class Logger;
+
+// Base of every data asset. Owned by the engine's asset registry.
+class DataAsset : public Object {
+ public:
+  using Object::Object;
+  std::string_view KindName() const override { return "DataAsset"; }
+
+  // Called once the asset is loaded and its fields are set; clears run-time state.
+  virtual void OnEnabled() {}
+
+  // The engine that registered this asset, or nullptr for a free-standing one.
+  Engine* GetEngine() const { return engine_; }
+  void SetEngine(Engine* engine) { engine_ = engine; }
+
+ protected:
+  // Writes to the engine's log with this asset as context (standard error when free-standing).
+  void LogWarning(std::string_view message) const;
+  void LogError(std::string_view message) const;
+  void LogInfo(std::string_view message) const;
+
+ private:
+  Engine* engine_ = nullptr;
+};
+
+}  // namespace yg

@@ -1,0 +1,562 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+namespace yg {
+
+namespace {
+// Waits on seconds resume once the clock is within this of their end, so that
+// frame times such as 0.1 that do not add up exactly still end a wait on time.
+constexpr double kWaitTolerance = 1e-5;
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings) : settings_(settings), assets_(this), scenes_(*this) {
+  time_.fixedDeltaTime = settings.fixedDeltaTime;
+  time_.fixedUnscaledDeltaTime = settings.fixedDeltaTime;
+  time_.maximumDeltaTime = settings.maximumDeltaTime;
+}
+
+Engine::~Engine() {
+  shuttingDown_ = true;
+  scenes_.UnloadAll();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Frame loop
+
+void Engine::Step(float dt) {
+  Time& t = time_;
+  t.unscaledDeltaTime = std::clamp(dt, 0.0f, t.maximumDeltaTime);
+  t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  t.smoothDeltaTime = t.frameCount == 0 ? t.deltaTime
+                                        : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * settings_.smoothing;
+  t.fixedUnscaledDeltaTime = t.timeScale > 0 ? t.fixedDeltaTime / t.timeScale : t.fixedDeltaTime;
+  t.time += t.deltaTime;
+  t.unscaledTime += t.unscaledDeltaTime;
+  ++t.frameCount;
+
+  scenes_.Update();
+  FlushFirstRuns();
+
+  fixedAccumulator_ += t.deltaTime;
+  t.inFixedStep = true;
+  while (t.fixedDeltaTime > 0 && fixedAccumulator_ + kWaitTolerance >= t.fixedDeltaTime) {
+    fixedAccumulator_ -= t.fixedDeltaTime;
+    t.fixedTime += t.fixedDeltaTime;
+    Walk(fixed_, "OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+    if (fixedStepHook_) Guard(nullptr, "the fixed step hook", fixedStepHook_);
+  }
+  t.inFixedStep = false;
+  FlushFirstRuns();
+
+  Walk(frame_, "OnFrame", [](Component& c) { c.OnFrame(); });
+  ResumeRoutines(false);
+  Walk(late_, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
+  ResumeRoutines(true);
+  FlushDestroys();
+  CompactRoutines();
+}
+
+void Engine::Run(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+template <typename F>
+void Engine::Walk(MomentList& list, std::string_view what, F&& call) {
+  Settle(list);
+  list.walking = true;
+  const size_t n = list.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list.items[i];
+    if (!c) continue;
+    try {
+      call(*c);
+    } catch (const std::exception& e) {
+      ReportException(c, what, e.what());
+    } catch (...) {
+      ReportException(c, what, "unknown exception");
+    }
+  }
+  list.walking = false;
+}
+
+void Engine::ReportException(const Object* context, std::string_view what, std::string_view message) {
+  const Object* where = context;
+  std::string kind;
+  if (auto* c = dynamic_cast<const Component*>(context)) {
+    kind = std::string(c->KindName()) + ".";
+    where = &c->Owner();
+  }
+  log_.Error(fmt::format("{} (in {}{})", message, kind, what), where);
+}
+
+// ---------------------------------------------------------------------------
+// Moment lists: kept sorted by (execution order, creation order). Removal
+// leaves a hole and additions wait in `pending` until the next walk begins,
+// so a walk never sees the list move under it.
+
+Engine::MomentKey Engine::KeyOf(const Component& c) { return {c.Kind().executionOrder, c.sequence_}; }
+
+void Engine::Insert(MomentList& list, Component& c) { list.pending.push_back(&c); }
+
+void Engine::Remove(MomentList& list, Component& c) {
+  auto p = std::find(list.pending.begin(), list.pending.end(), &c);
+  if (p != list.pending.end()) {
+    list.pending.erase(p);
+    return;
+  }
+  const MomentKey key = KeyOf(c);
+  // Holes keep their place, so search by key over the live neighbours.
+  auto it = std::lower_bound(list.items.begin(), list.items.end(), key, [&](Component* item, const MomentKey& k) {
+    return item ? KeyOf(*item) < k : true;
+  });
+  // Holes may break the ordering the search relies on; fall back to a scan.
+  if (it == list.items.end() || *it != &c) it = std::find(list.items.begin(), list.items.end(), &c);
+  if (it != list.items.end()) {
+    *it = nullptr;
+    ++list.holes;
+  }
+}
+
+void Engine::Settle(MomentList& list) {
+  if (list.holes) {
+    std::erase(list.items, nullptr);
+    list.holes = 0;
+  }
+  if (list.pending.empty()) return;
+  auto byKey = [](Component* a, Component* b) { return KeyOf(*a) < KeyOf(*b); };
+  std::sort(list.pending.begin(), list.pending.end(), byKey);
+  const auto middle = static_cast<std::ptrdiff_t>(list.items.size());
+  list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
+  std::inplace_merge(list.items.begin(), list.items.begin() + middle, list.items.end(), byKey);
+  list.pending.clear();
+}
+
+void Engine::AddToMoments(Component& c) {
+  const uint32_t m = c.Kind().moments;
+  if (m & kMomentFrame) Insert(frame_, c);
+  if (m & kMomentFixedStep) Insert(fixed_, c);
+  if (m & kMomentLateFrame) Insert(late_, c);
+}
+
+void Engine::RemoveFromMoments(Component& c) {
+  const uint32_t m = c.Kind().moments;
+  if (m & kMomentFrame) Remove(frame_, c);
+  if (m & kMomentFixedStep) Remove(fixed_, c);
+  if (m & kMomentLateFrame) Remove(late_, c);
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+static bool InLiveScene(const SceneObject& object) {
+  const Scene* scene = object.GetScene();
+  return scene && scene->IsLive();
+}
+
+void Engine::ComponentAttached(Component& c) {
+  c.sequence_ = nextSequence_++;
+  if (c.Owner().ActiveInHierarchy() && InLiveScene(c.Owner())) Activate(c);
+}
+
+void Engine::Activate(Component& c) {
+  if (c.destroyed_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    Guard(&c, "OnCreated", [&] { c.OnCreated(); });
+  }
+  if (c.live_ || !c.enabled_ || c.destroyed_ || !c.Owner().ActiveInHierarchy()) return;
+  c.live_ = true;
+  Guard(&c, "OnEnabled", [&] { c.OnEnabled(); });
+  if (!c.live_) return;
+  if (c.started_) {
+    AddToMoments(c);
+  } else if (!c.firstRunQueued_) {
+    c.firstRunQueued_ = true;
+    firstRuns_.emplace_back(&c);
+  }
+}
+
+void Engine::Deactivate(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  if (c.started_) RemoveFromMoments(c);
+  Guard(&c, "OnDisabled", [&] { c.OnDisabled(); });
+}
+
+void Engine::ComponentEnabledChanged(Component& c) {
+  if (c.enabled_) {
+    if (c.Owner().ActiveInHierarchy() && InLiveScene(c.Owner())) Activate(c);
+  } else {
+    Deactivate(c);
+  }
+}
+
+void Engine::HierarchyActivated(SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  Ref<SceneObject> self(&object);
+  for (size_t i = 0; i < object.components_.size() && self && object.ActiveInHierarchy(); ++i)
+    Activate(*object.components_[i]);
+  for (size_t i = 0; i < object.children_.size() && self && object.ActiveInHierarchy(); ++i)
+    HierarchyActivated(*object.children_[i]);
+}
+
+void Engine::HierarchyDeactivated(SceneObject& object) {
+  if (object.ActiveInHierarchy()) return;
+  Ref<SceneObject> self(&object);
+  for (size_t i = 0; i < object.components_.size() && self; ++i) {
+    Component& c = *object.components_[i];
+    StopRoutinesOf(c);
+    Deactivate(c);
+  }
+  for (size_t i = 0; i < object.children_.size() && self; ++i) HierarchyDeactivated(*object.children_[i]);
+}
+
+void Engine::FlushFirstRuns() {
+  while (!firstRuns_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(firstRuns_);
+    for (auto& ref : batch) {
+      Component* c = ref.Get();
+      if (!c) continue;
+      c->firstRunQueued_ = false;
+      if (!c->live_ || c->started_) continue;
+      c->started_ = true;
+      Guard(c, "OnFirstRun", [&] { c->OnFirstRun(); });
+      if (ref && c->live_) AddToMoments(*c);
+    }
+    // Keep the buffer for the next flush when nothing was queued meanwhile.
+    if (firstRuns_.empty()) {
+      batch.clear();
+      firstRuns_.swap(batch);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Objects
+
+SceneObject& Engine::CreateObject(std::string name) {
+  Scene* scene = scenes_.ActiveScene();
+  if (!scene) {
+    scene = &scenes_.CreateScene("Untitled");
+    scenes_.SetActiveScene(*scene);
+  }
+  return scene->CreateObject(std::move(name));
+}
+
+namespace {
+class TreeMap : public ReferenceMap {
+ public:
+  Object* Map(Object* original) const override {
+    auto it = map.find(original);
+    return it == map.end() ? original : it->second;
+  }
+  std::unordered_map<Object*, Object*> map;
+};
+}  // namespace
+
+std::unique_ptr<SceneObject> Engine::CloneTree(const SceneObject& original, ReferenceMap& mapBase,
+                                               std::vector<Component*>& copies) {
+  auto& map = static_cast<TreeMap&>(mapBase);
+  auto copy = std::make_unique<SceneObject>(*this, original.Name());
+  copy->SetInstanceId(NextObjectId());
+  map.map[const_cast<SceneObject*>(&original)] = copy.get();
+  copy->layer_ = original.layer_;
+  copy->tags_ = original.tags_;
+  copy->activeSelf_ = original.activeSelf_;
+  copy->activeInHierarchy_ = original.activeSelf_;
+  Transform& t = copy->GetTransform();
+  t.SetLocalPosition(original.GetTransform().LocalPosition());
+  t.SetLocalRotation(original.GetTransform().LocalRotation());
+  t.SetLocalScale(original.GetTransform().LocalScale());
+  for (const auto& component : original.Components()) {
+    if (component->destroyed_) continue;
+    std::unique_ptr<Component> clone = component->Kind().clone(*component);
+    if (!clone) {
+      log_.Error(fmt::format("{} cannot be copied and was left out of the instance", component->KindName()),
+                 &original);
+      continue;
+    }
+    map.map[component.get()] = clone.get();
+    // The copy is in no scene yet, so attaching runs no moment.
+    copies.push_back(&copy->Attach(std::move(clone), component->Kind()));
+  }
+  for (const auto& child : original.Children())
+    copy->AdoptChild(CloneTree(*child, map, copies), copy->children_.size());
+  return copy;
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& original, SceneObject* parent) {
+  TreeMap map;
+  std::vector<Component*> copies;
+  std::unique_ptr<SceneObject> copy = CloneTree(original, map, copies);
+  for (Component* c : copies) Guard(c, "RemapReferences", [&] { c->RemapReferences(map); });
+  SceneObject& ref = *copy;
+  if (parent) {
+    parent->AdoptChild(std::move(copy), parent->children_.size());
+  } else {
+    Scene* scene = scenes_.ActiveScene();
+    if (!scene) {
+      scene = &scenes_.CreateScene("Untitled");
+      scenes_.SetActiveScene(*scene);
+    }
+    copy->scene_ = scene;
+    copy->UpdateActiveInHierarchy(true);
+    scene->roots_.push_back(std::move(copy));
+  }
+  if (ref.ActiveInHierarchy() && InLiveScene(ref)) HierarchyActivated(ref);
+  return ref;
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                                 SceneObject* parent) {
+  // Place the copy before its moments run, as if it had been authored there.
+  TreeMap map;
+  std::vector<Component*> copies;
+  std::unique_ptr<SceneObject> copy = CloneTree(original, map, copies);
+  for (Component* c : copies) Guard(c, "RemapReferences", [&] { c->RemapReferences(map); });
+  SceneObject& ref = *copy;
+  if (parent) {
+    parent->AdoptChild(std::move(copy), parent->children_.size());
+  } else {
+    Scene* scene = scenes_.ActiveScene();
+    if (!scene) {
+      scene = &scenes_.CreateScene("Untitled");
+      scenes_.SetActiveScene(*scene);
+    }
+    copy->scene_ = scene;
+    copy->UpdateActiveInHierarchy(true);
+    scene->roots_.push_back(std::move(copy));
+  }
+  ref.GetTransform().SetPositionAndRotation(position, rotation);
+  if (ref.ActiveInHierarchy() && InLiveScene(ref)) HierarchyActivated(ref);
+  return ref;
+}
+
+void Engine::BuildAndActivate(Scene& scene, const SceneBuilder& builder) {
+  scene.live_ = false;
+  if (builder) Guard(nullptr, fmt::format("building scene '{}'", scene.Name()), [&] { builder(scene); });
+  scene.live_ = true;
+  for (size_t i = 0; i < scene.roots_.size(); ++i) HierarchyActivated(*scene.roots_[i]);
+}
+
+void Engine::Destroy(SceneObject& object) {
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  destroyObjects_.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  destroyComponents_.emplace_back(&component);
+}
+
+void Engine::FlushDestroys() {
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(destroyComponents_);
+    for (auto& c : components)
+      if (c) DestroyImmediate(*c);
+    std::vector<Ref<SceneObject>> objects;
+    objects.swap(destroyObjects_);
+    for (auto& o : objects)
+      if (o) DestroyImmediate(*o);
+  }
+}
+
+void Engine::DestroyComponents(SceneObject& object) {
+  // Snapshot the tree so that handlers that destroy or move objects cannot
+  // make this walk skip or revisit anything.
+  std::vector<Ref<Component>> components;
+  std::vector<Ref<SceneObject>> stack{Ref<SceneObject>(&object)};
+  while (!stack.empty()) {
+    Ref<SceneObject> o = std::move(stack.back());
+    stack.pop_back();
+    if (!o) continue;
+    o->destroying_ = true;
+    for (const auto& c : o->components_) components.emplace_back(c.get());
+    for (size_t i = o->children_.size(); i-- > 0;) stack.emplace_back(o->children_[i].get());
+  }
+  for (auto& ref : components) {
+    if (Component* c = ref.Get()) {
+      StopRoutinesOf(*c);
+      Deactivate(*c);
+    }
+  }
+  for (auto& ref : components) {
+    Component* c = ref.Get();
+    if (!c || c->destroyed_) continue;
+    c->destroyed_ = true;
+    if (c->created_) Guard(c, "OnDestroyed", [&] { c->OnDestroyed(); });
+  }
+}
+
+void Engine::DestroyImmediate(SceneObject& object) {
+  Ref<SceneObject> self(&object);
+  DestroyComponents(object);
+  if (!self) return;
+  std::unique_ptr<SceneObject> owned = object.DetachFromOwner();
+  owned.reset();
+}
+
+void Engine::DestroyImmediate(Component& component) {
+  Ref<Component> self(&component);
+  StopRoutinesOf(component);
+  Deactivate(component);
+  if (!self || component.destroyed_) return;
+  component.destroyed_ = true;
+  if (component.created_) Guard(&component, "OnDestroyed", [&] { component.OnDestroyed(); });
+  if (!self) return;
+  auto& list = component.Owner().components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+  if (it != list.end()) list.erase(it);
+}
+
+void Engine::DestroySceneContent(Scene& scene) {
+  scene.live_ = false;
+  for (size_t i = 0; i < scene.roots_.size(); ++i) DestroyComponents(*scene.roots_[i]);
+  scene.roots_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Application moments
+
+void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+  std::vector<Ref<Component>> live;
+  std::vector<SceneObject*> stack;
+  auto collect = [&](Scene& scene) {
+    for (auto it = scene.roots_.rbegin(); it != scene.roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      for (const auto& c : o->components_)
+        if (c->live_) live.emplace_back(c.get());
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+  };
+  for (int i = 0; i < scenes_.SceneCount(); ++i) collect(scenes_.GetSceneAt(i));
+  collect(scenes_.PersistentScene());
+  for (auto& ref : live)
+    if (Component* c = ref.Get(); c && c->live_) fn(*c);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  ForEachLiveComponent([&](Component& c) { Guard(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
+void Engine::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  ForEachLiveComponent([&](Component& c) { Guard(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+}
+
+// ---------------------------------------------------------------------------
+// Routines
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!owner.Owner().ActiveInHierarchy() || owner.destroyed_ || shuttingDown_) {
+    log_.Error(fmt::format("Routine couldn't be started because the object '{}' is inactive", owner.Owner().Name()),
+               &owner.Owner());
+    return {};
+  }
+  Routine::Handle handle = routine.Release();
+  if (!handle) return {};
+  const uint32_t id = nextRoutineId_++;
+  routines_.push_back({id, handle, Ref<Component>(&owner), false, false});
+  Resume(routines_.size() - 1);
+  return RoutineHandle{id};
+}
+
+void Engine::Resume(size_t index) {
+  Routine::Handle handle = routines_[index].handle;
+  routines_[index].running = true;
+  handle.promise().wait = {};
+  handle.resume();
+  RoutineEntry& entry = routines_[index];  // the vector may have grown meanwhile
+  entry.running = false;
+  auto& promise = handle.promise();
+  if (promise.error) {
+    std::string message = "unknown exception";
+    try {
+      std::rethrow_exception(promise.error);
+    } catch (const std::exception& e) {
+      message = e.what();
+    } catch (...) {
+    }
+    Component* owner = entry.owner.Get();
+    log_.Error(fmt::format("{} (in a routine of {})", message, owner ? owner->KindName() : "a destroyed component"),
+               owner ? static_cast<const Object*>(&owner->Owner()) : nullptr);
+    entry.dead = true;
+  }
+  if (handle.done() || entry.dead) {
+    entry.dead = true;
+    entry.handle = {};
+    handle.destroy();
+    return;
+  }
+  promise.wait.frame = time_.frameCount;
+  promise.wait.until = time_.time + promise.wait.seconds;
+}
+
+void Engine::ResumeRoutines(bool endOfFrame) {
+  using Kind = RoutineWait::Kind;
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (routines_[i].dead || routines_[i].running) continue;
+    const RoutineWait& wait = routines_[i].handle.promise().wait;
+    bool ready = false;
+    if (endOfFrame) {
+      ready = wait.kind == Kind::EndOfFrame;
+    } else {
+      switch (wait.kind) {
+        case Kind::Seconds: ready = time_.frameCount > wait.frame && time_.time + kWaitTolerance >= wait.until; break;
+        case Kind::Operation: ready = !wait.operation || wait.operation->IsDone(); break;
+        case Kind::Routine: ready = !IsRoutineRunning(RoutineHandle{wait.routine}); break;
+        case Kind::EndOfFrame: break;
+        case Kind::NextFrame:
+        case Kind::None: ready = time_.frameCount > wait.frame; break;
+      }
+    }
+    if (ready) Resume(i);
+  }
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+  for (auto& entry : routines_)
+    if (entry.id == handle.id && !entry.dead) {
+      entry.dead = true;
+      if (!entry.running) {
+        entry.handle.destroy();
+        entry.handle = {};
+      }
+      return;
+    }
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+  for (auto& entry : routines_)
+    if (!entry.dead && entry.owner.Get() == &owner) StopRoutine(RoutineHandle{entry.id});
+}
+
+bool Engine::IsRoutineRunning(RoutineHandle handle) const {
+  if (!handle) return false;
+  for (const auto& entry : routines_)
+    if (entry.id == handle.id) return !entry.dead;
+  return false;
+}
+
+void Engine::CompactRoutines() {
+  // Dead entries whose frame is still executing (a routine that stopped
+  // itself) keep their place until it has returned.
+  std::erase_if(routines_, [](const RoutineEntry& e) { return e.dead && !e.running; });
+}
+
+}  // namespace yg

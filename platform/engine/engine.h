@@ -1,0 +1,169 @@
+#pragma once
+// The engine: owns the asset registry, the scenes, the frame loop and the
+// timed routines. Headless and deterministic when stepped with a fixed dt.
+//
+// One Step(dt), in order:
+//   1. time: deltas, time scale, frame count
+//   2. scene operations: pending loads, activations and unloads
+//   3. first runs of components enabled since the last frame
+//   4. fixed steps that fit into the scaled time (OnFixedStep, then the physics hook)
+//   5. first runs of components enabled during the fixed steps
+//   6. OnFrame
+//   7. routines waiting on seconds, a frame, an operation or another routine
+//   8. OnLateFrame
+//   9. routines waiting for the end of the frame
+//  10. deferred destroys
+// A handler that throws is abandoned and logged as an error with its object's name.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/asset_registry.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+#include "platform/log/logger.h"
+
+namespace yg {
+
+struct EngineSettings {
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  // Weight of the newest frame in the smoothed delta.
+  float smoothing = 0.2f;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineSettings settings = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  Logger& Log() { return log_; }
+  AssetRegistry& Assets() { return assets_; }
+  SceneManager& Scenes() { return scenes_; }
+
+  // Advances one frame of `dt` real seconds.
+  void Step(float dt);
+  // Advances `frames` frames of `dt` each.
+  void Run(int frames, float dt);
+
+  // Creates a root object in the active scene.
+  SceneObject& CreateObject(std::string name);
+  // Deep-copies `original` with its components and children into `parent` (or the active
+  // scene's root), remapping references inside the copy. The copy gets its created and
+  // enabled moments at once and its first run before its next frame.
+  SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+  SceneObject& Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                           SceneObject* parent = nullptr);
+
+  // Destroys at the end of the frame.
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  // Destroys now: disabled and destroyed moments run before this returns.
+  void DestroyImmediate(SceneObject& object);
+  void DestroyImmediate(Component& component);
+
+  // Application moments, delivered to every active and enabled component.
+  void SetApplicationPaused(bool paused);
+  void Quit();
+  bool IsQuitting() const { return quitting_; }
+
+  // Called after each fixed step's OnFixedStep (the physics layer steps here).
+  void SetFixedStepHook(std::function<void()> hook) { fixedStepHook_ = std::move(hook); }
+
+  // Runs `call`, logging an exception it throws as an error with `context`'s name.
+  template <typename F>
+  void Guard(const Object* context, std::string_view what, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      ReportException(context, what, e.what());
+    } catch (...) {
+      ReportException(context, what, "unknown exception");
+    }
+  }
+
+  // Engine-internal notifications from scene objects and components.
+  void ComponentAttached(Component& component);
+  void HierarchyActivated(SceneObject& object);
+  void HierarchyDeactivated(SceneObject& object);
+  void ComponentEnabledChanged(Component& component);
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(const Component& owner);
+  void BuildAndActivate(Scene& scene, const SceneBuilder& builder);
+  void DestroySceneContent(Scene& scene);
+  bool IsRoutineRunning(RoutineHandle handle) const;
+  uint64_t NextObjectId() { return nextObjectId_++; }
+
+ private:
+  // A sorted list of the components that take one per-step moment.
+  struct MomentList {
+    std::vector<Component*> items;
+    std::vector<Component*> pending;
+    size_t holes = 0;
+    bool walking = false;
+  };
+  struct MomentKey {
+    int order;
+    uint64_t sequence;
+    bool operator<(const MomentKey& o) const { return order != o.order ? order < o.order : sequence < o.sequence; }
+  };
+  static MomentKey KeyOf(const Component& c);
+  struct RoutineEntry {
+    uint32_t id;
+    Routine::Handle handle;
+    Ref<Component> owner;
+    bool dead;
+    bool running;
+  };
+
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void FlushFirstRuns();
+  void AddToMoments(Component& c);
+  void RemoveFromMoments(Component& c);
+  void Insert(MomentList& list, Component& c);
+  void Remove(MomentList& list, Component& c);
+  void Settle(MomentList& list);
+  template <typename F>
+  void Walk(MomentList& list, std::string_view what, F&& call);
+  void ResumeRoutines(bool endOfFrame);
+  void Resume(size_t index);
+  std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, ReferenceMap& map,
+                                         std::vector<Component*>& copies);
+  void CompactRoutines();
+  void FlushDestroys();
+  void DestroyComponents(SceneObject& object);
+  void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+  void ReportException(const Object* context, std::string_view what, std::string_view message);
+
+  EngineSettings settings_;
+  Time time_;
+  Logger log_;
+  AssetRegistry assets_;
+  SceneManager scenes_;
+  MomentList frame_, fixed_, late_;
+  std::vector<Ref<Component>> firstRuns_;
+  std::vector<Ref<SceneObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<RoutineEntry> routines_;
+  std::function<void()> fixedStepHook_;
+  double fixedAccumulator_ = 0;
+  uint64_t nextSequence_ = 1;
+  uint64_t nextObjectId_ = 1;
+  uint32_t nextRoutineId_ = 1;
+  uint32_t runningRoutine_ = 0;
+  bool quitting_ = false;
+  bool shuttingDown_ = false;
+};
+
+}  // namespace yg

@@ -1,0 +1,55 @@
+#include "platform/engine/transform.h"
+
+#include "platform/engine/scene_object.h"
+
+namespace yg {
+
+Transform* Transform::Parent() const {
+  SceneObject* parent = owner_.Parent();
+  return parent ? &parent->GetTransform() : nullptr;
+}
+
+Vector3 Transform::Position() const {
+  const Transform* parent = Parent();
+  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::Rotation() const {
+  const Transform* parent = Parent();
+  return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+Vector3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+  return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+}
+
+static float SafeInverse(float v) { return v == 0 ? 0 : 1 / v; }
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  const Vector3 s = LossyScale();
+  const Vector3 local = Quaternion::Inverse(Rotation()) * (world - Position());
+  return Vector3::Scale(local, Vector3{SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)});
+}
+
+void Transform::SetPosition(const Vector3& world) {
+  const Transform* parent = Parent();
+  localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+  const Transform* parent = Parent();
+  localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * world : world;
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+  const Vector3 direction = target - Position();
+  if (direction.SqrMagnitude() == 0) return;
+  SetRotation(Quaternion::LookRotation(direction, up));
+}
+
+}  // namespace yg

@@ -1,0 +1,63 @@
+#pragma once
+// Seedable pseudo-random generator, a plain value type: copy it to fork a stream, keep one
+// per system (loot, level layout, list shuffling) so their sequences stay independent.
+//
+// Algorithm: xoshiro128** (Blackman and Vigna) on four 32-bit state words s[0..3]. Each draw
+// returns rotl(s[1] * 5, 7) * 9 and then advances the state:
+//   t = s[1] << 9; s[2] ^= s[0]; s[3] ^= s[1]; s[1] ^= s[2]; s[0] ^= s[3]; s[2] ^= t;
+//   s[3] = rotl(s[3], 11).
+// Seeding: the int seed, read as an unsigned 32-bit value, starts a splitmix64 sequence; its
+// first output fills s[0] (low half) and s[1] (high half), its second s[2] and s[3]. splitmix64
+// is a bijection on its counter, so two consecutive outputs are never both zero and the state
+// is never all zero (the one state xoshiro cannot leave).
+// The same seed gives the same sequence on every platform and build.
+
+#include <array>
+#include <cstdint>
+
+namespace yg {
+
+class Random {
+ public:
+  using State = std::array<std::uint32_t, 4>;
+
+  // Generator seeded with 0.
+  Random() { Seed(0); }
+  // Generator seeded with seed.
+  explicit Random(int seed) { Seed(seed); }
+
+  // Restarts the sequence from seed.
+  void Seed(int seed);
+
+  // Next raw 32-bit draw; every value equally likely.
+  std::uint32_t NextUInt();
+  // Uniform int with a <= x < b; a when a == b. When b < a the draw is b < x <= a.
+  // Unbiased for every span (multiply-shift with rejection, no modulo).
+  int Range(int a, int b);
+  // Uniform float a + (b - a) * Value(), limited to the closed range between a and b; either
+  // order works, both ends can come up.
+  float Range(float a, float b);
+  // Uniform float in [0, 1] with both ends possible: the top 24 bits of a draw over 2^24 - 1.
+  float Value();
+
+  // Raw state words, for saving a sequence position.
+  State GetState() const { return state_; }
+  // Resumes from saved words; an all-zero state (never produced by this class) is replaced
+  // by the state of Seed(0).
+  void SetState(const State& state);
+
+  // Same state, so the same sequence from here on.
+  bool operator==(const Random&) const = default;
+
+ private:
+  // Uniform in [0, bound) for bound > 0.
+  std::uint32_t Below(std::uint32_t bound);
+
+  State state_{};
+};
+
+// The process-wide engine generator, seeded from the clock on first use. Not synchronized:
+// use it from one thread (the game loop); give other threads their own Random.
+Random& GlobalRandom();
+
+}  // namespace yg
