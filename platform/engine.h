@@ -10,6 +10,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_reference.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/object/object.h"

@@ -72,7 +72,7 @@ class Component : public Object {
   Transform& GetTransform() const;
   Engine& GetEngine() const;
   const ComponentKind& Kind() const { return *kind_; }
-  std::string_view KindName() const override { return kind_ ? kind_->name : "Component"; }
+  std::string_view KindName() const override { return kind_ ? std::string_view(kind_->name) : std::string_view("Component"); }
 
   // The authored enabled flag.
   bool Enabled() const { return enabled_; }

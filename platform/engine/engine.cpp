@@ -497,9 +497,17 @@ void Engine::Resume(size_t index) {
     entry.dead = true;
   }
   if (handle.done() || entry.dead) {
+    const uint32_t finished = entry.id;
     entry.dead = true;
     entry.handle = {};
     handle.destroy();
+    // Routines waiting on this one carry on in the same pass.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+      const RoutineEntry& other = routines_[i];
+      if (!other.dead && !other.running && other.handle.promise().wait.kind == RoutineWait::Kind::Routine &&
+          other.handle.promise().wait.routine == finished)
+        Resume(i);
+    }
     return;
   }
   promise.wait.frame = time_.frameCount;

@@ -32,7 +32,8 @@ EasingCurve EasingCurve::EaseInOut(float t0, float v0, float t1, float v1) {
 int EasingCurve::AddKey(CurveKey key) {
   const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, EarlierTime);
   if (at != keys_.end() && at->time == key.time) return -1;
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  const auto inserted = keys_.insert(at, key);
+  return static_cast<int>(inserted - keys_.begin());
 }
 
 float EasingCurve::Evaluate(float t) const {

@@ -18,6 +18,11 @@ class Signal {
  public:
   using Handler = typename CallbackList<const Args&...>::Handler;
 
+  Signal() = default;
+  // Handlers added by code belong to the original's owner, so a copy starts empty.
+  Signal(const Signal&) {}
+  Signal& operator=(const Signal&) { return *this; }
+
   // Adds a handler at the end of the list.
   CallbackId AddListener(Handler handler) { return list_.Add(std::move(handler)); }
   bool RemoveListener(CallbackId id) { return list_.Remove(id); }
