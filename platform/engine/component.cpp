@@ -11,14 +11,14 @@ namespace yg {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+const std::string& Component::Name() const { return owner_ ? owner_->Name() : Object::Name(); }
 
-Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_) owner_->GetEngine().ComponentEnabledChanged(*this);
+  if (engine_) engine_->ComponentEnabledChanged(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return GetEngine().StartRoutine(*this, std::move(routine)); }

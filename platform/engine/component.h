@@ -69,8 +69,10 @@ class Component : public Object {
   ~Component() override;
 
   SceneObject& Owner() const { return *owner_; }
+  // The name of the owning scene object.
+  const std::string& Name() const override;
   Transform& GetTransform() const;
-  Engine& GetEngine() const;
+  Engine& GetEngine() const { return *engine_; }
   const ComponentKind& Kind() const { return *kind_; }
   std::string_view KindName() const override { return kind_ ? std::string_view(kind_->name) : std::string_view("Component"); }
 
@@ -118,8 +120,8 @@ class Component : public Object {
   friend class Engine;
   friend class SceneObject;
   SceneObject* owner_ = nullptr;
+  Engine* engine_ = nullptr;  // cached from the owner: the per-frame path reads time through it
   const ComponentKind* kind_ = nullptr;
-  uint64_t sequence_ = 0;  // creation order, the tie-break after execution order
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;

@@ -12,8 +12,13 @@ class Logger;
 // Base of every data asset. Owned by the engine's asset registry.
 class DataAsset : public Object {
  public:
-  using Object::Object;
+  explicit DataAsset(std::string name = {}) : name_(std::move(name)) {}
+  DataAsset(const DataAsset& other) : Object(other), name_(other.name_) {}
   std::string_view KindName() const override { return "DataAsset"; }
+
+  // The asset's id, unique in its registry.
+  const std::string& Name() const override { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
 
   // Called once the asset is loaded and its fields are set; clears run-time state.
   virtual void OnEnabled() {}
@@ -29,6 +34,7 @@ class DataAsset : public Object {
   void LogInfo(std::string_view message) const;
 
  private:
+  std::string name_;
   Engine* engine_ = nullptr;
 };
 

@@ -73,15 +73,28 @@ void Engine::Walk(MomentList& list, std::string_view what, F&& call) {
   Settle(list);
   list.walking = true;
   const size_t n = list.items.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list.items[i];
-    if (!c) continue;
+  Component* const* items = list.items.data();
+  // Components live apart on the heap; fetching a few ahead hides the wait for memory.
+  constexpr size_t kAhead = 16;
+  size_t i = 0;
+  // The handler is guarded outside the tight loop; after a throw the walk
+  // reports it and carries on with the next component.
+  while (i < n) {
     try {
-      call(*c);
+      for (; i < n; ++i) {
+        if (i + kAhead < n)
+          if (const char* next = reinterpret_cast<const char*>(items[i + kAhead])) {
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+          }
+        if (Component* c = items[i]) call(*c);
+      }
     } catch (const std::exception& e) {
-      ReportException(c, what, e.what());
+      ReportException(items[i], what, e.what());
+      ++i;
     } catch (...) {
-      ReportException(c, what, "unknown exception");
+      ReportException(items[i], what, "unknown exception");
+      ++i;
     }
   }
   list.walking = false;
@@ -102,7 +115,7 @@ void Engine::ReportException(const Object* context, std::string_view what, std::
 // leaves a hole and additions wait in `pending` until the next walk begins,
 // so a walk never sees the list move under it.
 
-Engine::MomentKey Engine::KeyOf(const Component& c) { return {c.Kind().executionOrder, c.sequence_}; }
+Engine::MomentKey Engine::KeyOf(const Component& c) { return {c.Kind().executionOrder, c.InstanceId()}; }
 
 void Engine::Insert(MomentList& list, Component& c) { list.pending.push_back(&c); }
 
@@ -162,7 +175,6 @@ static bool InLiveScene(const SceneObject& object) {
 }
 
 void Engine::ComponentAttached(Component& c) {
-  c.sequence_ = nextSequence_++;
   if (c.Owner().ActiveInHierarchy() && InLiveScene(c.Owner())) Activate(c);
 }
 

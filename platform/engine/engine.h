@@ -158,7 +158,6 @@ class Engine {
   std::vector<RoutineEntry> routines_;
   std::function<void()> fixedStepHook_;
   double fixedAccumulator_ = 0;
-  uint64_t nextSequence_ = 1;
   uint64_t nextObjectId_ = 1;
   uint32_t nextRoutineId_ = 1;
   uint32_t runningRoutine_ = 0;

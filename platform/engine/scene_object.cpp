@@ -8,7 +8,7 @@
 
 namespace yg {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : Object(std::move(name)), engine_(engine), transform_(*this) {}
+SceneObject::SceneObject(Engine& engine, std::string name) : name_(std::move(name)), engine_(engine), transform_(*this) {}
 
 SceneObject::~SceneObject() {
   // Children and components go first so that their handles read as none
@@ -170,6 +170,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const ComponentKind& kind) {
   component->owner_ = this;
+  component->engine_ = &engine_;
   component->kind_ = &kind;
   component->SetInstanceId(engine_.NextObjectId());
   Component& ref = *component;

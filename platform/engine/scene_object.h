@@ -19,6 +19,8 @@ class SceneObject : public Object {
   SceneObject(Engine& engine, std::string name);
   ~SceneObject() override;
   std::string_view KindName() const override { return "SceneObject"; }
+  const std::string& Name() const override { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
 
   Engine& GetEngine() const { return engine_; }
   // The scene this object belongs to (the one of its root).
@@ -118,6 +120,7 @@ class SceneObject : public Object {
   void UpdateActiveInHierarchy(bool parentActive);
   std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
 
+  std::string name_;
   Engine& engine_;
   Transform transform_;
   Scene* scene_ = nullptr;       // owning scene when a root

@@ -6,15 +6,28 @@
 
 namespace yg {
 
+// Built through the named makers so a size is never mistaken for extents.
 struct Bounds {
   Vector3 center;
   Vector3 extents;
 
+  // Empty box at the origin.
+  constexpr Bounds() = default;
+
+  // Box centered on center reaching extents out on each axis.
+  static constexpr Bounds FromCenterExtents(Vector3 center, Vector3 extents) {
+    Bounds b;
+    b.center = center;
+    b.extents = extents;
+    return b;
+  }
   // Box centered on center with full edge lengths size.
-  static constexpr Bounds FromCenterSize(Vector3 center, Vector3 size) { return {center, size * 0.5f}; }
+  static constexpr Bounds FromCenterSize(Vector3 center, Vector3 size) {
+    return FromCenterExtents(center, size * 0.5f);
+  }
   // Box spanning min to max.
   static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) {
-    return {(min + max) * 0.5f, (max - min) * 0.5f};
+    return FromCenterExtents((min + max) * 0.5f, (max - min) * 0.5f);
   }
 
   // Full edge lengths.
@@ -46,8 +59,8 @@ struct Bounds {
     const Vector3 hi = Max();
     const Vector3 otherLo = other.Min();
     const Vector3 otherHi = other.Max();
-    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y &&
-           lo.z <= otherHi.z && hi.z >= otherLo.z;
+    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
+           hi.z >= otherLo.z;
   }
   // Nearest point of the box to point; point itself when inside.
   constexpr Vector3 ClosestPoint(Vector3 point) const { return Vector3::Min(Vector3::Max(point, Min()), Max()); }

@@ -11,6 +11,10 @@ struct Color {
   float b = 0.0f;
   float a = 1.0f;
 
+  // Opaque black.
+  constexpr Color() = default;
+  constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+
   static const Color white;    // (1, 1, 1, 1)
   static const Color black;    // (0, 0, 0, 1)
   static const Color red;      // (1, 0, 0, 1)

@@ -13,9 +13,9 @@ bool EarlierTime(const CurveKey& a, const CurveKey& b) { return a.time < b.time;
 
 EasingCurve::EasingCurve(std::vector<CurveKey> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(), EarlierTime);
-  keys_.erase(std::unique(keys_.begin(), keys_.end(),
-                          [](const CurveKey& a, const CurveKey& b) { return a.time == b.time; }),
-              keys_.end());
+  keys_.erase(
+      std::unique(keys_.begin(), keys_.end(), [](const CurveKey& a, const CurveKey& b) { return a.time == b.time; }),
+      keys_.end());
 }
 
 EasingCurve EasingCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -43,8 +43,8 @@ float EasingCurve::Evaluate(float t) const {
   if (t >= keys_.back().time) return keys_.back().value;
 
   // First key strictly after t; it exists and is not the first key given the checks above.
-  const auto right = std::upper_bound(keys_.begin(), keys_.end(), t,
-                                      [](float time, const CurveKey& k) { return time < k.time; });
+  const auto right =
+      std::upper_bound(keys_.begin(), keys_.end(), t, [](float time, const CurveKey& k) { return time < k.time; });
   const CurveKey& k0 = *(right - 1);
   const CurveKey& k1 = *right;
   if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;

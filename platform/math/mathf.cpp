@@ -25,9 +25,7 @@ float SpringDecay(float omega, float deltaTime) {
 
 }  // namespace
 
-float Repeat(float t, float length) {
-  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float PingPong(float t, float length) {
   t = Repeat(t, length * 2.0f);
@@ -48,8 +46,8 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
   return MoveTowards(current, current + delta, maxDelta);
 }
 
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                 float maxSpeed, float deltaTime) {
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
   smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
   const float omega = 2.0f / smoothTime;
   const float decay = SpringDecay(omega, deltaTime);
@@ -69,8 +67,8 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
   return output;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime) {
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
   smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
   const float omega = 2.0f / smoothTime;
   const float decay = SpringDecay(omega, deltaTime);

@@ -18,13 +18,9 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 inline constexpr float kNormalizeEpsilon = 1e-5f;
 
 // value limited to [min, max].
-constexpr float Clamp(float value, float min, float max) {
-  return value < min ? min : (value > max ? max : value);
-}
+constexpr float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
 // value limited to [min, max].
-constexpr int Clamp(int value, int min, int max) {
-  return value < min ? min : (value > max ? max : value);
-}
+constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 // value limited to [0, 1].
 constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
@@ -33,9 +29,7 @@ constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * 
 // a + (b - a) * t with t limited to [0, 1].
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 // Where value lies between a and b as a fraction in [0, 1]; 0 when a == b.
-constexpr float InverseLerp(float a, float b, float value) {
-  return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-}
+constexpr float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
 // Hermite ease between from and to: flat at both ends, t limited to [0, 1].
 constexpr float SmoothStep(float from, float to, float t) {
   t = Clamp01(t);
@@ -68,11 +62,11 @@ float MoveTowardsAngle(float current, float target, float maxDelta);
 // caller's state between calls; smoothTime is roughly the time to reach the target
 // (limited to at least 0.0001); the speed is capped at maxSpeed (kInfinity for none).
 // Never steps past the target; when it would, it lands on it with zero velocity.
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                 float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 // SmoothDamp on a 3D point; the speed cap applies to the vector's length.
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                   float maxSpeed, float deltaTime);
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 
 // Nearest integer as a float; exact halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
 float RoundHalfToEven(float value);

@@ -6,9 +6,7 @@ namespace yg {
 namespace {
 
 constexpr Quaternion Scaled(Quaternion q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
-constexpr Quaternion Sum(Quaternion a, Quaternion b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
+constexpr Quaternion Sum(Quaternion a, Quaternion b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
 
 // b or -b, whichever lies on the same hemisphere as a, so blends take the short way round.
 Quaternion NearSide(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) < 0.0f ? Scaled(b, -1.0f) : b; }
@@ -17,7 +15,7 @@ Quaternion NearSide(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) <
 double Wrap360(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r < 0.0) r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
+  return r >= 360.0 ? 0.0 : r + 0.0;  // + 0.0 turns -0 into 0
 }
 
 // Quaternion of an orthonormal basis given as the images of the x, y and z axes.

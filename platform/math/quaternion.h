@@ -12,7 +12,12 @@ struct Quaternion {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-  float w = 1.0f;  // a default-constructed quaternion is the identity
+  float w = 1.0f;
+
+  // The identity rotation.
+  constexpr Quaternion() = default;
+  // Raw components; use Euler, AngleAxis or LookRotation to build rotations from angles.
+  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
   // The rotation that changes nothing.
   static constexpr Quaternion Identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -41,9 +46,7 @@ struct Quaternion {
     return {-q.x / sqrLen, -q.y / sqrLen, -q.z / sqrLen, q.w / sqrLen};
   }
   // Four-component dot product; near +-1 for nearly equal rotations.
-  static constexpr float Dot(Quaternion a, Quaternion b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  }
+  static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // Angle in degrees [0, 180] of the turn from a to b (q and -q count as equal).
   static float Angle(Quaternion a, Quaternion b);
   // Constant-speed blend along the shortest arc; t limited to [0, 1].
@@ -62,10 +65,8 @@ struct Quaternion {
 
   // Composition: (a * b) rotates by b first, then by a.
   friend constexpr Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
   }
   // v rotated by the unit quaternion q.
   friend constexpr Vector3 operator*(Quaternion q, Vector3 v) {

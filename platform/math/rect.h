@@ -12,6 +12,9 @@ struct Rect {
   float width = 0.0f;
   float height = 0.0f;
 
+  constexpr Rect() = default;
+  constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
+
   // Rectangle spanning [xMin, xMax] x [yMin, yMax].
   static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
     return {xMin, yMin, xMax - xMin, yMax - yMin};

@@ -17,6 +17,9 @@ struct Vector2 {
   float x = 0.0f;
   float y = 0.0f;
 
+  constexpr Vector2() = default;
+  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
   static const Vector2 zero;   // (0, 0)
   static const Vector2 one;    // (1, 1)
   static const Vector2 up;     // (0, 1)
@@ -51,27 +54,20 @@ struct Vector2 {
   // Component-wise product.
   static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
   // Component-wise minimum.
-  static constexpr Vector2 Min(Vector2 a, Vector2 b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
-  }
+  static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
   // Component-wise maximum.
-  static constexpr Vector2 Max(Vector2 a, Vector2 b) {
-    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
-  }
+  static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
   // Distance between two points.
   static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
   // a + (b - a) * t without limiting t.
   static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
   // a + (b - a) * t with t limited to [0, 1].
-  static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-    return LerpUnclamped(a, b, Clamp01(t));
-  }
+  static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
   // current moved toward target by at most maxDistanceDelta, never past it.
   static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     const Vector2 diff = target - current;
     const float sqrDist = diff.SqrMagnitude();
-    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta))
-      return target;
+    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta)) return target;
     return current + diff / std::sqrt(sqrDist) * maxDistanceDelta;
   }
   // v shortened to maxLength when longer; otherwise v.
@@ -101,6 +97,9 @@ struct Vector3 {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
+
+  constexpr Vector3() = default;
+  constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
 
   static const Vector3 zero;     // (0, 0, 0)
   static const Vector3 one;      // (1, 1, 1)
@@ -154,15 +153,12 @@ struct Vector3 {
   // a + (b - a) * t without limiting t.
   static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
   // a + (b - a) * t with t limited to [0, 1].
-  static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-    return LerpUnclamped(a, b, Clamp01(t));
-  }
+  static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
   // current moved toward target by at most maxDistanceDelta, never past it.
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 diff = target - current;
     const float sqrDist = diff.SqrMagnitude();
-    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta))
-      return target;
+    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta)) return target;
     return current + diff / std::sqrt(sqrDist) * maxDistanceDelta;
   }
   // v shortened to maxLength when longer; otherwise v.
@@ -183,9 +179,7 @@ struct Vector3 {
     return sqrLen < kEpsilon ? Vector3{} : onNormal * (Dot(v, onNormal) / sqrLen);
   }
   // v with its component along planeNormal removed.
-  static constexpr Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
-    return v - Project(v, planeNormal);
-  }
+  static constexpr Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
   // direction mirrored off a surface with the given unit normal.
   static constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
     return direction - normal * (2.0f * Dot(direction, normal));
@@ -203,6 +197,9 @@ struct Vector4 {
   float z = 0.0f;
   float w = 0.0f;
 
+  constexpr Vector4() = default;
+  constexpr Vector4(float x_, float y_, float z_ = 0.0f, float w_ = 0.0f) : x(x_), y(y_), z(z_), w(w_) {}
+
   static const Vector4 zero;  // (0, 0, 0, 0)
   static const Vector4 one;   // (1, 1, 1, 1)
 
@@ -218,12 +215,8 @@ struct Vector4 {
 
   constexpr bool operator==(const Vector4&) const = default;
   constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
-  friend constexpr Vector4 operator+(Vector4 a, Vector4 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-  }
-  friend constexpr Vector4 operator-(Vector4 a, Vector4 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-  }
+  friend constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+  friend constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
   friend constexpr Vector4 operator*(Vector4 v, float s) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
   friend constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
   friend constexpr Vector4 operator/(Vector4 v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
@@ -233,13 +226,9 @@ struct Vector4 {
   constexpr Vector4& operator/=(float s) { return *this = *this / s; }
 
   // Sum of component products.
-  static constexpr float Dot(Vector4 a, Vector4 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  }
+  static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // Component-wise product.
-  static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
-    return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
-  }
+  static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
   // Component-wise minimum.
   static constexpr Vector4 Min(Vector4 a, Vector4 b) {
     return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z, a.w < b.w ? a.w : b.w};
@@ -253,15 +242,12 @@ struct Vector4 {
   // a + (b - a) * t without limiting t.
   static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
   // a + (b - a) * t with t limited to [0, 1].
-  static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) {
-    return LerpUnclamped(a, b, Clamp01(t));
-  }
+  static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
   // current moved toward target by at most maxDistanceDelta, never past it.
   static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
     const Vector4 diff = target - current;
     const float sqrDist = diff.SqrMagnitude();
-    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta))
-      return target;
+    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= maxDistanceDelta * maxDistanceDelta)) return target;
     return current + diff / std::sqrt(sqrDist) * maxDistanceDelta;
   }
   // True when a and b are at most maxDistance apart.
@@ -274,6 +260,9 @@ struct Vector4 {
 struct Vector2Int {
   int x = 0;
   int y = 0;
+
+  constexpr Vector2Int() = default;
+  constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
 
   static const Vector2Int zero;   // (0, 0)
   static const Vector2Int one;    // (1, 1)
@@ -302,13 +291,9 @@ struct Vector2Int {
   // Component-wise product.
   static constexpr Vector2Int Scale(Vector2Int a, Vector2Int b) { return {a.x * b.x, a.y * b.y}; }
   // Component-wise minimum.
-  static constexpr Vector2Int Min(Vector2Int a, Vector2Int b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
-  }
+  static constexpr Vector2Int Min(Vector2Int a, Vector2Int b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
   // Component-wise maximum.
-  static constexpr Vector2Int Max(Vector2Int a, Vector2Int b) {
-    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
-  }
+  static constexpr Vector2Int Max(Vector2Int a, Vector2Int b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
   // v with each component limited to [min, max] of the same component.
   static constexpr Vector2Int Clamp(Vector2Int v, Vector2Int min, Vector2Int max) {
     return {yg::Clamp(v.x, min.x, max.x), yg::Clamp(v.y, min.y, max.y)};
@@ -329,6 +314,9 @@ struct Vector3Int {
   int y = 0;
   int z = 0;
 
+  constexpr Vector3Int() = default;
+  constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
+
   static const Vector3Int zero;     // (0, 0, 0)
   static const Vector3Int one;      // (1, 1, 1)
   static const Vector3Int up;       // (0, 1, 0)
@@ -345,12 +333,8 @@ struct Vector3Int {
 
   constexpr bool operator==(const Vector3Int&) const = default;
   constexpr Vector3Int operator-() const { return {-x, -y, -z}; }
-  friend constexpr Vector3Int operator+(Vector3Int a, Vector3Int b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-  }
-  friend constexpr Vector3Int operator-(Vector3Int a, Vector3Int b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-  }
+  friend constexpr Vector3Int operator+(Vector3Int a, Vector3Int b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend constexpr Vector3Int operator-(Vector3Int a, Vector3Int b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
   friend constexpr Vector3Int operator*(Vector3Int v, int s) { return {v.x * s, v.y * s, v.z * s}; }
   friend constexpr Vector3Int operator*(int s, Vector3Int v) { return v * s; }
   // Integer division of each component, truncating toward zero.
@@ -376,17 +360,11 @@ struct Vector3Int {
   // Distance between two cells.
   static float Distance(Vector3Int a, Vector3Int b) { return (a - b).Magnitude(); }
   // Each component floored.
-  static Vector3Int FloorToInt(Vector3 v) {
-    return {yg::FloorToInt(v.x), yg::FloorToInt(v.y), yg::FloorToInt(v.z)};
-  }
+  static Vector3Int FloorToInt(Vector3 v) { return {yg::FloorToInt(v.x), yg::FloorToInt(v.y), yg::FloorToInt(v.z)}; }
   // Each component raised to the next integer.
-  static Vector3Int CeilToInt(Vector3 v) {
-    return {yg::CeilToInt(v.x), yg::CeilToInt(v.y), yg::CeilToInt(v.z)};
-  }
+  static Vector3Int CeilToInt(Vector3 v) { return {yg::CeilToInt(v.x), yg::CeilToInt(v.y), yg::CeilToInt(v.z)}; }
   // Each component rounded, halves to even.
-  static Vector3Int RoundToInt(Vector3 v) {
-    return {yg::RoundToInt(v.x), yg::RoundToInt(v.y), yg::RoundToInt(v.z)};
-  }
+  static Vector3Int RoundToInt(Vector3 v) { return {yg::RoundToInt(v.x), yg::RoundToInt(v.y), yg::RoundToInt(v.z)}; }
 };
 
 inline constexpr Vector2 Vector2::zero{0.0f, 0.0f};
@@ -450,8 +428,7 @@ constexpr std::uint64_t MixHash(std::uint64_t k) {
   return k ^ (k >> 31);
 }
 constexpr std::uint64_t PackInts(int a, int b) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
-         static_cast<std::uint32_t>(b);
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
 }
 }  // namespace yg::detail
 

@@ -2,9 +2,14 @@
 
 namespace yg {
 
-Object::Object(std::string name) : token_(new detail::LifeToken{this, 1}), name_(std::move(name)) {}
+Object::Object() : token_(new detail::LifeToken{this, 1}) {}
 
-Object::Object(const Object& other) : token_(new detail::LifeToken{this, 1}), name_(other.name_) {}
+Object::Object(const Object&) : token_(new detail::LifeToken{this, 1}) {}
+
+const std::string& Object::Name() const {
+  static const std::string none;
+  return none;
+}
 
 Object::~Object() {
   Invalidate();

@@ -26,16 +26,18 @@ struct LifeToken {
 }  // namespace detail
 
 // Base of every engine object: a name, an instance id and a liveness token.
+// Kept small: components are walked every frame and their own fields should
+// share a cache line with the object header.
 class Object {
  public:
-  explicit Object(std::string name = {});
-  // Copies the name only; the copy is a new object with its own identity.
+  Object();
+  // The copy is a new object with its own identity.
   Object(const Object& other);
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // The object's name (a component answers with its scene object's name).
+  virtual const std::string& Name() const;
 
   // Identity given by the owner that registers the object (0 until then).
   uint64_t InstanceId() const { return instanceId_; }
@@ -52,7 +54,6 @@ class Object {
   template <typename T>
   friend class Ref;
   detail::LifeToken* token_;
-  std::string name_;
   uint64_t instanceId_ = 0;
 };
 

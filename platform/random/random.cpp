@@ -80,8 +80,7 @@ float Random::Value() { return static_cast<float>(NextUInt() >> 8) / 16777215.0f
 
 Random& GlobalRandom() {
   static Random instance{[] {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     return static_cast<int>(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
   }()};
   return instance;

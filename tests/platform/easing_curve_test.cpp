@@ -29,8 +29,8 @@ TEST(EasingCurve, LinearPresetIsAStraightLineClampedAtItsEnds) {
     float t;
     float value;
   };
-  for (const Case c : {Case{-5.0f, 10.0f}, Case{1.0f, 10.0f}, Case{1.5f, 12.5f}, Case{2.0f, 15.0f},
-                       Case{2.9f, 19.5f}, Case{3.0f, 20.0f}, Case{50.0f, 20.0f}}) {
+  for (const Case c : {Case{-5.0f, 10.0f}, Case{1.0f, 10.0f}, Case{1.5f, 12.5f}, Case{2.0f, 15.0f}, Case{2.9f, 19.5f},
+                       Case{3.0f, 20.0f}, Case{50.0f, 20.0f}}) {
     SCOPED_TRACE(c.t);
     EXPECT_NEAR(line.Evaluate(c.t), c.value, 1e-4f);
   }
@@ -57,16 +57,14 @@ TEST(EasingCurve, SegmentUsesLeftOutAndRightInTangentsScaledBySpan) {
 
 TEST(EasingCurve, PicksTheSegmentHoldingT) {
   // Piecewise line 0 -> 10 -> 0 -> 0 with slope tangents, so each segment is exact.
-  const EasingCurve tent({{0.0f, 0.0f, 10.0f, 10.0f},
-                          {1.0f, 10.0f, 10.0f, -5.0f},
-                          {3.0f, 0.0f, -5.0f, 0.0f},
-                          {4.0f, 0.0f, 0.0f, 0.0f}});
+  const EasingCurve tent(
+      {{0.0f, 0.0f, 10.0f, 10.0f}, {1.0f, 10.0f, 10.0f, -5.0f}, {3.0f, 0.0f, -5.0f, 0.0f}, {4.0f, 0.0f, 0.0f, 0.0f}});
   struct Case {
     float t;
     float value;
   };
-  for (const Case c : {Case{0.5f, 5.0f}, Case{1.0f, 10.0f}, Case{2.0f, 5.0f}, Case{2.5f, 2.5f},
-                       Case{3.0f, 0.0f}, Case{3.5f, 0.0f}}) {
+  for (const Case c :
+       {Case{0.5f, 5.0f}, Case{1.0f, 10.0f}, Case{2.0f, 5.0f}, Case{2.5f, 2.5f}, Case{3.0f, 0.0f}, Case{3.5f, 0.0f}}) {
     SCOPED_TRACE(c.t);
     EXPECT_NEAR(tent.Evaluate(c.t), c.value, 1e-5f);
   }

@@ -12,17 +12,14 @@ namespace yg {
 // Readable failure output for the value types.
 void PrintTo(Vector2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 void PrintTo(Vector3 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-void PrintTo(Quaternion q, std::ostream* os) {
-  *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
-}
+void PrintTo(Quaternion q, std::ostream* os) { *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")"; }
 
 namespace {
 
 testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
   if (Vector3::Approximately(actual, expected, tolerance)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                     << "), want (" << expected.x << ", " << expected.y << ", "
-                                     << expected.z << ")";
+  return testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), want ("
+                                     << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 testing::AssertionResult SameRotation(Quaternion actual, Quaternion expected, float maxDegrees = 1e-3f) {
@@ -39,9 +36,9 @@ TEST(Mathf, RoundingSendsHalvesToEven) {
     float in;
     float rounded;
   };
-  const Case cases[] = {{2.5f, 2.0f},     {3.5f, 4.0f},   {-2.5f, -2.0f},       {-3.5f, -4.0f},
-                        {0.5f, 0.0f},     {1.5f, 2.0f},   {-0.5f, 0.0f},        {2.4f, 2.0f},
-                        {2.6f, 3.0f},     {-2.6f, -3.0f}, {0.49999997f, 0.0f},  {8388609.0f, 8388609.0f},
+  const Case cases[] = {{2.5f, 2.0f},  {3.5f, 4.0f},   {-2.5f, -2.0f},      {-3.5f, -4.0f},
+                        {0.5f, 0.0f},  {1.5f, 2.0f},   {-0.5f, 0.0f},       {2.4f, 2.0f},
+                        {2.6f, 3.0f},  {-2.6f, -3.0f}, {0.49999997f, 0.0f}, {8388609.0f, 8388609.0f},
                         {1e20f, 1e20f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -80,9 +77,9 @@ TEST(Mathf, ApproximatelyIsRelativeWithATinyFloor) {
     float b;
     bool equal;
   };
-  const Case cases[] = {{1.0f, 1.0f + 1e-7f, true},  {1.0f, 1.00001f, false}, {1e6f, 1e6f + 0.5f, true},
-                        {1e6f, 1e6f + 2.0f, false},  {0.0f, 0.0f, true},      {0.0f, 1e-44f, true},
-                        {0.0f, 1e-30f, false},       {-1.0f, 1.0f, false}};
+  const Case cases[] = {{1.0f, 1.0f + 1e-7f, true}, {1.0f, 1.00001f, false}, {1e6f, 1e6f + 0.5f, true},
+                        {1e6f, 1e6f + 2.0f, false}, {0.0f, 0.0f, true},      {0.0f, 1e-44f, true},
+                        {0.0f, 1e-30f, false},      {-1.0f, 1.0f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
     EXPECT_EQ(Approximately(c.a, c.b), c.equal);
@@ -106,7 +103,7 @@ TEST(Mathf, AngleHelpersTakeTheShortWayRound) {
     float target;
     float delta;
   };
-  const Case cases[] = {{0.0f, 350.0f, -10.0f}, {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f},
+  const Case cases[] = {{0.0f, 350.0f, -10.0f},  {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f},
                         {0.0f, -180.0f, 180.0f}, {720.0f, 30.0f, 30.0f}, {-90.0f, 90.0f, 180.0f},
                         {45.0f, 45.0f, 0.0f}};
   for (const Case& c : cases) {
@@ -381,8 +378,8 @@ TEST(Quaternion, ComposeAndInverse) {
 }
 
 TEST(Quaternion, LookRotationFacesTheDirection) {
-  const Vector3 directions[] = {Vector3::right, Vector3::back, {1.0f, 1.0f, 1.0f}, {0.0f, -2.0f, 5.0f},
-                                Vector3::up,    Vector3::down};
+  const Vector3 directions[] = {Vector3::right,      Vector3::back, {1.0f, 1.0f, 1.0f},
+                                {0.0f, -2.0f, 5.0f}, Vector3::up,   Vector3::down};
   for (const Vector3 dir : directions) {
     SCOPED_TRACE(testing::PrintToString(dir));
     const Quaternion q = Quaternion::LookRotation(dir);
@@ -445,8 +442,8 @@ TEST(Quaternion, BlendsTakeTheShortArc) {
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(from, target, 0.5f), Quaternion::Identity()));
   }
   const Quaternion right = Quaternion::Euler(0.0f, 90.0f, 0.0f);
-  EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Slerp(Quaternion::Identity(), right, 0.25f)),
-              22.5f, 1e-3f);
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Slerp(Quaternion::Identity(), right, 0.25f)), 22.5f,
+              1e-3f);
   EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::Identity(), right, 2.0f), right));
   EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(Quaternion::Identity(), right, 2.0f),
                            Quaternion::Euler(0.0f, 180.0f, 0.0f)));
@@ -484,9 +481,9 @@ TEST(Rect, ContainsIsHalfOpenAndOverlapsNeedsArea) {
     Vector2 p;
     bool inside;
   };
-  for (const PointCase c : {PointCase{{10.0f, 20.0f}, true}, PointCase{{25.0f, 40.0f}, true},
-                            PointCase{{40.0f, 30.0f}, false}, PointCase{{20.0f, 60.0f}, false},
-                            PointCase{{9.99f, 30.0f}, false}}) {
+  for (const PointCase c :
+       {PointCase{{10.0f, 20.0f}, true}, PointCase{{25.0f, 40.0f}, true}, PointCase{{40.0f, 30.0f}, false},
+        PointCase{{20.0f, 60.0f}, false}, PointCase{{9.99f, 30.0f}, false}}) {
     SCOPED_TRACE(testing::PrintToString(c.p));
     EXPECT_EQ(r.Contains(c.p), c.inside);
   }
@@ -506,7 +503,7 @@ TEST(Rect, ContainsIsHalfOpenAndOverlapsNeedsArea) {
 }
 
 TEST(Bounds, EncapsulateGrowsJustEnough) {
-  Bounds b{{1.0f, 1.0f, 1.0f}, Vector3::zero};
+  Bounds b = Bounds::FromCenterExtents({1.0f, 1.0f, 1.0f}, Vector3::zero);
   b.Encapsulate(Vector3{3.0f, -1.0f, 1.0f});
   b.Encapsulate(Vector3{2.0f, 0.0f, 0.0f});  // already inside in x and y
   EXPECT_EQ(b.Min(), Vector3(1.0f, -1.0f, 0.0f));
@@ -526,8 +523,8 @@ TEST(Bounds, PointAndBoxQueriesIncludeFaces) {
     float sqrDistance;
   };
   const Case cases[] = {{{1.0f, 1.0f, 1.0f}, true, {1.0f, 1.0f, 1.0f}, 0.0f},
-                        {{2.0f, 1.0f, 0.0f}, true, {2.0f, 1.0f, 0.0f}, 0.0f},   // on an edge
-                        {{5.0f, 1.0f, 1.0f}, false, {2.0f, 1.0f, 1.0f}, 9.0f},  // off one face
+                        {{2.0f, 1.0f, 0.0f}, true, {2.0f, 1.0f, 0.0f}, 0.0f},      // on an edge
+                        {{5.0f, 1.0f, 1.0f}, false, {2.0f, 1.0f, 1.0f}, 9.0f},     // off one face
                         {{-1.0f, 3.0f, -2.0f}, false, {0.0f, 2.0f, 0.0f}, 6.0f}};  // off a corner
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.p));
@@ -535,7 +532,7 @@ TEST(Bounds, PointAndBoxQueriesIncludeFaces) {
     EXPECT_EQ(box.ClosestPoint(c.p), c.closest);
     EXPECT_FLOAT_EQ(box.SqrDistance(c.p), c.sqrDistance);
   }
-  EXPECT_TRUE(box.Intersects(Bounds::FromMinMax({2.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 1.0f})));   // touching
+  EXPECT_TRUE(box.Intersects(Bounds::FromMinMax({2.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 1.0f})));     // touching
   EXPECT_TRUE(box.Intersects(Bounds::FromMinMax({-1.0f, -1.0f, -1.0f}, {5.0f, 5.0f, 5.0f})));  // around
   EXPECT_FALSE(box.Intersects(Bounds::FromMinMax({0.0f, 2.5f, 0.0f}, {1.0f, 3.0f, 1.0f})));
 }

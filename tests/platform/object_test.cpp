@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 TEST(Handles, ReadAsNoneOnceTheObjectIsGoneAndOutliveIt) {
   Ref<Object> copy;
   {
-    Object object("thing");
+    DataAsset object("thing");
     Ref<Object> ref(&object);
     copy = ref;
     EXPECT_EQ(copy->Name(), "thing");

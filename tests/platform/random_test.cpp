@@ -29,7 +29,7 @@ Random WithNextDraw(std::uint32_t output) {
 TEST(Random, MatchesReferenceXoshiro128StarStar) {
   Random random;
   random.SetState({1u, 2u, 3u, 4u});
-  const std::vector<std::uint32_t> expected = {11520u,      0u,          5927040u,    70819200u,  2031721883u,
+  const std::vector<std::uint32_t> expected = {11520u,      0u,          5927040u,    70819200u,   2031721883u,
                                                1637235492u, 1287239034u, 3734860849u, 3729100597u, 4258142804u};
   EXPECT_EQ(Draws(random, 10), expected);
 }
