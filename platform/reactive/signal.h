@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include <vector>
+
+#include "platform/engine/component.h"
 #include "platform/math.h"
 #include "platform/reactive/callback_list.h"
+#include "platform/reflect/connection.h"
 
 namespace yg {
 
@@ -13,15 +17,34 @@ class SceneObject;
 class Transform;
 
 // `Signal<>` carries no payload; `Signal<int>` one int; `Signal<A, B>` a pair.
+// Authored connections run first, in wiring order, then handlers added by code.
 template <typename... Args>
 class Signal {
  public:
   using Handler = typename CallbackList<const Args&...>::Handler;
 
   Signal() = default;
-  // Handlers added by code belong to the original's owner, so a copy starts empty.
-  Signal(const Signal&) {}
-  Signal& operator=(const Signal&) { return *this; }
+  // A copy keeps the authored connections; handlers added by code belong to the
+  // original's owner, so the copy starts without them.
+  Signal(const Signal& other) : connections_(other.connections_) {}
+  Signal& operator=(const Signal& other) {
+    connections_ = other.connections_;
+    return *this;
+  }
+  // Moving (a vector of records growing) keeps everything.
+  Signal(Signal&&) noexcept = default;
+  Signal& operator=(Signal&&) noexcept = default;
+
+  // The argument kind the payload passes to connected operations.
+  static constexpr ArgKind PayloadKind() {
+    if constexpr (sizeof...(Args) == 1) return PayloadArg<std::decay_t<Args>...>::kind;
+    else return ArgKind::None;
+  }
+  std::vector<Connection>& Connections() { return connections_; }
+  const std::vector<Connection>& Connections() const { return connections_; }
+  void RemapReferences(const ReferenceMap& map) {
+    for (auto& c : connections_) map.Remap(c.target);
+  }
 
   // Adds a handler at the end of the list.
   CallbackId AddListener(Handler handler) { return list_.Add(std::move(handler)); }
@@ -29,10 +52,23 @@ class Signal {
   void RemoveAllListeners() { list_.Clear(); }
   size_t ListenerCount() const { return list_.Count(); }
 
-  // Calls every handler in order. A signal with no handlers does nothing.
-  void Invoke(const Args&... args) { list_.Invoke(args...); }
+  // Calls every connection then every handler in order. A signal with neither does nothing.
+  void Invoke(const Args&... args) {
+    if (!connections_.empty()) InvokeConnections(args...);
+    list_.Invoke(args...);
+  }
 
  private:
+  void InvokeConnections(const Args&... args) {
+    ArgValue payload;
+    if constexpr (sizeof...(Args) == 1) payload = PayloadArg<std::decay_t<Args>...>::Convert(args...);
+    // Index loop: a connected operation may rewire this signal.
+    for (size_t i = 0; i < connections_.size(); ++i) {
+      const Connection c = connections_[i];
+      yg::Invoke(c, payload);
+    }
+  }
+  std::vector<Connection> connections_;
   CallbackList<const Args&...> list_;
 };
 

@@ -1,0 +1,11 @@
+#include "foundation/action.h"
+
+namespace yg {
+
+void Action::Act() { OnAct.Invoke(); }
+
+void Action::OnFirstRun() {
+  if (actOnStart) Act();
+}
+
+}  // namespace yg

@@ -1,0 +1,36 @@
+#include "foundation/timer_component.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/engine/engine.h"
+#include "platform/math/mathf.h"
+
+namespace yg {
+
+void TimerComponent::OnCreated() {
+  timer_ = Timer(time);
+  timer_.Assign([this] { OnComplete(); });
+}
+
+void TimerComponent::StartTimer() { timer_.Start(time); }
+
+void TimerComponent::OnComplete() { onComplete.Invoke(); }
+
+void TimerComponent::OnFrame() {
+  timer_.Tick(GetEngine().GetTime().deltaTime);
+  if (timer_.IsComplete()) return;
+
+  const float left = std::floor(timer_.EndValue() - timer_.Value());
+  timerValue_ = left > 0.0f ? left : 0.0f;
+  onTickFloat.Invoke(timerValue_);
+  onTickFloatClamped.Invoke(time == 0.0f ? 0.0f : Clamp01((time - timer_.Value()) / time));
+
+  // Shortest general form: a whole number is written as its digits.
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, timerValue_);
+  tickText_.assign(buffer, result.ptr);
+  onTickString.Invoke(tickText_);
+}
+
+}  // namespace yg
