@@ -32,11 +32,13 @@ void Component::LogWarning(std::string_view message) const { GetEngine().Log().W
 void Component::LogError(std::string_view message) const { GetEngine().Log().Error(message, owner_); }
 
 namespace detail {
-std::string ShortTypeName(const std::type_info& type) {
+std::string ShortTypeName(const std::type_info& type) { return ShortTypeName(type.name()); }
+
+std::string ShortTypeName(const char* mangledName) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangledName, nullptr, nullptr, &status),
                                                    std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  std::string name = status == 0 && demangled ? demangled.get() : mangledName;
   // Drop namespaces of the outermost name ("yg::TimerComponent" -> "TimerComponent").
   const size_t angle = name.find('<');
   const size_t scope = name.rfind("::", angle);

@@ -32,6 +32,7 @@ class Transform;
 class Collider;
 struct Collision;
 class Component;
+class TypeRegistry;
 
 // Maps objects of an original tree to their copies while a template is instantiated.
 class ReferenceMap {
@@ -39,6 +40,8 @@ class ReferenceMap {
   virtual ~ReferenceMap() = default;
   // The copy of `original`, or `original` itself when it lies outside the copied tree.
   virtual Object* Map(Object* original) const = 0;
+  // The registry that describes the copied kinds, when there is one.
+  virtual const TypeRegistry* Types() const { return nullptr; }
   template <typename T>
   void Remap(Ref<T>& ref) const {
     if (T* target = ref.Get()) ref = static_cast<T*>(Map(target));
@@ -138,6 +141,8 @@ constexpr int ExecutionOrderOf() {
 }
 // The type's name without namespaces, for kinds that do not declare one.
 std::string ShortTypeName(const std::type_info& type);
+// The same from a mangled type name.
+std::string ShortTypeName(const char* mangledName);
 template <typename T>
 std::string KindNameOf() {
   if constexpr (requires { T::kKindName; }) return std::string(T::kKindName);

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/content/platform_kinds.h"
+#include "platform/reflect/type_registry.h"
+
 namespace yg {
 
 namespace {
@@ -14,7 +17,9 @@ constexpr double kWaitTolerance = 1e-5;
 
 }  // namespace
 
-Engine::Engine(EngineSettings settings) : settings_(settings), assets_(this), scenes_(*this) {
+Engine::Engine(EngineSettings settings)
+    : settings_(settings), types_(std::make_unique<TypeRegistry>()), assets_(this), scenes_(*this) {
+  RegisterPlatformKinds(*types_);
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.fixedUnscaledDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
@@ -267,12 +272,23 @@ SceneObject& Engine::CreateObject(std::string name) {
 namespace {
 class TreeMap : public ReferenceMap {
  public:
+  explicit TreeMap(const TypeRegistry& types) : types(types) {}
   Object* Map(Object* original) const override {
     auto it = map.find(original);
     return it == map.end() ? original : it->second;
   }
+  const TypeRegistry* Types() const override { return &types; }
+  const TypeRegistry& types;
   std::unordered_map<Object*, Object*> map;
 };
+
+// Remaps the described fields of a copied component, then lets it remap the rest.
+void RemapCopy(const TypeRegistry& types, Component& copy, const ReferenceMap& map) {
+  if (const KindDesc* kind = types.KindOfObject(copy))
+    for (const KindDesc* k = kind; k; k = k->base)
+      for (const FieldDesc& f : k->fields) f.remap(k->self(copy), map);
+  copy.RemapReferences(map);
+}
 }  // namespace
 
 std::unique_ptr<SceneObject> Engine::CloneTree(const SceneObject& original, ReferenceMap& mapBase,
@@ -306,51 +322,50 @@ std::unique_ptr<SceneObject> Engine::CloneTree(const SceneObject& original, Refe
   return copy;
 }
 
-SceneObject& Engine::Instantiate(const SceneObject& original, SceneObject* parent) {
-  TreeMap map;
+std::unique_ptr<SceneObject> Engine::CreateDetached(std::string name) {
+  auto object = std::make_unique<SceneObject>(*this, std::move(name));
+  object->SetInstanceId(NextObjectId());
+  return object;
+}
+
+std::unique_ptr<SceneObject> Engine::CloneDetached(const SceneObject& original) {
+  TreeMap map(*types_);
   std::vector<Component*> copies;
   std::unique_ptr<SceneObject> copy = CloneTree(original, map, copies);
-  for (Component* c : copies) Guard(c, "RemapReferences", [&] { c->RemapReferences(map); });
-  SceneObject& ref = *copy;
-  if (parent) {
-    parent->AdoptChild(std::move(copy), parent->children_.size());
-  } else {
-    Scene* scene = scenes_.ActiveScene();
-    if (!scene) {
-      scene = &scenes_.CreateScene("Untitled");
-      scenes_.SetActiveScene(*scene);
-    }
-    copy->scene_ = scene;
-    copy->UpdateActiveInHierarchy(true);
-    scene->roots_.push_back(std::move(copy));
+  for (Component* c : copies) Guard(c, "RemapReferences", [&] { RemapCopy(*types_, *c, map); });
+  return copy;
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& original, SceneObject* parent) {
+  std::unique_ptr<SceneObject> copy = CloneDetached(original);
+  if (parent) return parent->AddChild(std::move(copy));
+  Scene* scene = scenes_.ActiveScene();
+  if (!scene) {
+    scene = &scenes_.CreateScene("Untitled");
+    scenes_.SetActiveScene(*scene);
   }
-  if (ref.ActiveInHierarchy() && InLiveScene(ref)) HierarchyActivated(ref);
-  return ref;
+  return scene->AddRoot(std::move(copy));
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                                  SceneObject* parent) {
   // Place the copy before its moments run, as if it had been authored there.
-  TreeMap map;
-  std::vector<Component*> copies;
-  std::unique_ptr<SceneObject> copy = CloneTree(original, map, copies);
-  for (Component* c : copies) Guard(c, "RemapReferences", [&] { c->RemapReferences(map); });
-  SceneObject& ref = *copy;
-  if (parent) {
-    parent->AdoptChild(std::move(copy), parent->children_.size());
-  } else {
-    Scene* scene = scenes_.ActiveScene();
-    if (!scene) {
-      scene = &scenes_.CreateScene("Untitled");
-      scenes_.SetActiveScene(*scene);
-    }
-    copy->scene_ = scene;
-    copy->UpdateActiveInHierarchy(true);
-    scene->roots_.push_back(std::move(copy));
+  std::unique_ptr<SceneObject> copy = CloneDetached(original);
+  SceneObject* placeParent = parent;
+  if (placeParent) {
+    const Vector3 local = placeParent->GetTransform().InverseTransformPoint(position);
+    copy->GetTransform().SetLocalPosition(local);
+    copy->GetTransform().SetLocalRotation(Quaternion::Inverse(placeParent->GetTransform().Rotation()) * rotation);
+    return placeParent->AddChild(std::move(copy));
   }
-  ref.GetTransform().SetPositionAndRotation(position, rotation);
-  if (ref.ActiveInHierarchy() && InLiveScene(ref)) HierarchyActivated(ref);
-  return ref;
+  copy->GetTransform().SetLocalPosition(position);
+  copy->GetTransform().SetLocalRotation(rotation);
+  Scene* scene = scenes_.ActiveScene();
+  if (!scene) {
+    scene = &scenes_.CreateScene("Untitled");
+    scenes_.SetActiveScene(*scene);
+  }
+  return scene->AddRoot(std::move(copy));
 }
 
 void Engine::BuildAndActivate(Scene& scene, const SceneBuilder& builder) {

@@ -30,6 +30,8 @@
 
 namespace yg {
 
+class TypeRegistry;
+
 struct EngineSettings {
   float fixedDeltaTime = 0.02f;
   float maximumDeltaTime = 1.0f / 3.0f;
@@ -48,6 +50,8 @@ class Engine {
   const Time& GetTime() const { return time_; }
   Logger& Log() { return log_; }
   AssetRegistry& Assets() { return assets_; }
+  // The described kinds: what content can create, wire and save. Holds the platform's own kinds.
+  TypeRegistry& Types() { return *types_; }
   SceneManager& Scenes() { return scenes_; }
 
   // Advances one frame of `dt` real seconds.
@@ -57,6 +61,10 @@ class Engine {
 
   // Creates a root object in the active scene.
   SceneObject& CreateObject(std::string name);
+  // Creates an object in no scene: it runs no moment until it is added to a live scene.
+  std::unique_ptr<SceneObject> CreateDetached(std::string name);
+  // Deep-copies `original` into a detached tree, references inside the copy remapped.
+  std::unique_ptr<SceneObject> CloneDetached(const SceneObject& original);
   // Deep-copies `original` with its components and children into `parent` (or the active
   // scene's root), remapping references inside the copy. The copy gets its created and
   // enabled moments at once and its first run before its next frame.
@@ -149,6 +157,7 @@ class Engine {
   EngineSettings settings_;
   Time time_;
   Logger log_;
+  std::unique_ptr<TypeRegistry> types_;
   AssetRegistry assets_;
   SceneManager scenes_;
   MomentList frame_, fixed_, late_;

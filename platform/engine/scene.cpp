@@ -18,6 +18,16 @@ SceneObject& Scene::CreateObject(std::string name) {
   return ref;
 }
 
+SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> root) {
+  SceneObject& ref = *root;
+  root->parent_ = nullptr;
+  root->scene_ = this;
+  root->UpdateActiveInHierarchy(true);
+  roots_.push_back(std::move(root));
+  if (live_ && ref.ActiveInHierarchy()) engine_.HierarchyActivated(ref);
+  return ref;
+}
+
 SceneObject* Scene::Find(std::string_view path) const {
   const size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);

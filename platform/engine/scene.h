@@ -27,6 +27,8 @@ class Scene {
 
   // Creates a root object.
   SceneObject& CreateObject(std::string name);
+  // Adds a detached tree as the last root; its moments run at once when the scene is live.
+  SceneObject& AddRoot(std::unique_ptr<SceneObject> root);
   const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
   // Object by path from a root, such as "Level/Room/Path1".
   SceneObject* Find(std::string_view path) const;

@@ -69,6 +69,14 @@ SceneObject& SceneObject::CreateChild(std::string name) {
   return ref;
 }
 
+SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+  SceneObject& ref = *child;
+  AdoptChild(std::move(child), children_.size());
+  Scene* scene = GetScene();
+  if (ref.ActiveInHierarchy() && scene && scene->IsLive()) engine_.HierarchyActivated(ref);
+  return ref;
+}
+
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, size_t index) {
   child->parent_ = this;
   child->scene_ = nullptr;

@@ -53,6 +53,8 @@ class SceneObject : public Object {
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
   // Creates a child at the end of the children, at the parent's placement.
   SceneObject& CreateChild(std::string name);
+  // Adds a detached tree as the last child; its moments run at once when this object is live.
+  SceneObject& AddChild(std::unique_ptr<SceneObject> child);
   // Moves this object under `parent` (nullptr: to the root of its scene). With
   // `worldPositionStays` the world placement is kept, otherwise the local one.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);

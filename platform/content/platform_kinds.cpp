@@ -1,0 +1,132 @@
+#include "platform/content/platform_kinds.h"
+
+#include "platform/content/template.h"
+#include "platform/reactive.h"
+#include "platform/reflect.h"
+
+namespace yg {
+
+namespace {
+
+template <typename T>
+void RegisterValueKinds(TypeRegistry& types, const std::string& typeName) {
+  using Transforms = std::vector<Ref<ValueTransform<T>>>;
+  types.Register<ValueTransform<T>>("ValueTransform<" + typeName + ">");
+  types.Register<SharedValue<T>>("SharedValue<" + typeName + ">", [](KindBuilder<SharedValue<T>>& k) {
+    k.template Base<SharedValueBase>();
+    k.template Property<T>(
+        "initialValue", [](const SharedValue<T>& v) { return v.InitialValue(); },
+        [](SharedValue<T>& v, T value) { v.SetInitialValue(std::move(value)); });
+    k.template Property<Transforms>(
+        "transforms", [](const SharedValue<T>& v) { return const_cast<SharedValue<T>&>(v).Transforms(); },
+        [](SharedValue<T>& v, Transforms t) { v.Transforms() = std::move(t); });
+    if constexpr (OperationArg<T>) k.template Call<T>("SetValue", [](SharedValue<T>& v, T value) { v.SetValue(value); });
+  });
+  types.Register<SharedConstant<T>>("SharedConstant<" + typeName + ">", [](KindBuilder<SharedConstant<T>>& k) {
+    k.template Property<T>(
+        "value", [](const SharedConstant<T>& c) { return c.Value(); },
+        [](SharedConstant<T>& c, T value) { c.SetAuthoredValue(std::move(value)); });
+  });
+  types.Register<SharedValueInstance<T>>("SharedValueInstance<" + typeName + ">",
+                                         [](KindBuilder<SharedValueInstance<T>>& k) {
+                                           k.template Property<Ref<SharedValue<T>>>(
+                                               "base", [](const SharedValueInstance<T>& i) { return Ref(i.Base()); },
+                                               [](SharedValueInstance<T>& i, Ref<SharedValue<T>> b) { i.SetBase(b.Get()); });
+                                           if constexpr (OperationArg<T>)
+                                             k.template Call<T>("SetValue", [](SharedValueInstance<T>& i, T value) {
+                                               i.SetValue(value);
+                                             });
+                                         });
+}
+
+template <typename T>
+void RegisterEventKind(TypeRegistry& types, const std::string& name) {
+  types.Register<SharedEvent<T>>(name, [](KindBuilder<SharedEvent<T>>& k) {
+    k.template Base<SharedEventBase>();
+    if constexpr (std::is_void_v<T>) k.Op("Raise", &SharedEvent<T>::Raise);
+    else k.template Call<T>("Raise", [](SharedEvent<T>& e, T v) { e.Raise(v); });
+  });
+}
+
+}  // namespace
+
+void RegisterPlatformKinds(TypeRegistry& types) {
+  // The roots are registered by the registry itself; give them their operations.
+  KindBuilder<SceneObject>(types, const_cast<KindDesc&>(*types.Find<SceneObject>()))
+      .Op("SetActive", &SceneObject::SetActive);
+  KindBuilder<Component>(types, const_cast<KindDesc&>(*types.Find<Component>()))
+      .Op("SetEnabled", &Component::SetEnabled);
+  types.Register<Template>("Template");
+
+  types.Register<SharedEventBase>("SharedEventBase", [](KindBuilder<SharedEventBase>& k) {
+    k.Property<int>(
+        "replayBufferSize", [](const SharedEventBase& e) { return e.ReplayBufferSize(); },
+        [](SharedEventBase& e, int n) { e.SetReplayBufferSize(n); });
+  });
+  RegisterEventKind<void>(types, "SharedEvent");
+  RegisterEventKind<int>(types, "SharedEvent<int>");
+  RegisterEventKind<float>(types, "SharedEvent<float>");
+  RegisterEventKind<bool>(types, "SharedEvent<bool>");
+  RegisterEventKind<std::string>(types, "SharedEvent<string>");
+
+  types.Register<SharedValueBase>("SharedValueBase");
+  RegisterValueKinds<int>(types, "int");
+  RegisterValueKinds<float>(types, "float");
+  RegisterValueKinds<bool>(types, "bool");
+  RegisterValueKinds<std::string>(types, "string");
+  RegisterValueKinds<Vector2>(types, "Vector2");
+  RegisterValueKinds<Vector3>(types, "Vector3");
+
+  types.Register<SharedAction>("SharedAction", [](KindBuilder<SharedAction>& k) {
+    k.Op("Do", static_cast<void (SharedAction::*)()>(&SharedAction::Do));
+    k.Op("Do", static_cast<void (SharedAction::*)(bool)>(&SharedAction::Do));
+    k.Op("Do", static_cast<void (SharedAction::*)(int)>(&SharedAction::Do));
+    k.Op("Do", static_cast<void (SharedAction::*)(float)>(&SharedAction::Do));
+    k.Op("Do", static_cast<void (SharedAction::*)(const std::string&)>(&SharedAction::Do));
+  });
+
+  types.Register<SharedStringList>("SharedStringList", [](KindBuilder<SharedStringList>& k) {
+    using Items = std::vector<std::string>;
+    k.Property<Items>(
+        "items", [](const SharedStringList& l) { return l.Items(); },
+        [](SharedStringList& l, Items items) {
+          l.Clear();
+          for (const auto& item : items) l.Add(item);
+        });
+    k.Call<std::string>("Add", [](SharedStringList& l, std::string s) { l.Add(s); });
+    k.Call<std::string>("Remove", [](SharedStringList& l, std::string s) { l.Remove(s); });
+    k.Op("Clear", &SharedStringList::Clear);
+  });
+
+  types.Register<SharedCollection>("SharedCollection", [](KindBuilder<SharedCollection>& k) {
+    FieldDesc entries;
+    entries.name = "entries";
+    entries.typeName = "Map<string, Ref<SharedValueBase>>";
+    entries.read = [](void* self, const Json& j, LoadContext& ctx) {
+      if (!ctx.Expect(j.is_object(), "an object of key: shared value id", j)) return;
+      auto* c = static_cast<SharedCollection*>(self);
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        LoadContext::Scope s(ctx, it.key());
+        Ref<SharedValueBase> value;
+        Codec<Ref<SharedValueBase>>::Read(value, it.value(), ctx);
+        if (value) c->Set(it.key(), *value);
+      }
+    };
+    entries.write = [](const void* self, WriteContext&) -> Json {
+      auto* c = static_cast<const SharedCollection*>(self);
+      Json out = Json::object();
+      for (size_t i = 0; i < c->Count(); ++i)
+        out[c->KeyAt(i)] = c->ValueAt(i) ? Json(c->ValueAt(i)->Name()) : Json(nullptr);
+      return out;
+    };
+    entries.remap = [](void*, const ReferenceMap&) {};
+    k.Desc().fields.push_back(std::move(entries));
+  });
+  types.Register<SharedCollectionInstance>("SharedCollectionInstance", [](KindBuilder<SharedCollectionInstance>& k) {
+    k.Property<Ref<SharedCollection>>(
+        "base", [](const SharedCollectionInstance& i) { return Ref(i.Base()); },
+        [](SharedCollectionInstance& i, Ref<SharedCollection> b) { i.SetBase(b.Get()); });
+  });
+}
+
+}  // namespace yg

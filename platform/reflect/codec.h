@@ -1,0 +1,519 @@
+#pragma once
+// Reading and writing authored field values of each supported type.
+//
+//   Codec<V>::Read(V& out, const Json& value, LoadContext& ctx)  reports errors through ctx
+//   Codec<V>::Write(const V& value, WriteContext& ctx) -> Json
+//   Codec<V>::Remap(V& value, const ReferenceMap& map)           after a template copy
+//   Codec<V>::TypeName(const TypeRegistry&) -> std::string
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_reference.h"
+#include "platform/math.h"
+#include "platform/reactive/signal.h"
+#include "platform/reactive/value_ref.h"
+#include "platform/reflect/connection.h"
+#include "platform/reflect/enum_names.h"
+#include "platform/reflect/kind_builder.h"
+#include "platform/reflect/kind_desc.h"
+#include "platform/reflect/load_context.h"
+#include "platform/reflect/type_registry.h"
+
+namespace yg {
+
+// A field type without a codec does not compile; the primary template is declared in kind_builder.h.
+
+// ---------------------------------------------------------------------------
+// Basic values
+
+template <>
+struct Codec<bool> {
+  static void Read(bool& out, const Json& j, LoadContext& ctx) {
+    if (ctx.Expect(j.is_boolean(), "a bool", j)) out = j.get<bool>();
+  }
+  static Json Write(bool v, WriteContext&) { return v; }
+  static std::string TypeName(const TypeRegistry&) { return "bool"; }
+};
+
+template <>
+struct Codec<int> {
+  static void Read(int& out, const Json& j, LoadContext& ctx) {
+    if (j.is_number_integer() || j.is_number_unsigned()) {
+      if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                 : (j.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                    j.get<int64_t>() > std::numeric_limits<int>::max())) {
+        ctx.Error("integer out of range");
+        return;
+      }
+      out = static_cast<int>(j.get<int64_t>());
+    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() &&
+               std::fabs(j.get<double>()) <= std::numeric_limits<int>::max()) {
+      out = static_cast<int>(j.get<double>());
+    } else {
+      ctx.Expect(false, "an integer", j);
+    }
+  }
+  static Json Write(int v, WriteContext&) { return v; }
+  static std::string TypeName(const TypeRegistry&) { return "int"; }
+};
+
+template <>
+struct Codec<float> {
+  static void Read(float& out, const Json& j, LoadContext& ctx) {
+    if (ctx.Expect(j.is_number(), "a number", j)) out = j.get<float>();
+  }
+  static Json Write(float v, WriteContext&) { return v; }
+  static std::string TypeName(const TypeRegistry&) { return "float"; }
+};
+
+template <>
+struct Codec<std::string> {
+  static void Read(std::string& out, const Json& j, LoadContext& ctx) {
+    if (ctx.Expect(j.is_string(), "a string", j)) out = j.get<std::string>();
+  }
+  static Json Write(const std::string& v, WriteContext&) { return v; }
+  static std::string TypeName(const TypeRegistry&) { return "string"; }
+};
+
+template <typename E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(E& out, const Json& j, LoadContext& ctx) {
+    if constexpr (NamedEnum<E>) {
+      if (j.is_string()) {
+        const auto name = j.get<std::string>();
+        for (const EnumValue& v : EnumNames(E{}))
+          if (v.name == name) {
+            out = static_cast<E>(v.value);
+            return;
+          }
+        std::string names;
+        for (const EnumValue& v : EnumNames(E{})) names += (names.empty() ? "" : ", ") + std::string(v.name);
+        ctx.Error("unknown value \"" + name + "\" (expected one of " + names + ", or a number)");
+        return;
+      }
+    }
+    if (j.is_number_integer()) {
+      out = static_cast<E>(j.get<int>());
+      return;
+    }
+    ctx.Expect(false, NamedEnum<E> ? "a value name or a number" : "a number", j);
+  }
+  static Json Write(E v, WriteContext&) {
+    if constexpr (NamedEnum<E>) {
+      for (const EnumValue& n : EnumNames(E{}))
+        if (n.value == static_cast<int>(v)) return std::string(n.name);
+    }
+    return static_cast<int>(v);
+  }
+  static std::string TypeName(const TypeRegistry& types) { return types.NameOf<E>(); }
+};
+
+namespace detail {
+// Reads N numbers from an array or an object with the given keys.
+template <size_t N>
+bool ReadNumbers(float (&out)[N], const Json& j, const char* const (&keys)[N], size_t minimum, LoadContext& ctx,
+                 std::string_view what) {
+  if (j.is_array()) {
+    if (j.size() < minimum || j.size() > N) {
+      ctx.Error("expected " + std::string(what) + " with " + std::to_string(minimum) +
+                (minimum == N ? "" : " to " + std::to_string(N)) + " numbers, got " + std::to_string(j.size()));
+      return false;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!j[i].is_number()) {
+        LoadContext::Scope s(ctx, i);
+        ctx.Expect(false, "a number", j[i]);
+        return false;
+      }
+      out[i] = j[i].get<float>();
+    }
+    return true;
+  }
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      size_t k = 0;
+      while (k < N && it.key() != keys[k]) ++k;
+      LoadContext::Scope s(ctx, it.key());
+      if (k == N) {
+        ctx.Error("unknown component \"" + it.key() + "\"");
+        return false;
+      }
+      if (!ctx.Expect(it.value().is_number(), "a number", it.value())) return false;
+      out[k] = it.value().get<float>();
+    }
+    return true;
+  }
+  ctx.Expect(false, what, j);
+  return false;
+}
+}  // namespace detail
+
+template <>
+struct Codec<Vector2> {
+  static void Read(Vector2& out, const Json& j, LoadContext& ctx) {
+    float v[2] = {out.x, out.y};
+    static const char* const keys[2] = {"x", "y"};
+    if (detail::ReadNumbers(v, j, keys, 2, ctx, "a vector [x, y]")) out = Vector2(v[0], v[1]);
+  }
+  static Json Write(const Vector2& v, WriteContext&) { return Json::array({v.x, v.y}); }
+  static std::string TypeName(const TypeRegistry&) { return "Vector2"; }
+};
+
+template <>
+struct Codec<Vector3> {
+  static void Read(Vector3& out, const Json& j, LoadContext& ctx) {
+    float v[3] = {out.x, out.y, out.z};
+    static const char* const keys[3] = {"x", "y", "z"};
+    if (detail::ReadNumbers(v, j, keys, 3, ctx, "a vector [x, y, z]")) out = Vector3(v[0], v[1], v[2]);
+  }
+  static Json Write(const Vector3& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
+  static std::string TypeName(const TypeRegistry&) { return "Vector3"; }
+};
+
+template <>
+struct Codec<Vector4> {
+  static void Read(Vector4& out, const Json& j, LoadContext& ctx) {
+    float v[4] = {out.x, out.y, out.z, out.w};
+    static const char* const keys[4] = {"x", "y", "z", "w"};
+    if (detail::ReadNumbers(v, j, keys, 4, ctx, "a vector [x, y, z, w]")) out = Vector4(v[0], v[1], v[2], v[3]);
+  }
+  static Json Write(const Vector4& v, WriteContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+  static std::string TypeName(const TypeRegistry&) { return "Vector4"; }
+};
+
+template <>
+struct Codec<Vector2Int> {
+  static void Read(Vector2Int& out, const Json& j, LoadContext& ctx) {
+    if (!ctx.Expect(j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer(),
+                    "an int vector [x, y]", j))
+      return;
+    out = Vector2Int(j[0].get<int>(), j[1].get<int>());
+  }
+  static Json Write(const Vector2Int& v, WriteContext&) { return Json::array({v.x, v.y}); }
+  static std::string TypeName(const TypeRegistry&) { return "Vector2Int"; }
+};
+
+template <>
+struct Codec<Vector3Int> {
+  static void Read(Vector3Int& out, const Json& j, LoadContext& ctx) {
+    if (!ctx.Expect(j.is_array() && j.size() == 3 && j[0].is_number_integer() && j[1].is_number_integer() &&
+                        j[2].is_number_integer(),
+                    "an int vector [x, y, z]", j))
+      return;
+    out = Vector3Int(j[0].get<int>(), j[1].get<int>(), j[2].get<int>());
+  }
+  static Json Write(const Vector3Int& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
+  static std::string TypeName(const TypeRegistry&) { return "Vector3Int"; }
+};
+
+template <>
+struct Codec<Color> {
+  static void Read(Color& out, const Json& j, LoadContext& ctx) {
+    float v[4] = {out.r, out.g, out.b, 1.0f};
+    static const char* const keys[4] = {"r", "g", "b", "a"};
+    if (detail::ReadNumbers(v, j, keys, 3, ctx, "a colour [r, g, b, a]")) out = Color(v[0], v[1], v[2], v[3]);
+  }
+  static Json Write(const Color& c, WriteContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
+  static std::string TypeName(const TypeRegistry&) { return "Color"; }
+};
+
+// Rotations are authored as Euler angles in degrees.
+template <>
+struct Codec<Quaternion> {
+  static void Read(Quaternion& out, const Json& j, LoadContext& ctx) {
+    Vector3 euler = Vector3::zero;
+    Codec<Vector3>::Read(euler, j, ctx);
+    out = Quaternion::Euler(euler);
+  }
+  static Json Write(const Quaternion& q, WriteContext& ctx) { return Codec<Vector3>::Write(q.EulerAngles(), ctx); }
+  static std::string TypeName(const TypeRegistry&) { return "Rotation"; }
+};
+
+// Easing curves: {"keys": [[time, value, inTangent, outTangent], ...]},
+// {"linear": [t0, v0, t1, v1]} or {"easeInOut": [t0, v0, t1, v1]}.
+template <>
+struct Codec<EasingCurve> {
+  static void Read(EasingCurve& out, const Json& j, LoadContext& ctx);
+  static Json Write(const EasingCurve& c, WriteContext& ctx);
+  static std::string TypeName(const TypeRegistry&) { return "EasingCurve"; }
+};
+
+// A scene of the build list: its name, or {"name", "path", "buildIndex"}.
+template <>
+struct Codec<SceneReference> {
+  static void Read(SceneReference& out, const Json& j, LoadContext& ctx);
+  static Json Write(const SceneReference& s, WriteContext& ctx);
+  static std::string TypeName(const TypeRegistry&) { return "SceneReference"; }
+};
+
+// ---------------------------------------------------------------------------
+// References
+
+namespace detail {
+// Resolves {"object": path, "component": kind, "index": n} or "path" to a component
+// of type T on the object at path. Reports missing and ambiguous references.
+Component* ResolveComponent(const Json& j, LoadContext& ctx, const std::type_info& type, const KindDesc* wanted,
+                            const std::function<bool(Component&)>& matches, const std::string& wantedName);
+DataAsset* ResolveAsset(const Json& j, LoadContext& ctx, const std::function<bool(DataAsset&)>& matches,
+                        const std::string& wantedName);
+SceneObject* ResolveObject(const Json& j, LoadContext& ctx);
+Json WriteComponentRef(const Component& c, WriteContext& ctx);
+}  // namespace detail
+
+template <typename T>
+struct Codec<Ref<T>> {
+  static void Read(Ref<T>& out, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    const std::string wanted = ctx.Types().template NameOf<T>();
+    if constexpr (std::is_base_of_v<DataAsset, T>) {
+      DataAsset* asset = detail::ResolveAsset(
+          j, ctx, [](DataAsset& a) { return dynamic_cast<T*>(&a) != nullptr; }, wanted);
+      out = asset ? dynamic_cast<T*>(asset) : nullptr;
+    } else if constexpr (std::is_same_v<T, SceneObject>) {
+      out = detail::ResolveObject(j, ctx);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+      Component* c = detail::ResolveComponent(
+          j, ctx, typeid(T), ctx.Types().template Find<T>(), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
+          wanted);
+      out = c ? dynamic_cast<T*>(c) : nullptr;
+    } else {
+      // Any object: an asset id as {"asset": id}, or a component or scene object.
+      if (j.is_object() && j.contains("asset")) {
+        LoadContext::Scope s(ctx, "asset");
+        out = detail::ResolveAsset(j["asset"], ctx, [](DataAsset&) { return true; }, "asset");
+      } else if (j.is_object() && j.contains("component")) {
+        out = detail::ResolveComponent(j, ctx, typeid(Component), nullptr, [](Component&) { return true; }, "component");
+      } else {
+        out = detail::ResolveObject(j.is_object() && j.contains("object") ? j["object"] : j, ctx);
+      }
+    }
+  }
+  static Json Write(const Ref<T>& ref, WriteContext& ctx) {
+    T* target = ref.Get();
+    if (!target) return nullptr;
+    if constexpr (std::is_base_of_v<DataAsset, T>) {
+      return target->Name();
+    } else if constexpr (std::is_same_v<T, SceneObject>) {
+      return ctx.ObjectPath(*target);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+      return detail::WriteComponentRef(*target, ctx);
+    } else {
+      if (auto* a = dynamic_cast<DataAsset*>(target)) return Json{{"asset", a->Name()}};
+      if (auto* c = dynamic_cast<Component*>(target)) return detail::WriteComponentRef(*c, ctx);
+      if (auto* o = dynamic_cast<SceneObject*>(target)) return Json{{"object", ctx.ObjectPath(*o)}};
+      return nullptr;
+    }
+  }
+  static void Remap(Ref<T>& ref, const ReferenceMap& map) {
+    if constexpr (!std::is_base_of_v<DataAsset, T>) map.Remap(ref);
+  }
+  static std::string TypeName(const TypeRegistry& types) { return "Ref<" + types.NameOf<T>() + ">"; }
+};
+
+// ValueRef<T>: a literal (its own constant), {"constant": v}, {"asset": id} for a shared
+// constant or value, or {"instance": path} for a value instance component.
+template <typename T>
+struct Codec<ValueRef<T>> {
+  static void Read(ValueRef<T>& out, const Json& j, LoadContext& ctx) {
+    if (j.is_object() && j.size() == 1 && (j.contains("asset") || j.contains("instance") || j.contains("constant"))) {
+      if (j.contains("constant")) {
+        LoadContext::Scope s(ctx, "constant");
+        T value{};
+        Codec<T>::Read(value, j["constant"], ctx);
+        out.UseConstant(std::move(value));
+      } else if (j.contains("asset")) {
+        LoadContext::Scope s(ctx, "asset");
+        const std::string wanted = ctx.Types().template NameOf<SharedValue<T>>() + " or " +
+                                   ctx.Types().template NameOf<SharedConstant<T>>();
+        DataAsset* asset = detail::ResolveAsset(
+            j["asset"], ctx,
+            [](DataAsset& a) {
+              return dynamic_cast<SharedValue<T>*>(&a) != nullptr || dynamic_cast<SharedConstant<T>*>(&a) != nullptr;
+            },
+            wanted);
+        if (auto* v = dynamic_cast<SharedValue<T>*>(asset)) out.Use(v);
+        else if (auto* c = dynamic_cast<SharedConstant<T>*>(asset)) out.Use(c);
+      } else {
+        LoadContext::Scope s(ctx, "instance");
+        Ref<SharedValueInstance<T>> instance;
+        Codec<Ref<SharedValueInstance<T>>>::Read(instance, j["instance"], ctx);
+        out.Use(instance.Get());
+      }
+      return;
+    }
+    T value{};
+    Codec<T>::Read(value, j, ctx);
+    out.UseConstant(std::move(value));
+  }
+  static Json Write(const ValueRef<T>& v, WriteContext& ctx) {
+    switch (v.Mode()) {
+      case ValueRefMode::Constant: return Codec<T>::Write(v.Value(), ctx);
+      case ValueRefMode::SharedConstant: {
+        auto* c = v.SharedConstantAsset();
+        return Json{{"asset", c ? Json(c->Name()) : Json(nullptr)}};
+      }
+      case ValueRefMode::SharedValue: {
+        auto* s = v.Shared();
+        return Json{{"asset", s ? Json(s->Name()) : Json(nullptr)}};
+      }
+      case ValueRefMode::Instance: {
+        auto* i = v.InstanceComponent();
+        return Json{{"instance", i ? detail::WriteComponentRef(*i, ctx) : Json(nullptr)}};
+      }
+    }
+    return nullptr;
+  }
+  static void Remap(ValueRef<T>& v, const ReferenceMap& map) { v.RemapReferences(map); }
+  static std::string TypeName(const TypeRegistry& types) { return "ValueRef<" + Codec<T>::TypeName(types) + ">"; }
+};
+
+// ---------------------------------------------------------------------------
+// Containers, records and signals
+
+template <typename V>
+struct Codec<std::vector<V>> {
+  static void Read(std::vector<V>& out, const Json& j, LoadContext& ctx) {
+    if (!ctx.Expect(j.is_array(), "an array", j)) return;
+    out.clear();
+    out.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      LoadContext::Scope s(ctx, i);
+      V value{};
+      Codec<V>::Read(value, j[i], ctx);
+      out.push_back(std::move(value));
+    }
+  }
+  static Json Write(const std::vector<V>& values, WriteContext& ctx) {
+    Json out = Json::array();
+    for (const auto& v : values) out.push_back(Codec<V>::Write(v, ctx));
+    return out;
+  }
+  static void Remap(std::vector<V>& values, const ReferenceMap& map) {
+    for (auto& v : values) RemapValue(v, map);
+  }
+  static std::string TypeName(const TypeRegistry& types) { return "List<" + Codec<V>::TypeName(types) + ">"; }
+};
+
+namespace detail {
+// Reads and writes the fields of a registered record kind.
+void ReadRecord(void* record, const KindDesc& kind, const Json& j, LoadContext& ctx);
+Json WriteRecord(const void* record, const KindDesc& kind, WriteContext& ctx);
+void RemapRecord(void* record, const KindDesc& kind, const ReferenceMap& map);
+const KindDesc* RecordKind(const TypeRegistry& types, const std::type_info& type);
+}  // namespace detail
+
+// Records: plain structs that describe themselves with a static Describe and are registered.
+template <typename R>
+concept DescribedRecord = std::is_class_v<R> && !std::is_base_of_v<Object, R> && requires(KindBuilder<R>& b) {
+  R::Describe(b);
+};
+
+template <typename R>
+struct Codec<R, std::enable_if_t<DescribedRecord<R>>> {
+  static void Read(R& out, const Json& j, LoadContext& ctx) {
+    const KindDesc* kind = ctx.Types().template Find<R>();
+    if (!kind) {
+      ctx.Error("record kind " + ctx.Types().template NameOf<R>() + " is not registered");
+      return;
+    }
+    detail::ReadRecord(&out, *kind, j, ctx);
+  }
+  static Json Write(const R& r, WriteContext& ctx) {
+    const KindDesc* kind = ctx.Types().template Find<R>();
+    return kind ? detail::WriteRecord(&r, *kind, ctx) : Json(nullptr);
+  }
+  static void Remap(R& r, const ReferenceMap& map) {
+    // Records hold their own references; their kind is found through the map's registry.
+    if (const KindDesc* kind = map.Types() ? map.Types()->template Find<R>() : nullptr)
+      detail::RemapRecord(&r, *kind, map);
+  }
+  static std::string TypeName(const TypeRegistry& types) { return types.NameOf<R>(); }
+};
+
+namespace detail {
+// Reads a connection list into `out`; `payload` is the signal's argument kind.
+void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& j, LoadContext& ctx);
+Json WriteConnections(const std::vector<Connection>& connections, WriteContext& ctx);
+}  // namespace detail
+
+// Signals: a list of connections
+//   [{"object": "Path", "component": "Kind", "call": "Operation", "arg": value}, {"asset": "id", "call": "Do"}]
+// A connection without "arg" passes the signal's payload when the operation takes it.
+template <typename... Args>
+struct Codec<Signal<Args...>> {
+  static void Read(Signal<Args...>& out, const Json& j, LoadContext& ctx) {
+    detail::ReadConnections(out.Connections(), Signal<Args...>::PayloadKind(), j, ctx);
+  }
+  static Json Write(const Signal<Args...>& s, WriteContext& ctx) { return detail::WriteConnections(s.Connections(), ctx); }
+  static void Remap(Signal<Args...>& s, const ReferenceMap& map) { s.RemapReferences(map); }
+  static std::string TypeName(const TypeRegistry&) { return "Signal"; }
+};
+
+}  // namespace yg
+
+// Member templates of KindBuilder that need the codecs above.
+namespace yg {
+
+template <typename T>
+template <typename B>
+KindBuilder<T>& KindBuilder<T>::Base() {
+  static_assert(std::is_base_of_v<B, T>);
+  const KindDesc* base = types_.template Find<B>();
+  if (!base) throw std::logic_error("kind " + desc_.name + ": base kind is not registered yet");
+  desc_.base = base;
+  return *this;
+}
+
+template <typename T>
+template <typename V, typename Get, typename Set>
+KindBuilder<T>& KindBuilder<T>::Property(std::string name, Get get, Set set) {
+  FieldDesc f;
+  f.name = std::move(name);
+  f.typeName = Codec<V, void>::TypeName(types_);
+  f.read = [get, set](void* self, const Json& j, LoadContext& ctx) {
+    T& t = *static_cast<T*>(self);
+    V value = get(std::as_const(t));
+    Codec<V, void>::Read(value, j, ctx);
+    set(t, std::move(value));
+  };
+  f.write = [get](const void* self, WriteContext& ctx) -> Json {
+    return Codec<V, void>::Write(get(*static_cast<const T*>(self)), ctx);
+  };
+  f.remap = [get, set](void* self, const ReferenceMap& map) {
+    if constexpr (Remappable<V>) {
+      T& t = *static_cast<T*>(self);
+      V value = get(std::as_const(t));
+      RemapValue(value, map);
+      set(t, std::move(value));
+    }
+  };
+  desc_.fields.push_back(std::move(f));
+  return *this;
+}
+
+template <typename T>
+template <typename V, typename C>
+  requires std::is_base_of_v<C, T>
+KindBuilder<T>& KindBuilder<T>::Field(std::string name, V C::*member) {
+  FieldDesc f;
+  f.name = std::move(name);
+  f.typeName = Codec<V, void>::TypeName(types_);
+  f.read = [member](void* self, const Json& j, LoadContext& ctx) {
+    Codec<V, void>::Read(static_cast<T*>(self)->*member, j, ctx);
+  };
+  f.write = [member](const void* self, WriteContext& ctx) -> Json {
+    return Codec<V, void>::Write(static_cast<const T*>(self)->*member, ctx);
+  };
+  f.remap = [member](void* self, const ReferenceMap& map) { RemapValue(static_cast<T*>(self)->*member, map); };
+  desc_.fields.push_back(std::move(f));
+  return *this;
+}
+
+}  // namespace yg

@@ -1,0 +1,136 @@
+#pragma once
+// KindBuilder<T>: how a kind describes its fields and operations.
+//
+//   static void Describe(KindBuilder<TimerComponent>& k) {
+//     k.Field("time", &TimerComponent::time);
+//     k.Field("onComplete", &TimerComponent::onComplete);
+//     k.Op("StartTimer", &TimerComponent::StartTimer);
+//   }
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/reflect/kind_desc.h"
+
+namespace yg {
+
+class TypeRegistry;
+
+// Reading and writing of one authored value type; specialised in codec.h.
+template <typename V, typename = void>
+struct Codec;
+
+template <typename V>
+concept Remappable = requires(V& v, const ReferenceMap& m) { Codec<V>::Remap(v, m); };
+
+// Points references held in `value` at the copies of a template instance.
+template <typename V>
+void RemapValue(V& value, const ReferenceMap& map) {
+  if constexpr (Remappable<V>) Codec<V>::Remap(value, map);
+}
+
+// Types an operation callable by wiring may take.
+template <typename A>
+concept OperationArg = std::is_same_v<std::remove_cvref_t<A>, bool> || std::is_same_v<std::remove_cvref_t<A>, int> ||
+                       std::is_same_v<std::remove_cvref_t<A>, float> ||
+                       std::is_same_v<std::remove_cvref_t<A>, std::string> || std::is_enum_v<std::remove_cvref_t<A>> ||
+                       (std::is_pointer_v<std::remove_cvref_t<A>> &&
+                        std::is_base_of_v<Object, std::remove_pointer_t<std::remove_cvref_t<A>>>);
+
+namespace detail {
+template <typename A>
+constexpr ArgKind ArgKindOf() {
+  using D = std::remove_cvref_t<A>;
+  if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+  else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
+  else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
+  else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
+  else if constexpr (std::is_enum_v<D>) return ArgKind::Enum;
+  else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) return ArgKind::Object;
+  else static_assert(sizeof(D) == 0, "an operation argument must be bool, int, float, a string, an enum or an object pointer");
+}
+
+template <typename A>
+std::remove_cvref_t<A> ArgAs(const ArgValue& arg) {
+  using D = std::remove_cvref_t<A>;
+  if constexpr (std::is_enum_v<D>) {
+    return static_cast<D>(std::get<int>(arg));
+  } else if constexpr (std::is_pointer_v<D>) {
+    return dynamic_cast<D>(std::get<Ref<Object>>(arg).Get());
+  } else if constexpr (std::is_same_v<D, std::string_view>) {
+    return std::get<std::string>(arg);
+  } else {
+    return std::get<D>(arg);
+  }
+}
+}  // namespace detail
+
+template <typename T>
+class KindBuilder {
+ public:
+  KindBuilder(TypeRegistry& types, KindDesc& desc) : types_(types), desc_(desc) {}
+
+  // Declares the registered kind this one derives from (default: Component or DataAsset).
+  template <typename B>
+  KindBuilder& Base();
+
+  // An authored field, in declaration order.
+  template <typename V, typename C>
+    requires std::is_base_of_v<C, T>
+  KindBuilder& Field(std::string name, V C::*member);
+
+  // A field read and written through accessors: `get(const T&) -> V`, `set(T&, V)`.
+  template <typename V, typename Get, typename Set>
+  KindBuilder& Property(std::string name, Get get, Set set);
+
+  // An operation that wiring may call; no argument or one.
+  template <typename R, typename C, typename... A>
+    requires std::is_base_of_v<C, T>
+  KindBuilder& Op(std::string name, R (C::*fn)(A...)) {
+    return AddOp<A...>(std::move(name), [fn](T& t, const ArgValue& arg) {
+      if constexpr (sizeof...(A) == 0) (t.*fn)();
+      else (t.*fn)(detail::ArgAs<A...>(arg));
+    });
+  }
+  template <typename R, typename C, typename... A>
+    requires std::is_base_of_v<C, T>
+  KindBuilder& Op(std::string name, R (C::*fn)(A...) const) {
+    return AddOp<A...>(std::move(name), [fn](T& t, const ArgValue& arg) {
+      if constexpr (sizeof...(A) == 0) (t.*fn)();
+      else (t.*fn)(detail::ArgAs<A...>(arg));
+    });
+  }
+  // An operation written as a callable taking the target and zero or one argument.
+  template <typename... A, typename F>
+  KindBuilder& Call(std::string name, F&& fn) {
+    return AddOp<A...>(std::move(name), [fn = std::forward<F>(fn)](T& t, const ArgValue& arg) {
+      if constexpr (sizeof...(A) == 0) fn(t);
+      else fn(t, detail::ArgAs<A...>(arg));
+    });
+  }
+
+  KindDesc& Desc() { return desc_; }
+  TypeRegistry& Types() { return types_; }
+
+ private:
+  template <typename... A, typename F>
+  KindBuilder& AddOp(std::string name, F&& call) {
+    static_assert(sizeof...(A) <= 1, "operations take at most one argument");
+    OperationDesc op;
+    op.name = std::move(name);
+    if constexpr (sizeof...(A) == 1) op.arg = detail::ArgKindOf<A...>();
+    auto self = desc_.self;
+    op.invoke = [self, call = std::forward<F>(call)](Object& target, const ArgValue& arg) {
+      call(*static_cast<T*>(self(target)), arg);
+    };
+    desc_.operations.push_back(std::move(op));
+    return *this;
+  }
+
+  TypeRegistry& types_;
+  KindDesc& desc_;
+};
+
+}  // namespace yg
