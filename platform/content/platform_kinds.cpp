@@ -1,6 +1,8 @@
 #include "platform/content/platform_kinds.h"
 
 #include "platform/content/template.h"
+#include "platform/physics.h"
+#include "platform/render.h"
 #include "platform/reactive.h"
 #include "platform/reflect.h"
 
@@ -57,6 +59,30 @@ void RegisterPlatformKinds(TypeRegistry& types) {
   KindBuilder<Component>(types, const_cast<KindDesc&>(*types.Find<Component>()))
       .Op("SetEnabled", &Component::SetEnabled);
   types.Register<Template>("Template");
+  types.Register<Rigidbody>("Rigidbody");
+  types.Register<Material>("Material", [](KindBuilder<Material>& k) {
+    // Colour properties by name: {"Color_Top": [r, g, b, a], ...}.
+    FieldDesc colors;
+    colors.name = "colors";
+    colors.typeName = "Map<string, Color>";
+    colors.read = [](void* self, const Json& j, LoadContext& ctx) {
+      if (!ctx.Expect(j.is_object(), "an object of property name: colour", j)) return;
+      auto* m = static_cast<Material*>(self);
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        LoadContext::Scope s(ctx, it.key());
+        Color c(0, 0, 0, 1);
+        Codec<Color>::Read(c, it.value(), ctx);
+        m->SetColor(it.key(), c);
+      }
+    };
+    colors.write = [](const void* self, WriteContext& ctx) -> Json {
+      Json out = Json::object();
+      for (const auto& [name, c] : static_cast<const Material*>(self)->colors) out[name] = Codec<Color>::Write(c, ctx);
+      return out;
+    };
+    colors.remap = [](void*, const ReferenceMap&) {};
+    k.Desc().fields.push_back(std::move(colors));
+  });
 
   types.Register<SharedEventBase>("SharedEventBase", [](KindBuilder<SharedEventBase>& k) {
     k.Property<int>(

@@ -221,8 +221,12 @@ void Engine::HierarchyActivated(SceneObject& object) {
   Ref<SceneObject> self(&object);
   for (size_t i = 0; i < object.components_.size() && self && object.ActiveInHierarchy(); ++i)
     Activate(*object.components_[i]);
-  for (size_t i = 0; i < object.children_.size() && self && object.ActiveInHierarchy(); ++i)
-    HierarchyActivated(*object.children_[i]);
+  // Children may be moved away by these moments: walk a snapshot of them.
+  std::vector<Ref<SceneObject>> children;
+  children.reserve(object.children_.size());
+  for (const auto& child : object.children_) children.emplace_back(child.get());
+  for (auto& child : children)
+    if (self && object.ActiveInHierarchy() && child && child->Parent() == &object) HierarchyActivated(*child);
 }
 
 void Engine::HierarchyDeactivated(SceneObject& object) {
@@ -233,7 +237,11 @@ void Engine::HierarchyDeactivated(SceneObject& object) {
     StopRoutinesOf(c);
     Deactivate(c);
   }
-  for (size_t i = 0; i < object.children_.size() && self; ++i) HierarchyDeactivated(*object.children_[i]);
+  std::vector<Ref<SceneObject>> children;
+  children.reserve(object.children_.size());
+  for (const auto& child : object.children_) children.emplace_back(child.get());
+  for (auto& child : children)
+    if (self && child && child->Parent() == &object) HierarchyDeactivated(*child);
 }
 
 void Engine::FlushFirstRuns() {
@@ -372,7 +380,11 @@ void Engine::BuildAndActivate(Scene& scene, const SceneBuilder& builder) {
   scene.live_ = false;
   if (builder) Guard(nullptr, fmt::format("building scene '{}'", scene.Name()), [&] { builder(scene); });
   scene.live_ = true;
-  for (size_t i = 0; i < scene.roots_.size(); ++i) HierarchyActivated(*scene.roots_[i]);
+  // A root may leave the scene during its moments (kept across loads, reparented): walk a snapshot.
+  std::vector<Ref<SceneObject>> roots;
+  for (const auto& root : scene.roots_) roots.emplace_back(root.get());
+  for (auto& root : roots)
+    if (root) HierarchyActivated(*root);
 }
 
 void Engine::Destroy(SceneObject& object) {
@@ -449,7 +461,10 @@ void Engine::DestroyImmediate(Component& component) {
 
 void Engine::DestroySceneContent(Scene& scene) {
   scene.live_ = false;
-  for (size_t i = 0; i < scene.roots_.size(); ++i) DestroyComponents(*scene.roots_[i]);
+  std::vector<Ref<SceneObject>> roots;
+  for (const auto& root : scene.roots_) roots.emplace_back(root.get());
+  for (auto& root : roots)
+    if (root && root->GetScene() == &scene) DestroyComponents(*root);
   scene.roots_.clear();
 }
 

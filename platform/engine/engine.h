@@ -27,6 +27,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/log/logger.h"
+#include "platform/render/material.h"
 
 namespace yg {
 
@@ -53,6 +54,8 @@ class Engine {
   // The described kinds: what content can create, wire and save. Holds the platform's own kinds.
   TypeRegistry& Types() { return *types_; }
   SceneManager& Scenes() { return scenes_; }
+  // Global fog and sky.
+  RenderSettings& Render() { return render_; }
 
   // Advances one frame of `dt` real seconds.
   void Step(float dt);
@@ -158,6 +161,7 @@ class Engine {
   Time time_;
   Logger log_;
   std::unique_ptr<TypeRegistry> types_;
+  RenderSettings render_;
   AssetRegistry assets_;
   SceneManager scenes_;
   MomentList frame_, fixed_, late_;

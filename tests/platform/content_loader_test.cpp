@@ -233,15 +233,13 @@ TEST_F(ContentLoading, WritesFieldsBackAsTheyWereAuthored) {
   })");
   ASSERT_THAT(Messages(errors), ElementsAre());
   const Probe& probe = *engine.Assets().Find<Template>("T")->Root()->GetComponent<Probe>();
-  const KindDesc& kind = *engine.Types().Find<Probe>();
-  WriteContext ctx(engine.Types());
-  Json out = Json::object();
-  kind.ForEachField([&](const KindDesc&, const FieldDesc& f) { out[f.name] = f.write(&probe, ctx); });
+  const Json out = FieldsToJson(probe, engine.Types());
   EXPECT_EQ(out["count"], 3);
   EXPECT_EQ(out["mode"], "Run");
   EXPECT_EQ(out["level"], Json({{"asset", "Level"}}));
   EXPECT_EQ(out["target"], "T");
   EXPECT_EQ(out["onPing"], Json::parse(R"([{"asset": "Level", "call": "SetValue", "arg": 2}])"));
+  EXPECT_THAT(DumpKind(*engine.Types().Find<Probe>()), HasSubstr("  level: ValueRef<int>\n"));
 }
 
 }  // namespace

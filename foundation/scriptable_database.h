@@ -1,0 +1,78 @@
+#pragma once
+// ScriptableDatabase: a data asset that looks up its authored records by key.
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/i_identifier.h"
+#include "platform/engine/data_asset.h"
+
+namespace yg {
+
+// An authored array of records looked up by their ID. The lookup is rebuilt at every GetData
+// and Initialize: the first record of an ID wins, each later one is reported as a warning.
+// Concrete databases override KindName(), which names them in that warning.
+template <typename K, typename T>
+  requires IdentifiedRecord<K, T>
+class ScriptableDatabase : public DataAsset {
+ public:
+  using Entry = typename DatabaseEntry<T>::Type;
+
+  ScriptableDatabase() = default;
+  // Copies the authored records; the copy's lookup is built from its own array when asked.
+  ScriptableDatabase(const ScriptableDatabase& other) : DataAsset(other), database(other.database) {}
+
+  std::string_view KindName() const override { return "ScriptableDatabase"; }
+
+  // The authored records (Ref<T> for data asset records); missing asset records are skipped.
+  std::vector<Entry> database;
+
+  // The authored array.
+  const std::vector<Entry>& Datas() const { return database; }
+  // The lookup as last built, pointing into `database` (or at the asset records).
+  const std::unordered_map<K, T*>& Database() const { return lookup_; }
+  // The lookup's keys as last built, in array order without repeats; does not rebuild.
+  const std::vector<K>& Keys() const { return keys_; }
+  bool Initialized() const { return initialized_; }
+
+  // The record under `id` after rebuilding the lookup; nullptr and the warning
+  // "Database ID doesnt exist: <id>" when there is none.
+  virtual T* GetData(const K& id) {
+    Initialize();
+    if (auto it = lookup_.find(id); it != lookup_.end()) return it->second;
+    LogWarning("Database ID doesnt exist: " + detail::KeyText(id));
+    return nullptr;
+  }
+
+  // Rebuilds the lookup from `database`, then marks the database initialized.
+  virtual void Initialize() {
+    lookup_.clear();
+    keys_.clear();
+    for (Entry& entry : database) {
+      T* record = DatabaseEntry<T>::Get(entry);
+      if (!record) continue;
+      K id = record->ID();
+      if (lookup_.contains(id)) {
+        LogWarning(std::string(KindName()) + " is trying to add existing key\nAborting binding key: " +
+                   detail::KeyText(id));
+        continue;
+      }
+      keys_.push_back(id);
+      lookup_.emplace(std::move(id), record);
+    }
+    initialized_ = true;
+  }
+
+  void Uninitialize() { initialized_ = false; }
+
+  // Loading the asset clears the initialized mark.
+  void OnEnabled() override { Uninitialize(); }
+
+ private:
+  std::unordered_map<K, T*> lookup_;
+  std::vector<K> keys_;
+  bool initialized_ = false;
+};
+
+}  // namespace yg

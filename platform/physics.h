@@ -1,0 +1,4 @@
+#pragma once
+// The physics layer: bodies moved kinematically (colliders and contacts follow).
+
+#include "platform/physics/rigidbody.h"
