@@ -8,9 +8,14 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class Action : public BaseAction {
  public:
   static constexpr std::string_view kKindName = "Action";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<Action>& k);
 
   // Whether the action is performed when the component first runs.
   bool actOnStart = true;

@@ -8,9 +8,14 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class ApplicationEvent : public Component {
  public:
   static constexpr std::string_view kKindName = "ApplicationEvent";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<ApplicationEvent>& k);
 
   // Raised with true when the application is paused, false when it resumes.
   BoolSignal onApplicationPause;

@@ -1,5 +1,7 @@
 #include "foundation/bool_selection.h"
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 void BoolSelection::Register() {
@@ -45,6 +47,16 @@ void BoolSelection::SelectNext() {
       v->SetValue(false);
       return;
     }
+}
+
+void BoolSelection::Describe(KindBuilder<BoolSelection>& k) {
+  k.Base<SharedAction>();
+  k.Field("bools", &BoolSelection::bools);
+  k.Field("onSelect", &BoolSelection::onSelect);
+  k.Field("onUnselect", &BoolSelection::onUnselect);
+  k.Op("Select", &BoolSelection::Select);
+  k.Op("Unselect", &BoolSelection::Unselect);
+  k.Op("SelectNext", &BoolSelection::SelectNext);
 }
 
 }  // namespace yg

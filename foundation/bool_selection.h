@@ -12,11 +12,16 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class BoolSelection : public SharedAction {
  public:
   using SharedAction::SharedAction;
   using SharedAction::Do;
   std::string_view KindName() const override { return "BoolSelection"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<BoolSelection>& k);
 
   // The values to choose among, in order.
   std::vector<Ref<SharedValue<bool>>> bools;

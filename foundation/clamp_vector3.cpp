@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 bool ClampVector3::IsValid() const {
@@ -16,6 +18,12 @@ Vector3 ClampVector3::Call(const Vector3& vector) {
   const Vector3& lo = Min.Value();
   const Vector3& hi = Max.Value();
   return {std::clamp(vector.x, lo.x, hi.x), std::clamp(vector.y, lo.y, hi.y), std::clamp(vector.z, lo.z, hi.z)};
+}
+
+void ClampVector3::Describe(KindBuilder<ClampVector3>& k) {
+  k.Base<ValueTransform<Vector3>>();
+  k.Field("Min", &ClampVector3::Min);
+  k.Field("Max", &ClampVector3::Max);
 }
 
 }  // namespace yg

@@ -9,10 +9,15 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class ClampVector3 : public ValueTransform<Vector3> {
  public:
   using ValueTransform<Vector3>::ValueTransform;
   std::string_view KindName() const override { return "ClampVector3"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<ClampVector3>& k);
 
   ValueRef<Vector3> Min;
   ValueRef<Vector3> Max;

@@ -1,5 +1,7 @@
 #include "foundation/conditional_action.h"
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 bool ConditionalAction::GetCondition(int a, int b) const {
@@ -28,5 +30,17 @@ void ConditionalAction::TryCheckCondition() {
 }
 
 void ConditionalAction::CheckWithoutSucceed() { Check(); }
+
+void ConditionalAction::Describe(KindBuilder<ConditionalAction>& k) {
+  k.Base<SharedAction>();
+  k.Field("left", &ConditionalAction::left);
+  k.Field("comparator", &ConditionalAction::comparator);
+  k.Field("right", &ConditionalAction::right);
+  k.Field("OnCondition", &ConditionalAction::OnCondition);
+  k.Field("OnConditionInversed", &ConditionalAction::OnConditionInversed);
+  k.Field("OnConditionSucceed", &ConditionalAction::OnConditionSucceed);
+  k.Op("TryCheckCondition", &ConditionalAction::TryCheckCondition);
+  k.Op("CheckWithoutSucceed", &ConditionalAction::CheckWithoutSucceed);
+}
 
 }  // namespace yg

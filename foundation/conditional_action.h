@@ -6,16 +6,26 @@
 #include "platform/reactive/shared_action.h"
 #include "platform/reactive/signal.h"
 #include "platform/reactive/value_ref.h"
+#include "platform/reflect/enum_names.h"
 
 namespace yg {
+
+template <typename T>
+class KindBuilder;
 
 class ConditionalAction : public SharedAction {
  public:
   enum class NumberComparator { Less = 0, LessEqual = 1, Equal = 2, MoreEqual = 3, More = 4, NotEqual = 5 };
+  // The names authored content uses for these values.
+  static constexpr EnumValue kNumberComparatorNames[] = {{"Less", 0},      {"LessEqual", 1}, {"Equal", 2},
+                                                         {"MoreEqual", 3}, {"More", 4},      {"NotEqual", 5}};
+  friend std::span<const EnumValue> EnumNames(NumberComparator) { return kNumberComparatorNames; }
 
   using SharedAction::SharedAction;
   using SharedAction::Do;
   std::string_view KindName() const override { return "ConditionalAction"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<ConditionalAction>& k);
 
   ValueRef<int> left;
   NumberComparator comparator = NumberComparator::Less;

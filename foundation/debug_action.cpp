@@ -1,6 +1,7 @@
 #include "foundation/debug_action.h"
 
 #include "platform/engine/engine.h"
+#include "platform/reflect.h"
 
 namespace yg {
 
@@ -26,5 +27,14 @@ void DebugAction::Do(const std::string& text) {
 void DebugAction::Do() { Do(message); }
 
 void DebugAction::Do(bool b) { Do(std::string("Bool testing : ") + (b ? "true" : "false")); }
+
+void DebugAction::Describe(KindBuilder<DebugAction>& k) {
+  k.Base<SharedAction>();
+  k.Field("logType", &DebugAction::logType);
+  k.Field("message", &DebugAction::message);
+  k.Field("otherMessage", &DebugAction::otherMessage);
+  k.Field("context", &DebugAction::context);
+  k.Field("assertCondition", &DebugAction::assertCondition);
+}
 
 }  // namespace yg

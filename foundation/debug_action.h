@@ -4,16 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/log_level_names.h"
 #include "platform/log/logger.h"
 #include "platform/reactive/shared_action.h"
 #include "platform/reactive/shared_value.h"
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class DebugAction : public SharedAction {
  public:
   using SharedAction::SharedAction;
   std::string_view KindName() const override { return "DebugAction"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<DebugAction>& k);
 
   // Error, warning, information and exception log at that level; assert logs nothing.
   LogLevel logType = LogLevel::Error;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/reflect.h"
 
 namespace yg {
 
@@ -25,6 +26,15 @@ void DelayAction::Act() {
     return;
   }
   target->Act();
+}
+
+void DelayAction::Describe(KindBuilder<DelayAction>& k) {
+  k.Base<BaseAction>();
+  k.Field("action", &DelayAction::action);
+  k.Field("time", &DelayAction::time);
+  k.Field("startOnEnable", &DelayAction::startOnEnable);
+  k.Op("Restart", &DelayAction::Restart);
+  k.Op("SetTime", &DelayAction::SetTime);
 }
 
 }  // namespace yg

@@ -9,12 +9,17 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 // While enabled, ticks a timer of `time` seconds by the frame's scaled delta and calls Act()
 // when it ends. Disabling pauses the timer where it is; enabling restarts it from 0 when
 // `startOnEnable` is set and otherwise leaves it as it was.
 class DelayAction : public BaseAction {
  public:
   static constexpr std::string_view kKindName = "DelayAction";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<DelayAction>& k);
 
   // The action to run.
   Ref<BaseAction> action;

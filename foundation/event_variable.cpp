@@ -1,5 +1,7 @@
 #include "foundation/event_variable.h"
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 void EventVariable::OnChanged(const std::string& value) {
@@ -22,6 +24,13 @@ void EventVariable::OnDestroyed() {
 
 void EventVariable::OnFirstRun() {
   if (SharedValue<std::string>* variable = stringVariable.Get()) OnChanged(variable->Value());
+}
+
+void EventVariable::Describe(KindBuilder<EventVariable>& k) {
+  k.Field("Name", &EventVariable::Name);
+  k.Field("Reponse", &EventVariable::Reponse);
+  k.Field("stringVariable", &EventVariable::stringVariable);
+  k.Op("OnChanged", &EventVariable::OnChanged);
 }
 
 }  // namespace yg

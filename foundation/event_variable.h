@@ -10,9 +10,14 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class EventVariable : public Component {
  public:
   static constexpr std::string_view kKindName = "EventVariable";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<EventVariable>& k);
 
   // The awaited value. This field hides Object::Name(); the object's name is Owner().Name().
   std::string Name;

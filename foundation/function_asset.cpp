@@ -1,5 +1,7 @@
 #include "foundation/function_asset.h"
 
+
+#include "platform/reflect.h"
 #include <stdexcept>
 
 #include "foundation/formula_parser.h"
@@ -48,6 +50,15 @@ float FunctionAsset::MathEvaluate(float value) const {
     formula_.reset();
     throw;
   }
+}
+
+void FunctionAsset::Describe(KindBuilder<FunctionAsset>& k) {
+  k.Field("functionType", &FunctionAsset::functionType);
+  k.Field("functionDatas", &FunctionAsset::functionDatas);
+  k.Field("curve", &FunctionAsset::curve);
+  k.Field("math", &FunctionAsset::math);
+  k.Op("Evaluate", static_cast<void (FunctionAsset::*)(float)>(&FunctionAsset::Evaluate));
+  k.Op("Evaluate", static_cast<void (FunctionAsset::*)(int)>(&FunctionAsset::Evaluate));
 }
 
 }  // namespace yg

@@ -13,6 +13,8 @@
 namespace yg {
 
 class FormulaParser;
+template <typename T>
+class KindBuilder;
 
 // Maps a value by a step table (LinearData), an easing curve (Curve) or an expression in x
 // (Math). GetData only computes; Evaluate also publishes the result through OnEvaluate.
@@ -50,6 +52,8 @@ class FunctionAsset : public DataAsset {
   // GetData(value), then OnEvaluate with the result.
   void Evaluate(float value);
   void Evaluate(int value) { Evaluate(static_cast<float>(value)); }
+
+  static void Describe(KindBuilder<FunctionAsset>& k);
   // `math` at x = value, in double precision, returned as float. Parses when `math` differs
   // from the text last parsed; a repeated call allocates nothing.
   float MathEvaluate(float value) const;

@@ -1,5 +1,7 @@
 #include "foundation/function_data.h"
 
+#include "platform/reflect.h"
+
 #include <stdexcept>
 
 namespace yg {
@@ -12,5 +14,12 @@ float FunctionDataUtility::Evaluate(std::span<const FunctionData> functionDatas,
     if (value - data.input >= 0.0f) result = data.output;
   return result;
 }
+
+void FunctionData::Describe(KindBuilder<FunctionData>& k) {
+  k.Field("input", &FunctionData::input);
+  k.Field("output", &FunctionData::output);
+}
+
+void FunctionDatas::Describe(KindBuilder<FunctionDatas>& k) { k.Field("datas", &FunctionDatas::datas); }
 
 }  // namespace yg

@@ -1,5 +1,7 @@
 #include "foundation/function_listeners.h"
 
+
+#include "platform/reflect.h"
 #include <cmath>
 #include <limits>
 
@@ -87,6 +89,23 @@ void FunctionListeners::OnEnabled() {
 void FunctionListeners::OnDisabled() {
   for (auto& listener : functionFloatListeners) listener.Unregister();
   for (auto& listener : functionIntListeners) listener.Unregister();
+}
+
+void FunctionFloatListener::Describe(KindBuilder<FunctionFloatListener>& k) {
+  k.Field("function", &FunctionFloatListener::function);
+  k.Field("Response", &FunctionFloatListener::Response);
+  k.Field("Value", &FunctionFloatListener::Value);
+}
+
+void FunctionIntListener::Describe(KindBuilder<FunctionIntListener>& k) {
+  k.Field("function", &FunctionIntListener::function);
+  k.Field("Response", &FunctionIntListener::Response);
+  k.Field("Value", &FunctionIntListener::Value);
+}
+
+void FunctionListeners::Describe(KindBuilder<FunctionListeners>& k) {
+  k.Field("functionFloatListeners", &FunctionListeners::functionFloatListeners);
+  k.Field("functionIntListeners", &FunctionListeners::functionIntListeners);
 }
 
 }  // namespace yg

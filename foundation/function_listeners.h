@@ -11,6 +11,9 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 // Follows one formula's OnEvaluate and raises Response with each new value.
 // A registered record must stay where it is: one that is copied, moved or destroyed leaves
 // its subscription behind (the copy starts unregistered, the destroyed one unregisters).
@@ -35,6 +38,8 @@ class FunctionFloatListener {
   // Ignores a value equal to Value; otherwise stores it and raises Response with it.
   void OnInputValue(float newValue);
 
+  static void Describe(KindBuilder<FunctionFloatListener>& k);
+
  private:
   Ref<FunctionAsset> registered_;
   CallbackId subscription_ = 0;
@@ -57,6 +62,8 @@ class FunctionIntListener {
   void Unregister();
   void OnInputValue(float newValue);
 
+  static void Describe(KindBuilder<FunctionIntListener>& k);
+
  private:
   Ref<FunctionAsset> registered_;
   CallbackId subscription_ = 0;
@@ -73,6 +80,8 @@ class FunctionListeners : public Component {
 
   void OnEnabled() override;
   void OnDisabled() override;
+
+  static void Describe(KindBuilder<FunctionListeners>& k);
 };
 
 }  // namespace yg

@@ -8,11 +8,16 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class IntIntRatioAction : public SharedAction {
  public:
   using SharedAction::SharedAction;
   using SharedAction::Do;
   std::string_view KindName() const override { return "IntIntRatioAction"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<IntIntRatioAction>& k);
 
   Ref<SharedValue<int>> value;
   Ref<SharedValue<int>> max;

@@ -1,5 +1,7 @@
 #include "foundation/int_record_variable.h"
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 IntRecordVariable::~IntRecordVariable() { Reset(); }
@@ -40,6 +42,18 @@ void IntRecordVariable::Reset() {
 void IntRecordVariable::OnChanged(int v) {
   delta = v - initialValue;
   if (SharedValue<int>* target = deltaVariable.Get()) target->SetValue(delta);
+}
+
+void IntRecordVariable::Describe(KindBuilder<IntRecordVariable>& k) {
+  k.Base<SharedAction>();
+  k.Field("variable", &IntRecordVariable::variable);
+  k.Field("deltaVariable", &IntRecordVariable::deltaVariable);
+  k.Field("OnStartRecord", &IntRecordVariable::OnStartRecord);
+  k.Field("OnRestartRecord", &IntRecordVariable::OnRestartRecord);
+  k.Op("StartRecord", &IntRecordVariable::StartRecord);
+  k.Op("RestartRecord", &IntRecordVariable::RestartRecord);
+  k.Op("Reset", &IntRecordVariable::Reset);
+  k.Op("OnChanged", &IntRecordVariable::OnChanged);
 }
 
 }  // namespace yg

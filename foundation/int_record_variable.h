@@ -9,12 +9,17 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class IntRecordVariable : public SharedAction {
  public:
   using SharedAction::SharedAction;
   using SharedAction::Do;
   ~IntRecordVariable() override;
   std::string_view KindName() const override { return "IntRecordVariable"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<IntRecordVariable>& k);
 
   // The value watched.
   Ref<SharedValue<int>> variable;

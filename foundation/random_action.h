@@ -10,15 +10,22 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class RandomAction : public Action {
  public:
   static constexpr std::string_view kKindName = "RandomAction";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<RandomAction>& k);
 
   // One weighted choice.
   struct Entry : IWeight {
     float weight = 0;
     Signal<> Event;
     float Weight() const override { return weight; }
+    // Describes the entry's fields; registered as the record kind "RandomAction.Entry".
+    static void Describe(KindBuilder<Entry>& k);
   };
 
   std::vector<Entry> randomActions;

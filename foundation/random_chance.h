@@ -8,11 +8,16 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 // RandomEvent() draws a unit value from the engine's global generator and raises
 // OnChanceTrue when it is at most Chance(), OnChanceFalse otherwise.
 class RandomChance : public Component {
  public:
   static constexpr std::string_view kKindName = "RandomChance";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<RandomChance>& k);
 
   // Percent chance of the true signal.
   int chance = 50;

@@ -1,6 +1,7 @@
 #include "foundation/scene_field_action.h"
 
 #include "platform/engine/engine.h"
+#include "platform/reflect.h"
 
 namespace yg {
 
@@ -11,6 +12,12 @@ void SceneFieldAction::Do() {
     return;
   }
   engine->Scenes().LoadScene(scene.name, LoadSceneMode::Single);
+}
+
+void SceneFieldAction::Describe(KindBuilder<SceneFieldAction>& k) {
+  k.Base<SharedAction>();
+  k.Field("scene", &SceneFieldAction::scene);
+  k.Field("progressSpeed", &SceneFieldAction::progressSpeed);
 }
 
 }  // namespace yg

@@ -8,11 +8,16 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class SceneFieldAction : public SharedAction {
  public:
   using SharedAction::SharedAction;
   using SharedAction::Do;
   std::string_view KindName() const override { return "SceneFieldAction"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<SceneFieldAction>& k);
 
   SceneReference scene;
   // Exposed for scene-loading screens; the load itself does not use it.

@@ -1,5 +1,7 @@
 #include "foundation/shared_action_queue.h"
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 void SharedActionQueue::Enqueue(SharedAction* action) {
@@ -19,6 +21,11 @@ SharedAction* SharedActionQueue::Dequeue() {
 void SharedActionQueue::AutoDequeueAll() {
   // Taken off before it runs, so an action that throws is not performed again.
   while (SharedAction* action = Dequeue()) action->Do();
+}
+
+void SharedActionQueue::Describe(KindBuilder<SharedActionQueue>& k) {
+  k.Op("Enqueue", &SharedActionQueue::Enqueue);
+  k.Op("AutoDequeueAll", &SharedActionQueue::AutoDequeueAll);
 }
 
 }  // namespace yg

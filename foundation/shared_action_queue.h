@@ -9,10 +9,15 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class SharedActionQueue : public DataAsset {
  public:
   using DataAsset::DataAsset;
   std::string_view KindName() const override { return "SharedActionQueue"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<SharedActionQueue>& k);
 
   // The queued actions, oldest first; created empty.
   std::deque<Ref<SharedAction>> actions;

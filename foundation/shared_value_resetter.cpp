@@ -1,6 +1,7 @@
 #include "foundation/shared_value_resetter.h"
 
 #include "platform/engine/engine.h"
+#include "platform/reflect.h"
 
 namespace yg {
 
@@ -30,6 +31,15 @@ void SharedValueResetter::FindAll() {
     }
     if (!resettable) sharedValues.erase(sharedValues.begin() + static_cast<std::ptrdiff_t>(i));
   }
+}
+
+void SharedValueResetter::Describe(KindBuilder<SharedValueResetter>& k) {
+  k.Field("sharedValues", &SharedValueResetter::sharedValues);
+  k.Field("postProcessors", &SharedValueResetter::postProcessors);
+  k.Field("queue", &SharedValueResetter::queue);
+  k.Field("shouldTriggerEvent", &SharedValueResetter::shouldTriggerEvent);
+  k.Field("OnResetCompleted", &SharedValueResetter::OnResetCompleted);
+  k.Op("FindAll", &SharedValueResetter::FindAll);
 }
 
 }  // namespace yg

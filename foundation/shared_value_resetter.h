@@ -13,9 +13,14 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class SharedValueResetter : public Component {
  public:
   static constexpr std::string_view kKindName = "SharedValueResetter";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<SharedValueResetter>& k);
 
   // Values reset in list order.
   std::vector<Ref<SharedValueBase>> sharedValues;

@@ -1,5 +1,7 @@
 #include "foundation/string_conditional_action.h"
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 bool StringConditionalAction::GetCondition(const std::string& a, const std::string& b) const {
@@ -16,6 +18,16 @@ void StringConditionalAction::TryCheckCondition() {
   const bool condition = GetCondition(left.Value(), right.Value());
   OnCondition.Invoke(condition);
   if (condition) OnConditionSucceed.Invoke();
+}
+
+void StringConditionalAction::Describe(KindBuilder<StringConditionalAction>& k) {
+  k.Base<SharedAction>();
+  k.Field("left", &StringConditionalAction::left);
+  k.Field("comparator", &StringConditionalAction::comparator);
+  k.Field("right", &StringConditionalAction::right);
+  k.Field("OnCondition", &StringConditionalAction::OnCondition);
+  k.Field("OnConditionSucceed", &StringConditionalAction::OnConditionSucceed);
+  k.Op("TryCheckCondition", &StringConditionalAction::TryCheckCondition);
 }
 
 }  // namespace yg

@@ -1,5 +1,7 @@
 #include "foundation/string_selection.h"
 
+#include "platform/reflect.h"
+
 namespace yg {
 
 void StringSelection::Do() {
@@ -22,5 +24,16 @@ void StringSelection::SetIndex(int i) {
 void StringSelection::Next() { SetIndex(outputIndex.Value() + 1); }
 
 void StringSelection::Previous() { SetIndex(outputIndex.Value() - 1); }
+
+void StringSelection::Describe(KindBuilder<StringSelection>& k) {
+  k.Base<SharedAction>();
+  k.Field("stringReferences", &StringSelection::stringReferences);
+  k.Field("outputString", &StringSelection::outputString);
+  k.Field("outputIndex", &StringSelection::outputIndex);
+  k.Field("autoLoop", &StringSelection::autoLoop);
+  k.Op("SetIndex", &StringSelection::SetIndex);
+  k.Op("Next", &StringSelection::Next);
+  k.Op("Previous", &StringSelection::Previous);
+}
 
 }  // namespace yg

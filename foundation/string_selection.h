@@ -10,11 +10,16 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class StringSelection : public SharedAction {
  public:
   using SharedAction::SharedAction;
   using SharedAction::Do;
   std::string_view KindName() const override { return "StringSelection"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<StringSelection>& k);
 
   // The strings to cycle through.
   std::vector<ValueRef<std::string>> stringReferences;

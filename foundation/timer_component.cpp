@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/math/mathf.h"
+#include "platform/reflect.h"
 
 namespace yg {
 
@@ -31,6 +32,15 @@ void TimerComponent::OnFrame() {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, timerValue_);
   tickText_.assign(buffer, result.ptr);
   onTickString.Invoke(tickText_);
+}
+
+void TimerComponent::Describe(KindBuilder<TimerComponent>& k) {
+  k.Field("time", &TimerComponent::time);
+  k.Field("onTickFloat", &TimerComponent::onTickFloat);
+  k.Field("onTickFloatClamped", &TimerComponent::onTickFloatClamped);
+  k.Field("onTickString", &TimerComponent::onTickString);
+  k.Field("onComplete", &TimerComponent::onComplete);
+  k.Op("StartTimer", &TimerComponent::StartTimer);
 }
 
 }  // namespace yg

@@ -10,12 +10,17 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 // Counts `time` seconds of scaled frame time down once StartTimer() is called. Every frame
 // while running it publishes the whole seconds left and the fraction left; on the frame the
 // countdown ends it publishes no tick values and raises onComplete instead.
 class TimerComponent : public Component {
  public:
   static constexpr std::string_view kKindName = "TimerComponent";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<TimerComponent>& k);
 
   // Duration of the countdown in seconds.
   float time = 0.0f;

@@ -8,11 +8,16 @@
 
 namespace yg {
 
+template <typename T>
+class KindBuilder;
+
 class ToggleBoolAction : public SharedAction {
  public:
   using SharedAction::SharedAction;
   using SharedAction::Do;
   std::string_view KindName() const override { return "ToggleBoolAction"; }
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<ToggleBoolAction>& k);
 
   Ref<SharedValue<bool>> boolVariable;
 

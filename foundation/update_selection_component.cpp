@@ -1,6 +1,7 @@
 #include "foundation/update_selection_component.h"
 
 #include "platform/engine/engine.h"
+#include "platform/reflect.h"
 
 namespace yg {
 
@@ -28,6 +29,11 @@ void UpdateSelectionComponent::OnFixedStep() {
 
 void UpdateSelectionComponent::OnLateFrame() {
   if (update == UpdateType::Late) ManualUpdate(GetDelta());
+}
+
+void UpdateSelectionComponent::Describe(KindBuilder<UpdateSelectionComponent>& k) {
+  k.Field("update", &UpdateSelectionComponent::update);
+  k.Field("delta", &UpdateSelectionComponent::delta);
 }
 
 }  // namespace yg

@@ -5,6 +5,7 @@
 #include "platform/reflect/arg_value.h"
 #include "platform/reflect/codec.h"
 #include "platform/reflect/connection.h"
+#include "platform/reflect/dump.h"
 #include "platform/reflect/enum_names.h"
 #include "platform/reflect/kind_builder.h"
 #include "platform/reflect/kind_desc.h"

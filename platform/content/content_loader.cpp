@@ -41,6 +41,7 @@ class FileContext : public LoadContext {
   void Error(std::string message) override { errors_.push_back({file_, Path(), std::move(message)}); }
   DataAsset* FindAsset(std::string_view id) override { return engine_.Assets().Find(id); }
   SceneObject* FindObject(std::string_view path) override { return tree_ ? tree_->Find(path) : nullptr; }
+  bool HasTree() const override { return tree_ != nullptr; }
   void SetTree(const Tree* tree) { tree_ = tree; }
   const std::string& File() const { return file_; }
   Engine& GetEngine() { return engine_; }

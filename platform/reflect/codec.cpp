@@ -90,7 +90,10 @@ SceneObject* ResolveObject(const Json& j, LoadContext& ctx) {
   if (!ctx.Expect(j.is_string(), "an object path such as \"Room/Path1/Node2\"", j)) return nullptr;
   const std::string path = j.get<std::string>();
   SceneObject* object = ctx.FindObject(path);
-  if (!object) ctx.Error("no object at path \"" + path + "\"");
+  if (!object)
+    ctx.Error(ctx.HasTree() ? "no object at path \"" + path + "\""
+                            : "no object at path \"" + path +
+                                  "\": object paths work inside templates and scenes; write {\"asset\": id} for an asset");
   return object;
 }
 
@@ -295,8 +298,11 @@ void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& 
     const OperationDesc* chosen = nullptr;
     if (arg) {
       // A constant written in the connection.
+      // The nearest operation the literal fits; an int literal prefers an int operation over a float one.
       for (const OperationDesc* op : candidates)
-        if (op->arg != ArgKind::None && LiteralFits(*arg, op->arg) && (!chosen || chosen->arg == ArgKind::Float)) chosen = op;
+        if (op->arg != ArgKind::None && LiteralFits(*arg, op->arg) &&
+            (!chosen || (chosen->arg == ArgKind::Float && op->arg == ArgKind::Int && arg->is_number_integer())))
+          chosen = op;
       if (!chosen) {
         LoadContext::Scope s2(ctx, "arg");
         std::string takes;
@@ -329,13 +335,14 @@ void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& 
       }
     } else {
       // The signal's payload when the operation takes it, otherwise no argument.
+      // Candidates come nearest kind first: an override wins over its base.
       for (const OperationDesc* op : candidates)
-        if (payload != ArgKind::None && op->arg == payload) chosen = op;
+        if (!chosen && payload != ArgKind::None && op->arg == payload) chosen = op;
       if (chosen) {
         connection.passPayload = true;
       } else {
         for (const OperationDesc* op : candidates)
-          if (op->arg == ArgKind::None) chosen = op;
+          if (!chosen && op->arg == ArgKind::None) chosen = op;
       }
       if (!chosen) {
         LoadContext::Scope s2(ctx, "call");

@@ -453,7 +453,10 @@ struct Codec<Signal<Args...>> {
   }
   static Json Write(const Signal<Args...>& s, WriteContext& ctx) { return detail::WriteConnections(s.Connections(), ctx); }
   static void Remap(Signal<Args...>& s, const ReferenceMap& map) { s.RemapReferences(map); }
-  static std::string TypeName(const TypeRegistry&) { return "Signal"; }
+  static std::string TypeName(const TypeRegistry&) {
+    constexpr ArgKind payload = Signal<Args...>::PayloadKind();
+    return payload == ArgKind::None ? std::string("Signal") : "Signal<" + std::string(ToString(payload)) + ">";
+  }
 };
 
 }  // namespace yg

@@ -4,7 +4,9 @@
 //   friend std::span<const EnumValue> EnumNames(UpdateType) { return kUpdateTypeNames; }
 // Enums without names are authored by number only.
 
+#include <concepts>
 #include <span>
+#include <type_traits>
 #include <string_view>
 
 namespace yg {

@@ -30,6 +30,8 @@ class LoadContext {
   virtual DataAsset* FindAsset(std::string_view id) = 0;
   // The object at `path` ("Room/Path1/Node2") in the tree being built, or nullptr.
   virtual SceneObject* FindObject(std::string_view path) = 0;
+  // True while an object tree (template or scene) is being read, so paths can resolve.
+  virtual bool HasTree() const { return false; }
 
   const TypeRegistry& Types() const { return types_; }
 

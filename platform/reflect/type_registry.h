@@ -95,6 +95,11 @@ KindDesc& TypeRegistry::Register(std::string name) {
   if constexpr (requires(KindBuilder<T>& b) { T::Describe(b); }) {
     KindBuilder<T> builder(*this, desc);
     T::Describe(builder);
+  } else {
+    // A kind that inherits its base's Describe would silently lose its base and fields.
+    static_assert(!requires { &T::Describe; },
+                  "a kind derived from a described kind needs its own static void Describe(KindBuilder<T>&) "
+                  "calling k.Base<B>()");
   }
   return desc;
 }

@@ -1,0 +1,34 @@
+#include "app/scenarios/game_content.h"
+
+#include <ostream>
+
+#include "foundation/foundation_kinds.h"
+#include "platform/engine.h"
+#include "platform/reflect.h"
+
+namespace yg {
+
+void RegisterGameKinds(TypeRegistry& types) { RegisterFoundationKinds(types); }
+
+std::filesystem::path DefaultContentFolder() {
+#ifdef YG_CONTENT_DIR
+  return YG_CONTENT_DIR;
+#else
+  return "content";
+#endif
+}
+
+ContentErrors LoadGameContent(Engine& engine, const std::filesystem::path& folder, ContentStats* stats) {
+  RegisterGameKinds(engine.Types());
+  ContentLoader loader(engine);
+  ContentErrors errors = loader.LoadFolder(folder);
+  if (stats) *stats = loader.Stats();
+  return errors;
+}
+
+void PrintContentErrors(const ContentErrors& errors, std::ostream& out) {
+  for (const auto& e : errors) out << Format(e) << '\n';
+  if (!errors.empty()) out << errors.size() << (errors.size() == 1 ? " error" : " errors") << '\n';
+}
+
+}  // namespace yg

@@ -1,0 +1,27 @@
+#pragma once
+// The composition root of the game's kinds and content.
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "platform/content/content_error.h"
+#include "platform/content/content_loader.h"
+
+namespace yg {
+
+class Engine;
+class TypeRegistry;
+
+// Registers the kinds of every game subsystem (the platform's own are always there).
+void RegisterGameKinds(TypeRegistry& types);
+
+// The game's content folder: the one the build was made from, unless overridden.
+std::filesystem::path DefaultContentFolder();
+
+// Registers the game's kinds and loads `folder` into `engine`. Returns the errors.
+ContentErrors LoadGameContent(Engine& engine, const std::filesystem::path& folder, ContentStats* stats = nullptr);
+
+// Prints errors one per line and a count; nothing when there are none.
+void PrintContentErrors(const ContentErrors& errors, std::ostream& out);
+
+}  // namespace yg

@@ -1,0 +1,50 @@
+// Loading content folders: the test folders and the game's own content. The time
+// column is the load time in milliseconds.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/scenarios/game_content.h"
+#include "platform/engine.h"
+
+namespace yg {
+namespace {
+
+void LoadFolder(benchmark::State& state, const std::filesystem::path& folder) {
+  ContentStats stats;
+  size_t errors = 0;
+  for (auto _ : state) {
+    Engine engine;
+    errors = LoadGameContent(engine, folder, &stats).size();
+    benchmark::DoNotOptimize(stats);
+  }
+  state.counters["files"] = stats.files;
+  state.counters["objects"] = stats.objects;
+  state.counters["assets"] = stats.assets;
+  state.counters["errors"] = static_cast<double>(errors);
+}
+
+void BM_ContentLoadGame(benchmark::State& state) { LoadFolder(state, DefaultContentFolder()); }
+BENCHMARK(BM_ContentLoadGame)->Unit(benchmark::kMillisecond);
+
+void BM_ContentLoadTestFolders(benchmark::State& state) {
+  ContentStats total;
+  for (auto _ : state) {
+    total = {};
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(YG_SOURCE_DIR) / "tests/content")) {
+      if (!entry.is_directory()) continue;
+      Engine engine;
+      ContentStats stats;
+      LoadGameContent(engine, entry.path(), &stats);
+      total.files += stats.files;
+      total.objects += stats.objects;
+    }
+  }
+  state.counters["files"] = total.files;
+  state.counters["objects"] = total.objects;
+}
+BENCHMARK(BM_ContentLoadTestFolders)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace yg
