@@ -114,6 +114,22 @@ TEST_F(Scenes, UnknownScenesAreRefusedWithAnError) {
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "'Nowhere'"));
 }
 
+// Moves its object to the persistent scene as soon as it is created.
+struct Keeper : Component {
+  void OnCreated() override { GetEngine().Scenes().KeepAcrossLoads(Owner()); }
+};
+
+TEST_F(Scenes, ARootLeavingDuringActivationDoesNotMakeTheNextOneSkip) {
+  engine.Scenes().AddToBuild("Mixed", [this](Scene& scene) {
+    scene.CreateObject("leaves").AddComponent<Keeper>();
+    scene.CreateObject("stays").AddComponent<Recorder>(&log);
+  });
+  engine.Scenes().LoadScene("Mixed");
+  engine.Step(0.1f);
+  EXPECT_NE(engine.Scenes().PersistentScene().Find("leaves"), nullptr);
+  EXPECT_THAT(log.lines, ::testing::IsSupersetOf({"stays.created", "stays.enabled", "stays.firstRun"}));
+}
+
 TEST_F(Scenes, FindByPathAndByTag) {
   Scene& scene = *engine.Scenes().ActiveScene();
   SceneObject& room = scene.CreateObject("Room");
