@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/demo.h"
+#include "app/map_command.h"
 #include "app/validate.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
 
   yg::AddDemoCommand(app, status);
   yg::AddValidateCommand(app, status);
+  yg::AddMapCommand(app, status);
 
   try {
     app.parse(argc, argv);

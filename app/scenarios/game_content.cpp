@@ -3,12 +3,16 @@
 #include <ostream>
 
 #include "foundation/foundation_kinds.h"
+#include "runmap/runmap_kinds.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
 
 namespace yg {
 
-void RegisterGameKinds(TypeRegistry& types) { RegisterFoundationKinds(types); }
+void RegisterGameKinds(TypeRegistry& types) {
+  RegisterFoundationKinds(types);
+  RegisterRunmapKinds(types);
+}
 
 std::filesystem::path DefaultContentFolder() {
 #ifdef YG_CONTENT_DIR

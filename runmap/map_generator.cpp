@@ -1,0 +1,225 @@
+#include "runmap/map_generator.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <numeric>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "foundation/array_utility.h"
+#include "platform/engine/engine.h"
+#include "platform/random/random.h"
+#include "runmap/map_config.h"
+
+namespace yg {
+
+void MapGenerator::SetLog(Logger* log, const Object* context) {
+  log_ = log;
+  context_ = context;
+}
+
+void MapGenerator::Log(LogLevel level, std::string_view message) const {
+  if (log_) {
+    log_->Write(level, message, context_ ? context_ : config_);
+  } else if (Engine* engine = config_ ? config_->GetEngine() : nullptr) {
+    engine->Log().Write(level, message, config_);
+  } else {
+    LogEntry entry{level, std::string(message), context_ ? context_->Name() : std::string()};
+    StderrSink().Write(entry);
+  }
+}
+
+std::shared_ptr<Map> MapGenerator::GenerateMap(MapConfig* mapConfig) {
+  if (!mapConfig) {
+    config_ = nullptr;
+    Log(LogLevel::Error, "There was no MapConfig when map was generated");
+    return nullptr;
+  }
+  config_ = mapConfig;
+  nodes_.clear();
+  paths_.clear();
+  attempts_ = 0;
+  // A config that cannot give a playable map (no layer to walk through, no path, no table)
+  // is refused here rather than producing a map on which no run can start.
+  if (const std::string problem = mapConfig->RunProblem(); !problem.empty()) {
+    Log(LogLevel::Error, problem);
+    return nullptr;
+  }
+
+  InitLayers();
+  CreatePaths();
+  SetUpConnections();
+  RemoveCrossConnections();
+
+  Map::NodeList kept;
+  for (const Layer& layer : nodes_)
+    for (const auto& node : layer)
+      if (!node->HasNoConnections()) {
+        node->SortConnections();
+        kept.push_back(node);
+      }
+  return std::make_shared<Map>(std::move(kept), config_);
+}
+
+std::shared_ptr<Node> MapGenerator::GetNode(Point point) const {
+  if (point.y < 0 || point.y >= static_cast<int>(nodes_.size())) return nullptr;
+  const Layer& layer = nodes_[static_cast<size_t>(point.y)];
+  if (point.x < 0 || point.x >= static_cast<int>(layer.size())) return nullptr;
+  return layer[static_cast<size_t>(point.x)];
+}
+
+MapGenerator::PathPoints MapGenerator::Path(Point origin, int toLayerY, int gridWidth, bool firstStepUnconstrained) {
+  if (origin.y == toLayerY) {
+    Log(LogLevel::Error, "Can't make path to the same layer");
+    return {};
+  }
+  const int step = toLayerY < origin.y ? -1 : 1;
+  PathPoints walk;
+  // Room for every step, and for the boss and start points generation adds around the walk.
+  walk.reserve(static_cast<size_t>(std::abs(toLayerY - origin.y)) + 3);
+  walk.push_back(origin);
+  std::vector<int> candidates;
+  candidates.reserve(static_cast<size_t>(std::max(gridWidth, 3)));
+  while (true) {
+    const Point last = walk.back();
+    if (last.y == toLayerY) return walk;
+    candidates.clear();
+    if (firstStepUnconstrained && last == origin) {
+      for (int x = 0; x < gridWidth; ++x) candidates.push_back(x);
+    } else {
+      candidates.push_back(last.x);
+      if (last.x - 1 >= 0) candidates.push_back(last.x - 1);
+      if (last.x + 1 < gridWidth) candidates.push_back(last.x + 1);
+    }
+    const int index = GlobalRandom().Range(0, static_cast<int>(candidates.size()));
+    walk.emplace_back(candidates[static_cast<size_t>(index)], last.y + step);
+  }
+}
+
+Point MapGenerator::GetAFinalPoint() const {
+  if (!config_) return {};
+  const int width = config_->GridWidth();
+  const int y = static_cast<int>(config_->layers.size()) - 1;
+  if (width % 2 == 1) return {(width + 1) / 2, y};
+  return {GlobalRandom().Range(0, 2) == 0 ? width / 2 : width / 2 - 1, y};
+}
+
+int MapGenerator::GetXCenter() const {
+  if (!config_) return 0;
+  const int width = config_->GridWidth();
+  // The middle column of an odd width; the even rule picks one of the two middle columns.
+  if (width % 2 == 1) return width / 2;
+  return GlobalRandom().Range(0, 2) == 0 ? width / 2 : width / 2 - 1;
+}
+
+void MapGenerator::InitLayers() {
+  if (!config_) return;
+  for (int index = 0; index < static_cast<int>(config_->layers.size()); ++index) GenerateNodesInLayer(index);
+}
+
+void MapGenerator::GenerateNodesInLayer(int layerIndex) {
+  if (!config_ || layerIndex < 0 || layerIndex >= static_cast<int>(config_->layers.size())) return;
+  const MapLayer& mapLayer = config_->layers[static_cast<size_t>(layerIndex)];
+  const int width = config_->GridWidth();
+  Layer layer;
+  layer.reserve(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    NodeBlueprint* blueprint = mapLayer.GetRandomBlueprint();
+    if (!blueprint) Log(LogLevel::Error, "Map layer has no blueprint !");
+    layer.push_back(std::make_shared<Node>(Point(x, layerIndex), blueprint));
+  }
+  nodes_.push_back(std::move(layer));
+}
+
+void MapGenerator::CreatePaths() {
+  if (!config_) return;
+  const int width = config_->GridWidth();
+  std::vector<int> columns(static_cast<size_t>(width));
+  std::vector<int> startColumns;
+  while (true) {
+    const Point end = GetAFinalPoint();
+    paths_.clear();
+    const int count = GlobalRandom().Range(config_->numberOfPreBossNodes.x, config_->numberOfPreBossNodes.y + 1);
+    std::iota(columns.begin(), columns.end(), 0);
+    ArrayUtility::Shuffle(columns);
+    const Point start(GetXCenter(), 0);
+    for (int i = 0; i < count && i < width; ++i) {
+      PathPoints walk = Path(Point(columns[static_cast<size_t>(i)], end.y - 1), 1, width, false);
+      walk.insert(walk.begin(), end);
+      walk.push_back(start);
+      paths_.push_back(std::move(walk));
+    }
+    ++attempts_;
+    // Accepted once layer 1 (the second-to-last point of every path) uses few enough columns.
+    startColumns.clear();
+    for (const PathPoints& path : paths_)
+      if (path.size() >= 2) startColumns.push_back(path[path.size() - 2].x);
+    std::ranges::sort(startColumns);
+    const auto distinct = std::ranges::unique(startColumns).begin() - startColumns.begin();
+    if (distinct > config_->minNumberOfStartingNodes && attempts_ < kMaxAttempts) continue;
+    break;
+  }
+  Log(LogLevel::Info, std::to_string(attempts_) + " Attempt(s) to generate map");
+}
+
+void MapGenerator::Connect(Node& lower, Node& upper) {
+  lower.AddOutgoing(upper.point);
+  upper.AddIncoming(lower.point);
+}
+
+void MapGenerator::Disconnect(Node& lower, Node& upper) {
+  lower.RemoveOutgoing(upper.point);
+  upper.RemoveIncoming(lower.point);
+}
+
+void MapGenerator::SetUpConnections() {
+  for (const PathPoints& path : paths_) {
+    for (size_t i = 0; i < path.size(); ++i) {
+      const std::shared_ptr<Node> node = GetNode(path[i]);
+      if (!node) continue;
+      // Paths run from the boss down, so the previous point is the node above this one.
+      if (i > 0)
+        if (const std::shared_ptr<Node> above = GetNode(path[i - 1])) Connect(*node, *above);
+      if (i + 1 < path.size())
+        if (const std::shared_ptr<Node> below = GetNode(path[i + 1])) Connect(*below, *node);
+    }
+  }
+}
+
+void MapGenerator::RemoveCrossConnections() {
+  if (!config_) return;
+  const int width = config_->GridWidth();
+  const int layerCount = static_cast<int>(nodes_.size());
+  const auto leadsTo = [](const Node& from, const Node& to) {
+    return std::ranges::find(from.outgoingPoints, to.point) != from.outgoingPoints.end();
+  };
+  for (int i = 0; i < width - 1; ++i) {
+    for (int j = 1; j < layerCount; ++j) {
+      const auto bottom = GetNode({i, j - 1});
+      const auto bottomRight = GetNode({i + 1, j - 1});
+      const auto top = GetNode({i, j});
+      const auto topRight = GetNode({i + 1, j});
+      if (!bottom || !bottomRight || !top || !topRight) continue;
+      if (bottom->HasNoConnections() || bottomRight->HasNoConnections() || top->HasNoConnections() ||
+          topRight->HasNoConnections())
+        continue;
+      if (!leadsTo(*bottom, *topRight) || !leadsTo(*bottomRight, *top)) continue;
+      // The two diagonals cross: keep both straight connections and at most one diagonal.
+      Connect(*bottom, *top);
+      Connect(*bottomRight, *topRight);
+      const float r = GlobalRandom().Range(0.0f, 1.0f);
+      if (r < 0.2f) {
+        Disconnect(*bottom, *topRight);
+        Disconnect(*bottomRight, *top);
+      } else if (r < 0.6f) {
+        Disconnect(*bottom, *topRight);
+      } else {
+        Disconnect(*bottomRight, *top);
+      }
+    }
+  }
+}
+
+}  // namespace yg
