@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "foundation/foundation_kinds.h"
+#include "levels/levels_kinds.h"
 #include "runmap/runmap_kinds.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
@@ -12,6 +13,7 @@ namespace yg {
 void RegisterGameKinds(TypeRegistry& types) {
   RegisterFoundationKinds(types);
   RegisterRunmapKinds(types);
+  RegisterLevelsKinds(types);
 }
 
 std::filesystem::path DefaultContentFolder() {

@@ -1,0 +1,40 @@
+#pragma once
+// DoorsGenerator: opens as many doors as the current map node has ways onward.
+
+#include <string_view>
+
+#include "levels/path_node.h"
+#include "platform/engine/component.h"
+#include "runmap/node_object.h"
+
+namespace yg {
+
+template <typename T>
+class KindBuilder;
+class SceneObject;
+
+// Its object's children are the door variants: child k holds k + 1 doors. When it first runs
+// it keeps the variant matching the player node's number of outgoing connections active (none
+// on the boss level) and links the variant's path nodes after `previousNode`, in hierarchy
+// order, so that door i leads to outgoing map node i.
+class DoorsGenerator : public Component {
+ public:
+  static constexpr std::string_view kKindName = "DoorsGenerator";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<DoorsGenerator>& k);
+
+  // The player node asset.
+  Ref<NodeObject> playerNode;
+  // The last path node before the doors.
+  Ref<PathNode> previousNode;
+  // The variant that was opened (set at run time), or none.
+  Ref<SceneObject> door;
+
+  // Activates child numberOfDoors - 1, linking its active path nodes after `previousNode`;
+  // deactivates every other child.
+  void EnableDoors(int numberOfDoors);
+
+  void OnFirstRun() override;
+};
+
+}  // namespace yg
