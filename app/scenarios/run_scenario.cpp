@@ -1,0 +1,155 @@
+#include "app/scenarios/run_scenario.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/scenarios/game_content.h"
+#include "foundation/array_utility.h"
+#include "levels/level_generator.h"
+#include "levels/path_movement.h"
+#include "levels/path_node.h"
+#include "platform/random.h"
+#include "platform/reactive.h"
+#include "runmap/node_object.h"
+
+namespace yg::scenarios {
+
+std::string FormatRunLine(double time, std::string_view text) { return fmt::format("[{:.3f}] {}", time, text); }
+
+namespace {
+std::string Describe(const Node& node) {
+  const NodeBlueprint* kind = node.blueprint.Get();
+  return fmt::format("node {},{} {}", node.point.x, node.point.y, kind ? kind->typeName : std::string("(no kind)"));
+}
+
+std::string PathOf(const SceneObject& object) {
+  std::string path = object.Name();
+  for (const SceneObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+}  // namespace
+
+// Notices the travel's end message among the engine's information lines.
+class RunScenario::EndWatch : public LogSink {
+ public:
+  explicit EndWatch(RunScenario& run) : run_(run) {}
+  void Write(const LogEntry& entry) override {
+    if (entry.level == LogLevel::Info && entry.message == "Map has no more OutgoingNodes !" && !run_.summary_.ended) {
+      run_.summary_.ended = true;
+      run_.Report("run ended: " + entry.message);
+    } else if (entry.level == LogLevel::Error || entry.level == LogLevel::Warning) {
+      run_.Report(fmt::format("{}: {}{}", ToString(entry.level), entry.message,
+                              entry.context.empty() ? "" : " (" + entry.context + ")"));
+    }
+  }
+
+ private:
+  RunScenario& run_;
+};
+
+RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, RunOptions options, RunSink sink)
+    : engine_(engine), options_(options), sink_(std::move(sink)), endWatch_(std::make_unique<EndWatch>(*this)) {
+  engine_.Log().AddSink(endWatch_.get());
+  errors_ = LoadGameContent(engine_, folder);
+  GlobalRandom().Seed(options_.seed);
+  ArrayUtility::SeedShuffle(options_.seed);
+  chooseExit = [](PathNode&, int ways) { return GlobalRandom().Range(0, ways); };
+}
+
+RunScenario::~RunScenario() {
+  if (auto* door = engine_.Assets().Find<SharedEvent<int>>("DoorTaken")) door->Unsubscribe(doorSubscription_);
+  engine_.Log().RemoveSink(endWatch_.get());
+}
+
+void RunScenario::Report(const std::string& text) {
+  if (sink_) sink_(engine_.GetTime().time, text);
+}
+
+PathMovement* RunScenario::Hero() const {
+  Scene* game = engine_.Scenes().GetSceneByName("Game");
+  SceneObject* hero = game ? game->Find("Hero") : nullptr;
+  return hero ? hero->GetComponent<PathMovement>() : nullptr;
+}
+
+LevelGenerator* RunScenario::Generator() const {
+  Scene* game = engine_.Scenes().GetSceneByName("Game");
+  SceneObject* object = game ? game->Find("Game") : nullptr;
+  return object ? object->GetComponent<LevelGenerator>() : nullptr;
+}
+
+NodeObject* RunScenario::PlayerNode() const { return engine_.Assets().Find<NodeObject>("PlayerNode"); }
+
+void RunScenario::Start() {
+  if (auto* door = engine_.Assets().Find<SharedEvent<int>>("DoorTaken"))
+    doorSubscription_ = door->Subscribe(
+        [this](const int& index) {
+          ++summary_.doors;
+          NodeObject* player = PlayerNode();
+          Report(fmt::format("door taken: {}{}", index,
+                             player && player->node ? " from " + Describe(*player->node) : std::string()));
+        },
+        /*replay=*/false);
+  engine_.Scenes().LoadScene("Game");
+}
+
+void RunScenario::Observe() {
+  // Level scenes that appeared since the last frame.
+  for (int i = 0; i < engine_.Scenes().SceneCount(); ++i) {
+    const std::string& name = engine_.Scenes().GetSceneAt(i).Name();
+    if (name == "Game" || std::find(loadedLevels_.begin(), loadedLevels_.end(), name) != loadedLevels_.end()) continue;
+    ++summary_.levels;
+    summary_.lastLevel = name;
+    NodeObject* player = PlayerNode();
+    const Node* node = player ? player->node.get() : nullptr;
+    Report(fmt::format("level loaded: {}{}", name,
+                       node ? fmt::format(" for {}, {} way(s) onward", Describe(*node), node->outgoingPoints.size())
+                            : std::string()));
+  }
+  loadedLevels_.clear();
+  for (int i = 0; i < engine_.Scenes().SceneCount(); ++i) loadedLevels_.push_back(engine_.Scenes().GetSceneAt(i).Name());
+
+  PathMovement* hero = Hero();
+  if (!hero) return;
+  if (wired_.Get() != hero) {
+    wired_ = hero;
+    hero->OnMovementStart.AddListener([this] {
+      PathMovement* h = Hero();
+      PathNode* from = h ? h->currentNode.Get() : nullptr;
+      Report("dash started" + (from ? " from " + PathOf(from->Owner()) : std::string()));
+    });
+  }
+  PathNode* node = hero->currentNode.Get();
+  if (node && node != lastNode_.Get()) {
+    lastNode_ = node;
+    Report(fmt::format("node entered: {} in {}", PathOf(node->Owner()),
+                       node->Owner().GetScene() ? node->Owner().GetScene()->Name() : "?"));
+  }
+  // The autopilot: a node that waits for the player's choice (it does not complete itself and
+  // has no area) gets one once the character stands still on it.
+  if (node && !hero->IsMoving() && !node->autoComplete && !node->HasArea() && !node->outgoingNodes.empty() &&
+      chosenAt_.Get() != node) {
+    chosenAt_ = node;
+    const int ways = static_cast<int>(node->outgoingNodes.size());
+    const int choice = chooseExit(*node, ways);
+    Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, PathOf(node->Owner())));
+    node->TriggerExit(choice);
+  }
+}
+
+void RunScenario::Step() {
+  engine_.Step(options_.frameTime);
+  ++summary_.frames;
+  Observe();
+}
+
+RunSummary RunScenario::Play() {
+  Start();
+  while (!summary_.ended && summary_.frames < options_.maxFrames) Step();
+  Report(fmt::format("summary: seed {}, {}, {} level(s), {} door(s), {} frames", options_.seed,
+                     summary_.ended ? "reached the end of the map" : "stopped before the end", summary_.levels,
+                     summary_.doors, summary_.frames));
+  return summary_;
+}
+
+}  // namespace yg::scenarios

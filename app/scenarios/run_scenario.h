@@ -1,0 +1,96 @@
+#pragma once
+// A run on authored content, stepped headless: the travel from the start node
+// to the boss through level scenes, with an autopilot taking the choices a
+// player would make (which door). Shared by the end-to-end tests, the demo
+// and the benchmarks.
+//
+// The content it runs must provide: a scene "Game" (first in the build list)
+// holding an object "Game" with a LevelGenerator and an object "Hero" with a
+// PathMovement, the player node asset "PlayerNode" and a SharedEvent<int>
+// "DoorTaken" that door path nodes raise with their index.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/content_error.h"
+#include "platform/engine.h"
+#include "platform/reactive/callback_list.h"
+
+namespace yg {
+class PathMovement;
+class PathNode;
+class LevelGenerator;
+class NodeObject;
+}  // namespace yg
+
+namespace yg::scenarios {
+
+// One thing that happened in the run, already written as a line.
+using RunSink = std::function<void(double time, std::string_view text)>;
+
+struct RunOptions {
+  int seed = 1;
+  float frameTime = 1.0f / 30.0f;
+  int maxFrames = 30 * 60 * 10;  // ten simulated minutes
+};
+
+struct RunSummary {
+  bool ended = false;      // the boss level's exit was taken
+  int levels = 0;          // level scenes loaded
+  int doors = 0;           // doors taken
+  int frames = 0;
+  std::string lastLevel;
+};
+
+class RunScenario {
+ public:
+  // Loads `folder` into `engine` (errors are returned by Errors()) and seeds the run.
+  RunScenario(Engine& engine, const std::filesystem::path& folder, RunOptions options, RunSink sink);
+  ~RunScenario();
+  RunScenario(const RunScenario&) = delete;
+  RunScenario& operator=(const RunScenario&) = delete;
+
+  const ContentErrors& Errors() const { return errors_; }
+  // Loads the game scene; the level generator starts the run when it first runs.
+  void Start();
+  // Steps one frame, reports what happened and lets the autopilot choose at doors.
+  void Step();
+  // Starts and steps until the run ends or the frame limit is reached.
+  RunSummary Play();
+
+  bool Ended() const { return summary_.ended; }
+  const RunSummary& Summary() const { return summary_; }
+  // The hero's movement, the level generator and the player node, once the game scene is loaded.
+  PathMovement* Hero() const;
+  LevelGenerator* Generator() const;
+  NodeObject* PlayerNode() const;
+  // Called with the node the autopilot is about to leave and the number of ways onward; returns
+  // the index to take. The default draws uniformly from the engine's generator.
+  std::function<int(PathNode& node, int ways)> chooseExit;
+
+ private:
+  class EndWatch;
+  void Report(const std::string& text);
+  void Observe();
+
+  Engine& engine_;
+  RunOptions options_;
+  RunSink sink_;
+  ContentErrors errors_;
+  RunSummary summary_;
+  std::unique_ptr<EndWatch> endWatch_;
+  std::vector<std::string> loadedLevels_;
+  Ref<PathNode> lastNode_;
+  Ref<PathNode> chosenAt_;
+  Ref<PathMovement> wired_;
+  bool wasMoving_ = false;
+  CallbackId doorSubscription_ = 0;
+};
+
+// "[12.345] text" with the time in simulated seconds.
+std::string FormatRunLine(double time, std::string_view text);
+
+}  // namespace yg::scenarios
