@@ -1,12 +1,15 @@
 #include "app/demo.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "app/scenarios/demo_scene.h"
+#include "app/scenarios/game_content.h"
+#include "app/scenarios/run_scenario.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -15,26 +18,45 @@ namespace yg {
 namespace {
 // Longer runs tell nothing new: the raven just goes on cawing.
 constexpr double kMaxSeconds = 3600.0;
-}  // namespace
 
-int RunDemo(const DemoOptions& options) {
+void Print(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stdout); }
+
+int RunMuster(const DemoOptions& options) {
   Engine engine;
   StderrSink errors;
   ScopedSink attached(engine.Log(), errors);
-  scenarios::PlayDemo(engine, options.seed, options.seconds, [](double time, std::string_view text) {
-    const std::string line = scenarios::FormatDemoLine(time, text);
-    std::fwrite(line.data(), 1, line.size(), stdout);
-  });
+  scenarios::PlayDemo(engine, options.seed, options.seconds,
+                      [](double time, std::string_view text) { Print(scenarios::FormatDemoLine(time, text)); });
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+int RunTravel(const DemoOptions& options) {
+  Engine engine;
+  const std::filesystem::path folder = options.content.empty() ? DefaultContentFolder() : std::filesystem::path(options.content);
+  scenarios::RunScenario run(engine, folder, scenarios::RunOptions{options.seed},
+                             [](double time, std::string_view text) { Print(scenarios::FormatRunLine(time, text) + "\n"); });
+  if (!run.Errors().empty()) {
+    std::fflush(stdout);
+    PrintContentErrors(run.Errors(), std::cerr);
+    std::fprintf(stderr, "yggrun demo: the content of %s has errors; not starting\n", folder.string().c_str());
+    return 1;
+  }
+  const scenarios::RunSummary summary = run.Play();
+  return std::fflush(stdout) == 0 && summary.ended ? 0 : 1;
+}
+}  // namespace
+
+int RunDemo(const DemoOptions& options) { return options.muster ? RunMuster(options) : RunTravel(options); }
+
 void AddDemoCommand(CLI::App& app, int& status) {
-  CLI::App* demo = app.add_subcommand("demo", "Run the demo scene headless and print what happens");
+  CLI::App* demo = app.add_subcommand("demo", "Play a run headless on the game's content and print what happens");
   auto options = std::make_shared<DemoOptions>();
-  demo->add_option("--seconds", options->seconds, "Simulated seconds to run")
+  demo->add_option("--seed", options->seed, "Seed of the run's random draws")->capture_default_str();
+  demo->add_option("--content", options->content, "Content folder (default: the game's content/)");
+  demo->add_flag("--muster", options->muster, "Play the small frame-loop scene built in code instead");
+  demo->add_option("--seconds", options->seconds, "Simulated seconds of the muster scene")
       ->capture_default_str()
       ->check(CLI::Range(0.0, kMaxSeconds));
-  demo->add_option("--seed", options->seed, "Seed of the random draws")->capture_default_str();
   demo->callback([options, &status] { status = RunDemo(*options); });
 }
 

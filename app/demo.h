@@ -1,6 +1,10 @@
 #pragma once
-// The `demo` command: builds the demo scene, steps it headless at 30 frames per second and
-// prints what happens, one line per event, to standard output.
+// The `demo` command: plays a run headless on the game's content, from the start node to
+// the boss, with an autopilot choosing the doors, and prints one line per event (level
+// loaded, node entered, dash started, door taken, run ended) to standard output. With
+// `--muster` it plays instead the small frame-loop scene built in code.
+
+#include <string>
 
 namespace CLI {
 class App;
@@ -9,15 +13,17 @@ class App;
 namespace yg {
 
 struct DemoOptions {
-  double seconds = 6.0;  // simulated seconds to run
-  int seed = 1;          // seed of the engine's global generator
+  int seed = 1;            // seeds the engine's generator and the list utility's shuffle generator
+  std::string content;     // content folder; empty: the game's content/
+  bool muster = false;     // play the frame-loop scene built in code instead of a run
+  double seconds = 6.0;    // simulated seconds of the muster scene
 };
 
 // Runs the demo; engine warnings and errors go to standard error. Returns the exit status.
 int RunDemo(const DemoOptions& options);
 
-// Adds `demo [--seconds S] [--seed N]` to `app`; when it is chosen, RunDemo's result is
-// stored in `status`.
+// Adds `demo [--seed N] [--content F] [--muster [--seconds S]]` to `app`; when it is chosen,
+// RunDemo's result is stored in `status`.
 void AddDemoCommand(CLI::App& app, int& status);
 
 }  // namespace yg
