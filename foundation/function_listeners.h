@@ -15,58 +15,77 @@ template <typename T>
 class KindBuilder;
 
 // Follows one formula's OnEvaluate and raises Response with each new value.
-// A registered record must stay where it is: one that is copied, moved or destroyed leaves
-// its subscription behind (the copy starts unregistered, the destroyed one unregisters).
-class FunctionFloatListener {
+// What both listener records share: the formula listened to, the last value received and the
+// subscription. A registered record must stay where it is: one that is copied, moved or
+// destroyed leaves its subscription behind (the copy starts unregistered, the destroyed one
+// unregisters). `Publish` turns the value into the record's response.
+template <typename SignalT, typename Publish>
+class FunctionListenerRecord {
  public:
-  FunctionFloatListener() = default;
-  FunctionFloatListener(const FunctionFloatListener& other);
-  FunctionFloatListener& operator=(const FunctionFloatListener& other);
-  ~FunctionFloatListener();
+  FunctionListenerRecord() = default;
+  FunctionListenerRecord(const FunctionListenerRecord& other)
+      : function(other.function), Response(other.Response), Value(other.Value) {}
+  FunctionListenerRecord& operator=(const FunctionListenerRecord& other) {
+    if (this != &other) {
+      Unregister();
+      function = other.function;
+      Response = other.Response;
+      Value = other.Value;
+    }
+    return *this;
+  }
+  ~FunctionListenerRecord() { Unregister(); }
 
   // The formula listened to.
   Ref<FunctionAsset> function;
   // Raised with each value that differs from the last one received.
-  FloatSignal Response;
+  SignalT Response;
   // The last value received.
   float Value = 0.0f;
 
   // Adds OnInputValue to the formula's OnEvaluate; nothing without a formula or when registered.
-  void Register();
+  void Register() {
+    FunctionAsset* asset = function.Get();
+    if (!asset || (subscription_ != 0 && registered_)) return;
+    registered_ = asset;
+    subscription_ = asset->OnEvaluate().AddListener([this](const float& value) { OnInputValue(value); });
+  }
   // Removes it from the formula it was registered with.
-  void Unregister();
+  void Unregister() {
+    if (FunctionAsset* asset = registered_.Get()) asset->OnEvaluate().RemoveListener(subscription_);
+    registered_ = nullptr;
+    subscription_ = 0;
+  }
   // Ignores a value equal to Value; otherwise stores it and raises Response with it.
-  void OnInputValue(float newValue);
-
-  static void Describe(KindBuilder<FunctionFloatListener>& k);
+  void OnInputValue(float newValue) {
+    if (newValue == Value) return;
+    Value = newValue;
+    Response.Invoke(Publish{}(newValue));
+  }
 
  private:
   Ref<FunctionAsset> registered_;
   CallbackId subscription_ = 0;
 };
 
-// As FunctionFloatListener, raising Response with the value truncated toward zero (saturated
-// at the int range; NaN gives 0).
-class FunctionIntListener {
+struct PublishFloat {
+  float operator()(float value) const { return value; }
+};
+// Truncates toward zero, saturated at the int range; NaN gives 0.
+struct PublishTruncatedInt {
+  int operator()(float value) const;
+};
+
+// Raises Response with each new value of its formula.
+class FunctionFloatListener : public FunctionListenerRecord<FloatSignal, PublishFloat> {
  public:
-  FunctionIntListener() = default;
-  FunctionIntListener(const FunctionIntListener& other);
-  FunctionIntListener& operator=(const FunctionIntListener& other);
-  ~FunctionIntListener();
+  static void Describe(KindBuilder<FunctionFloatListener>& k);
+};
 
-  Ref<FunctionAsset> function;
-  IntSignal Response;
-  float Value = 0.0f;
-
-  void Register();
-  void Unregister();
-  void OnInputValue(float newValue);
-
+// As FunctionFloatListener, raising Response with the value truncated toward zero.
+class FunctionIntListener : public FunctionListenerRecord<IntSignal, PublishTruncatedInt> {
+ public:
   static void Describe(KindBuilder<FunctionIntListener>& k);
-
- private:
-  Ref<FunctionAsset> registered_;
-  CallbackId subscription_ = 0;
 };
 
 // Registers every float listener and then every int listener, in array order, when enabled,

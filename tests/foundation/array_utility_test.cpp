@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "tests/support/error_of.h"
 
 namespace yg {
 namespace {
@@ -21,16 +22,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::UnorderedElementsAreArray;
 
-// Runs `call` and returns the message of the std::runtime_error it throws ("" when none).
-template <typename F>
-std::string ErrorOf(F&& call) {
-  try {
-    call();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "";
-}
+using test::ErrorOf;
 
 struct ArrayUtilityTest : ::testing::Test {
   void SetUp() override { GlobalRandom().Seed(77); }

@@ -12,20 +12,12 @@
 #include "foundation/formula_parser.h"
 #include "platform/engine.h"
 #include "platform/random.h"
+#include "tests/support/error_of.h"
 
 namespace yg {
 namespace {
 
-// Runs `call` and returns the message of the std::runtime_error it throws ("" when none).
-template <typename F>
-std::string ErrorOf(F&& call) {
-  try {
-    call();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "";
-}
+using test::ErrorOf;
 
 struct FunctionAssetTest : ::testing::Test {
   FunctionAsset& Table(std::vector<FunctionData> steps) {
