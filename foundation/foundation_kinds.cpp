@@ -1,6 +1,8 @@
 #include "foundation/foundation_kinds.h"
 
 #include "foundation/dont_destroy_on_load.h"
+#include "foundation/enemy_spawner.h"
+#include "foundation/factory.h"
 #include "foundation/function_asset.h"
 #include "foundation/function_listeners.h"
 #include "foundation/player_singleton.h"
@@ -12,6 +14,7 @@
 #include "foundation/base_action.h"
 #include "foundation/bool_selection.h"
 #include "foundation/clamp_vector3.h"
+#include "foundation/collider_observer.h"
 #include "foundation/conditional_action.h"
 #include "foundation/debug_action.h"
 #include "foundation/delay_action.h"
@@ -38,6 +41,9 @@ void RegisterFoundationKinds(TypeRegistry& types) {
   // Actions and timers. BaseAction is abstract; it is registered so that its
   // derived kinds resolve their base and references to "any action" can be read.
   types.Register<BaseAction>("BaseAction");
+  // Contacts: the observer pattern's two bases (concrete pairs register in their own folders).
+  types.Register<Observable>("Observable");
+  types.Register<ColliderObserver<>>("ColliderObserver");
   types.Register<Action>("Action");
   types.Register<DelayAction>("DelayAction");
   types.Register<RepeatAction>("RepeatAction");
@@ -80,6 +86,11 @@ void RegisterFoundationKinds(TypeRegistry& types) {
   types.Register<SettingsSingleton>("SettingsSingleton");
   types.Register<UISingleton>("UISingleton");
   types.Register<DontDestroyOnLoad>("DontDestroyOnLoad");
+
+  // Factories and their enemy tables; the plain factory makes templates.
+  types.Register<Factory<Template>>("Factory");
+  types.Register<EnemySpawner::Spawner>("EnemySpawner.Spawner");
+  types.Register<EnemySpawner>("EnemySpawner");
 }
 
 }  // namespace yg

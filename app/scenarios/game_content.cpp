@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "combat/combat_kinds.h"
 #include "foundation/foundation_kinds.h"
 #include "levels/levels_kinds.h"
 #include "runmap/runmap_kinds.h"
@@ -14,6 +15,7 @@ void RegisterGameKinds(TypeRegistry& types) {
   RegisterFoundationKinds(types);
   RegisterRunmapKinds(types);
   RegisterLevelsKinds(types);
+  RegisterCombatKinds(types);
 }
 
 std::filesystem::path DefaultContentFolder() {

@@ -1,6 +1,8 @@
 #include "platform/content/platform_kinds.h"
 
+#include "platform/animation.h"
 #include "platform/content/template.h"
+#include "platform/feedback.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/reactive.h"
@@ -60,6 +62,23 @@ void RegisterPlatformKinds(TypeRegistry& types) {
       .Op("SetEnabled", &Component::SetEnabled);
   types.Register<Template>("Template");
   types.Register<Rigidbody>("Rigidbody");
+  types.Register<Collider>("Collider");
+  types.Register<SphereCollider>("SphereCollider");
+  types.Register<BoxCollider>("BoxCollider");
+  types.Register<CapsuleCollider>("CapsuleCollider");
+
+  types.Register<AnimatorHash>("AnimatorHash");
+  types.Register<AnimatorParameter>("AnimatorParameter");
+  types.Register<AnimatorCondition>("AnimatorCondition");
+  types.Register<AnimatorTransition>("AnimatorTransition");
+  types.Register<AnimationEvent>("AnimationEvent");
+  types.Register<StateBehaviour>("StateBehaviour");
+  types.Register<AnimatorState>("AnimatorState");
+  types.Register<AnimatorController>("AnimatorController");
+  types.Register<Animator>("Animator");
+
+  types.Register<FeedbackStep>("FeedbackStep");
+  types.Register<FeedbackPlayer>("FeedbackPlayer");
   types.Register<Material>("Material", [](KindBuilder<Material>& k) {
     // Colour properties by name: {"Color_Top": [r, g, b, a], ...}.
     FieldDesc colors;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/content/platform_kinds.h"
+#include "platform/physics/physics_world.h"
 #include "platform/reflect/type_registry.h"
 
 namespace yg {
@@ -18,7 +19,9 @@ constexpr double kWaitTolerance = 1e-5;
 }  // namespace
 
 Engine::Engine(EngineSettings settings)
-    : settings_(settings), types_(std::make_unique<TypeRegistry>()), assets_(this), scenes_(*this) {
+    : settings_(settings), types_(std::make_unique<TypeRegistry>()),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      assets_(this), scenes_(*this) {
   RegisterPlatformKinds(*types_);
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.fixedUnscaledDeltaTime = settings.fixedDeltaTime;
@@ -27,6 +30,7 @@ Engine::Engine(EngineSettings settings)
 
 Engine::~Engine() {
   shuttingDown_ = true;
+  physics_->Shutdown();
   scenes_.UnloadAll();
   for (auto& r : routines_)
     if (r.handle) r.handle.destroy();
@@ -56,6 +60,7 @@ void Engine::Step(float dt) {
     fixedAccumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     Walk(fixed_, "OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+    physics_->Step();
     if (fixedStepHook_) Guard(nullptr, "the fixed step hook", fixedStepHook_);
   }
   t.inFixedStep = false;

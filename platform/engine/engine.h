@@ -6,7 +6,8 @@
 //   1. time: deltas, time scale, frame count
 //   2. scene operations: pending loads, activations and unloads
 //   3. first runs of components enabled since the last frame
-//   4. fixed steps that fit into the scaled time (OnFixedStep, then the physics hook)
+//   4. fixed steps that fit into the scaled time (OnFixedStep, the physics world's contacts,
+//      then the fixed step hook)
 //   5. first runs of components enabled during the fixed steps
 //   6. OnFrame
 //   7. routines waiting on seconds, a frame, an operation or another routine
@@ -32,6 +33,7 @@
 namespace yg {
 
 class TypeRegistry;
+class PhysicsWorld;
 
 struct EngineSettings {
   float fixedDeltaTime = 0.02f;
@@ -56,6 +58,9 @@ class Engine {
   SceneManager& Scenes() { return scenes_; }
   // Global fog and sky.
   RenderSettings& Render() { return render_; }
+  // The physics world: colliders, contacts (stepped in each fixed step) and queries.
+  PhysicsWorld& Physics() { return *physics_; }
+  const PhysicsWorld& Physics() const { return *physics_; }
 
   // Advances one frame of `dt` real seconds.
   void Step(float dt);
@@ -87,7 +92,7 @@ class Engine {
   void Quit();
   bool IsQuitting() const { return quitting_; }
 
-  // Called after each fixed step's OnFixedStep (the physics layer steps here).
+  // Called after each fixed step's OnFixedStep and the physics world's step.
   void SetFixedStepHook(std::function<void()> hook) { fixedStepHook_ = std::move(hook); }
 
   // Runs `call`, logging an exception it throws as an error with `context`'s name.
@@ -114,6 +119,10 @@ class Engine {
   void DestroySceneContent(Scene& scene);
   bool IsRoutineRunning(RoutineHandle handle) const;
   uint64_t NextObjectId() { return nextObjectId_++; }
+  // Counts changes of local placements and parents, so that caches of world placements
+  // (the physics world's shapes) know when to refresh.
+  void NoteTransformChange() { ++transformEpoch_; }
+  uint64_t TransformEpoch() const { return transformEpoch_; }
 
  private:
   // A sorted list of the components that take one per-step moment.
@@ -161,6 +170,7 @@ class Engine {
   Time time_;
   Logger log_;
   std::unique_ptr<TypeRegistry> types_;
+  std::unique_ptr<PhysicsWorld> physics_;
   RenderSettings render_;
   AssetRegistry assets_;
   SceneManager scenes_;
@@ -172,6 +182,7 @@ class Engine {
   std::function<void()> fixedStepHook_;
   double fixedAccumulator_ = 0;
   uint64_t nextObjectId_ = 1;
+  uint64_t transformEpoch_ = 1;
   uint32_t nextRoutineId_ = 1;
   uint32_t runningRoutine_ = 0;
   bool quitting_ = false;

@@ -1,8 +1,24 @@
 #include "platform/engine/transform.h"
 
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 
 namespace yg {
+
+void Transform::SetLocalPosition(const Vector3& p) {
+  localPosition_ = p;
+  owner_.GetEngine().NoteTransformChange();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  localRotation_ = q;
+  owner_.GetEngine().NoteTransformChange();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+  localScale_ = s;
+  owner_.GetEngine().NoteTransformChange();
+}
 
 Transform* Transform::Parent() const {
   SceneObject* parent = owner_.Parent();
@@ -38,12 +54,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::SetPosition(const Vector3& world) {
   const Transform* parent = Parent();
-  localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
   const Transform* parent = Parent();
-  localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * world : world;
+  SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * world : world);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {

@@ -2,6 +2,8 @@
 // The placement of a scene object: local position, rotation and scale relative
 // to its parent, and the world placement derived from them.
 
+#include <cstdint>
+
 #include "platform/math.h"
 
 namespace yg {
@@ -21,10 +23,11 @@ class Transform {
   const Vector3& LocalPosition() const { return localPosition_; }
   const Quaternion& LocalRotation() const { return localRotation_; }
   const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  // Setters tell the engine that a placement changed (caches of world placements refresh).
+  void SetLocalPosition(const Vector3& p);
+  void SetLocalRotation(const Quaternion& q);
+  void SetLocalScale(const Vector3& s);
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
 
   Vector3 Position() const;

@@ -1,0 +1,47 @@
+#include "combat/combat_kinds.h"
+
+#include "combat/animator_direction_checker.h"
+#include "combat/block_feedback.h"
+#include "combat/damageable.h"
+#include "combat/damageable_animator.h"
+#include "combat/damager.h"
+#include "combat/defense.h"
+#include "combat/direction_checker.h"
+#include "combat/direction_rotate.h"
+#include "combat/generate_direction.h"
+#include "combat/health.h"
+#include "combat/shield.h"
+#include "combat/shield_choose_attack.h"
+#include "combat/shield_linker.h"
+#include "combat/enemy_factory.h"
+#include "combat/level.h"
+#include "combat/level_buff.h"
+#include "platform/reflect.h"
+
+namespace yg {
+
+void RegisterCombatKinds(TypeRegistry& types) {
+  types.Register<Level>("Level");
+  types.Register<EnemyFactory>("EnemyFactory");
+  types.Register<LevelBuff>("LevelBuff");
+
+  // Damage, health and defense.
+  types.Register<Shield>("Shield");
+  types.Register<Damageable>("Damageable");
+  types.Register<Damager>("Damager");
+  types.Register<Defense>("Defense");
+  types.Register<Health>("Health");
+  types.Register<DamageableAnimator>("DamageableAnimator");
+  types.Register<BlockFeedback>("BlockFeedback");
+  // Directions.
+  types.Register<DirectionChecker::Direction>("DirectionChecker.Direction");
+  types.Register<DirectionChecker>("DirectionChecker");
+  types.Register<AnimatorDirectionChecker::DirectionParameters>("AnimatorDirectionChecker.DirectionParameters");
+  types.Register<AnimatorDirectionChecker>("AnimatorDirectionChecker");
+  types.Register<DirectionRotate>("DirectionRotate");
+  types.Register<GenerateDirection>("GenerateDirection");
+  types.Register<ShieldChooseAttack>("ShieldChooseAttack");
+  types.Register<ShieldLinker>("ShieldLinker");
+}
+
+}  // namespace yg

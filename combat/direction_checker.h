@@ -1,0 +1,55 @@
+#pragma once
+// DirectionChecker: names a 2D vector by the authored direction entries it lies close to.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/math.h"
+#include "platform/reactive/signal.h"
+#include "platform/reactive/value_ref.h"
+
+namespace yg {
+
+template <typename T>
+class KindBuilder;
+
+class DirectionChecker : public Component {
+ public:
+  static constexpr std::string_view kKindName = "DirectionChecker";
+  // Describes its authored fields and the operations wiring may call.
+  static void Describe(KindBuilder<DirectionChecker>& k);
+
+  // One named reference direction.
+  struct Direction {
+    // Describes its authored fields.
+    static void Describe(KindBuilder<Direction>& k);
+
+    std::string name;
+    // Need not be of unit length.
+    Vector2 direction;
+    // Raised with the entry itself when a classified vector matches it.
+    Signal<Direction> onDirection;
+
+    // Raises onDirection when `v` lies within about 41.4 degrees of `direction` (the dot
+    // product of both normalised is at least 0.75); a zero vector matches nothing.
+    void CompareDirection(Vector2 v);
+  };
+
+  // The vector Check() classifies.
+  ValueRef<Vector2> checkedDirection;
+  std::vector<Direction> directions = DefaultDirections();
+
+  // Classifies the current value of checkedDirection.
+  void Check();
+  // Every entry, in order, compares `v` and raises its signal on a match.
+  void Check(Vector2 v);
+
+  // "Up" (0, 1), "Right" (1, 0), "Down" (0, -1), "Left" (-1, 0).
+  static std::vector<Direction> DefaultDirections();
+};
+
+using DirectionEntrySignal = Signal<DirectionChecker::Direction>;
+
+}  // namespace yg

@@ -1,0 +1,409 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/geometry.h"
+#include "platform/physics/rigidbody.h"
+
+namespace yg {
+
+struct PhysicsWorld::Cached {
+  WorldShape shape;
+  Bounds bounds;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) { layerMatrix_.fill(0xffffffffu); }
+
+PhysicsWorld::~PhysicsWorld() {
+  shutdown_ = true;
+  for (Entry& e : entries_)
+    if (e.collider) e.collider->world_ = nullptr;
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) {
+    engine_.Log().Error("Layer numbers must be between 0 and 31");
+    return;
+  }
+  if (collide) {
+    layerMatrix_[a] |= 1u << b;
+    layerMatrix_[b] |= 1u << a;
+  } else {
+    layerMatrix_[a] &= ~(1u << b);
+    layerMatrix_[b] &= ~(1u << a);
+  }
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return (layerMatrix_[a] >> b) & 1u;
+}
+
+size_t PhysicsWorld::ColliderCount() const { return live_; }
+
+// ---------------------------------------------------------------------------
+// Registration
+
+void PhysicsWorld::Register(Collider& c) {
+  if (c.world_ == this) return;
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(entries_.size());
+    entries_.emplace_back();
+  }
+  entries_[slot] = {&c, nextSerial_++};
+  c.world_ = this;
+  c.slot_ = slot;
+  c.serial_ = entries_[slot].serial;
+  ++live_;
+  cacheValid_ = false;
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+  if (c.world_ != this) return;
+  EndContactsOf(c);
+  entries_[c.slot_] = {};
+  freeSlots_.push_back(c.slot_);
+  c.world_ = nullptr;
+  --live_;
+  cacheValid_ = false;
+}
+
+// Ends every contact of `c` while it is still alive: pending exits of the step being raised
+// are raised now, pending enters dropped, current contacts exited.
+void PhysicsWorld::EndContactsOf(Collider& c) {
+  auto involves = [&](const Contact& k) { return k.a == &c || k.b == &c; };
+  std::vector<Contact> ending;
+  for (Contact& k : exits_)
+    if (k.a && involves(k)) {
+      ending.push_back(k);
+      k.a = k.b = nullptr;  // done
+    }
+  for (Contact& k : enters_)
+    if (k.a && involves(k)) k.a = k.b = nullptr;
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    if (involves(*it)) {
+      ending.push_back(*it);
+      it = contacts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (shutdown_) return;
+  for (const Contact& k : ending) Raise(k, false);
+}
+
+// ---------------------------------------------------------------------------
+// Shapes
+
+void PhysicsWorld::RefreshShapes() const {
+  if (cacheValid_ && cacheEpoch_ == engine_.TransformEpoch()) return;
+  cache_.resize(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Collider* c = entries_[i].collider;
+    if (!c) continue;
+    cache_[i].shape = c->ComputeWorldShape();
+    cache_[i].bounds = geom::BoundsOf(cache_[i].shape);
+  }
+  cacheEpoch_ = engine_.TransformEpoch();
+  cacheValid_ = true;
+}
+
+// ---------------------------------------------------------------------------
+// Contacts
+
+namespace {
+bool BoundsOverlapYZ(const Bounds& a, const Bounds& b) {
+  return std::fabs(a.center.y - b.center.y) <= a.extents.y + b.extents.y &&
+         std::fabs(a.center.z - b.center.z) <= a.extents.z + b.extents.z;
+}
+}  // namespace
+
+void PhysicsWorld::Step() {
+  if (shutdown_) return;
+  RefreshShapes();
+
+  // Broadphase: the proxies sorted by their lowest x; nearly sorted from the last step.
+  proxies_.clear();
+  for (uint32_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].collider) proxies_.push_back({cache_[i].bounds.Min().x, cache_[i].bounds.Max().x, i});
+  std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) { return a.minX < b.minX; });
+
+  next_.clear();
+  const size_t n = proxies_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Proxy& p = proxies_[i];
+    const Cached& cp = cache_[p.slot];
+    for (size_t j = i + 1; j < n && proxies_[j].minX <= p.maxX; ++j) {
+      const Proxy& q = proxies_[j];
+      const Cached& cq = cache_[q.slot];
+      if (!BoundsOverlapYZ(cp.bounds, cq.bounds)) continue;
+      Collider* a = entries_[p.slot].collider;
+      Collider* b = entries_[q.slot].collider;
+      const SceneObject& oa = a->Owner();
+      const SceneObject& ob = b->Owner();
+      if (!GetLayerCollision(oa.Layer(), ob.Layer())) continue;
+      Rigidbody* ba = a->AttachedRigidbody();
+      Rigidbody* bb = b->AttachedRigidbody();
+      if (ba ? ba == bb : (&oa == &ob)) continue;
+      const bool trigger = a->isTrigger || b->isTrigger;
+      if (!trigger && !ba && !bb) continue;
+      if (!geom::Overlap(cp.shape, cq.shape)) continue;
+      if (entries_[p.slot].serial > entries_[q.slot].serial) std::swap(a, b);
+      const uint64_t key = (static_cast<uint64_t>(a->serial_) << 32) | b->serial_;
+      next_.push_back({key, a, b, trigger ? ContactKind::Trigger : ContactKind::Collision});
+    }
+  }
+  std::sort(next_.begin(), next_.end());
+
+  // Compare with the contacts of the last step.
+  exits_.clear();
+  enters_.clear();
+  size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < next_.size()) {
+    if (j == next_.size() || (i < contacts_.size() && contacts_[i].key < next_[j].key)) {
+      exits_.push_back(contacts_[i++]);
+    } else if (i == contacts_.size() || next_[j].key < contacts_[i].key) {
+      enters_.push_back(next_[j++]);
+    } else {
+      if (contacts_[i].kind != next_[j].kind) {
+        exits_.push_back(contacts_[i]);
+        enters_.push_back(next_[j]);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  contacts_.swap(next_);
+  if (exits_.empty() && enters_.empty()) return;
+
+  // Raised from index loops: a handler may end contacts (EndContactsOf marks them done).
+  for (size_t k = 0; k < exits_.size(); ++k) {
+    const Contact c = exits_[k];
+    if (!c.a) continue;
+    exits_[k].a = exits_[k].b = nullptr;
+    Raise(c, false);
+  }
+  for (size_t k = 0; k < enters_.size(); ++k) {
+    const Contact c = enters_[k];
+    if (!c.a) continue;
+    enters_[k].a = enters_[k].b = nullptr;
+    Raise(c, true);
+  }
+  exits_.clear();
+  enters_.clear();
+}
+
+namespace {
+// Calls `call` on every active and enabled component of `object`, stopping if it goes away.
+template <typename F>
+void ForEachLive(Engine& engine, SceneObject& object, std::string_view what, F&& call) {
+  Ref<SceneObject> guard(&object);
+  for (size_t i = 0; guard && i < object.Components().size(); ++i) {
+    Component* c = object.Components()[i].get();
+    if (c->IsActiveAndEnabled()) engine.Guard(c, what, [&] { call(*c); });
+  }
+}
+}  // namespace
+
+void PhysicsWorld::Raise(const Contact& contact, bool enter) {
+  Ref<Collider> a(contact.a), b(contact.b);
+  auto side = [&](Collider& self, Collider& other) {
+    SceneObject& object = self.Owner();
+    Rigidbody* body = self.AttachedRigidbody();
+    SceneObject* bodyObject = body && &body->Owner() != &object ? &body->Owner() : nullptr;
+    Ref<SceneObject> bodyGuard(bodyObject);
+    Ref<Collider> otherGuard(&other);
+    if (contact.kind == ContactKind::Trigger) {
+      const char* what = enter ? "OnTriggerEnter" : "OnTriggerExit";
+      auto call = [&](Component& c) {
+        if (!otherGuard) return;
+        if (enter) c.OnTriggerEnter(other);
+        else c.OnTriggerExit(other);
+      };
+      ForEachLive(engine_, object, what, call);
+      if (bodyGuard) ForEachLive(engine_, *bodyGuard, what, call);
+    } else {
+      const char* what = enter ? "OnCollisionEnter" : "OnCollisionExit";
+      Collision collision{&other, other.AttachedRigidbody(), &self};
+      auto call = [&](Component& c) {
+        if (!otherGuard) return;
+        if (enter) c.OnCollisionEnter(collision);
+        else c.OnCollisionExit(collision);
+      };
+      ForEachLive(engine_, object, what, call);
+      if (bodyGuard) ForEachLive(engine_, *bodyGuard, what, call);
+    }
+  };
+  if (a && b) side(*a, *b);
+  if (a && b) side(*b, *a);
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+bool PhysicsWorld::Accepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const {
+  const int layer = c.Owner().Layer();
+  if (layer < 0 || layer > 31 || ((static_cast<uint32_t>(layerMask) >> layer) & 1u) == 0) return false;
+  if (c.isTrigger) {
+    if (triggers == QueryTriggerInteraction::Ignore) return false;
+    if (triggers == QueryTriggerInteraction::UseGlobal && !queriesHitTriggers) return false;
+  }
+  return true;
+}
+
+namespace {
+Vector3 Inverse(const Vector3& d) {
+  auto inv = [](float v) { return v == 0 ? (std::signbit(v) ? -PhysicsWorld::kInfinity : PhysicsWorld::kInfinity) : 1 / v; };
+  return {inv(d.x), inv(d.y), inv(d.z)};
+}
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) const {
+  const Vector3 d = ray.direction.Normalized();
+  if (d == Vector3::zero || !(maxDistance >= 0)) return false;
+  RefreshShapes();
+  const Vector3 inv = Inverse(d);
+  bool found = false;
+  float best = maxDistance;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Collider* c = entries_[i].collider;
+    if (!c || !geom::RayBounds(cache_[i].bounds, ray.origin, inv, best) || !Accepts(*c, layerMask, triggers)) continue;
+    float t;
+    Vector3 normal;
+    if (!geom::RayHit(cache_[i].shape, ray.origin, d, best, t, normal)) continue;
+    best = t;
+    found = true;
+    hit = {ray.origin + d * t, normal, t, c, nullptr};
+  }
+  if (found) hit.rigidbody = hit.collider->AttachedRigidbody();
+  return found;
+}
+
+int PhysicsWorld::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
+                                  QueryTriggerInteraction triggers) const {
+  const Vector3 d = ray.direction.Normalized();
+  if (d == Vector3::zero || !(maxDistance >= 0) || results.empty()) return 0;
+  RefreshShapes();
+  const Vector3 inv = Inverse(d);
+  size_t count = 0;
+  for (size_t i = 0; i < entries_.size() && count < results.size(); ++i) {
+    Collider* c = entries_[i].collider;
+    if (!c || !geom::RayBounds(cache_[i].bounds, ray.origin, inv, maxDistance) || !Accepts(*c, layerMask, triggers))
+      continue;
+    float t;
+    Vector3 normal;
+    if (!geom::RayHit(cache_[i].shape, ray.origin, d, maxDistance, t, normal)) continue;
+    results[count++] = {ray.origin + d * t, normal, t, c, c->AttachedRigidbody()};
+  }
+  return static_cast<int>(count);
+}
+
+namespace {
+// Sweeps the capsule core [p1, p2] (radius r) along unit `d` against one shape by
+// conservative advancement: moving by the current gap can never pass through the shape.
+bool SweepCapsule(const WorldShape& shape, const Vector3& p1, const Vector3& p2, float r, const Vector3& d,
+                  float maxDistance, float& distance, Vector3& point, Vector3& normal) {
+  constexpr float kTouch = 1e-4f;
+  float t = 0;
+  for (int iteration = 0; iteration < 64; ++iteration) {
+    Vector3 onShape, onSegment;
+    const float gap = geom::SegmentDistance(shape, p1 + d * t, p2 + d * t, onShape, onSegment) - r;
+    if (gap <= kTouch) {
+      distance = t;
+      if (t == 0) {
+        point = p1;
+        normal = -d;
+      } else {
+        point = onShape;
+        normal = (onSegment - onShape).Normalized();
+        if (normal == Vector3::zero) normal = -d;
+      }
+      return true;
+    }
+    // Moving away from the nearest point: the gap only grows from here.
+    if (Vector3::Dot(onShape - onSegment, d) <= 0) return false;
+    t += gap;
+    if (t > maxDistance) return false;
+  }
+  return false;
+}
+}  // namespace
+
+bool PhysicsWorld::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+                               RaycastHit& hit, float maxDistance, int layerMask,
+                               QueryTriggerInteraction triggers) const {
+  const Vector3 d = direction.Normalized();
+  if (d == Vector3::zero || !(maxDistance >= 0)) return false;
+  RefreshShapes();
+  bool found = false;
+  float best = maxDistance;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Collider* c = entries_[i].collider;
+    if (!c || !Accepts(*c, layerMask, triggers)) continue;
+    // Cull by the ray of the core's midpoint against the bounds grown by the capsule.
+    Bounds grown = cache_[i].bounds;
+    const Vector3 half = (point2 - point1) * 0.5f;
+    grown.extents += Vector3{std::fabs(half.x) + radius, std::fabs(half.y) + radius, std::fabs(half.z) + radius};
+    if (!geom::RayBounds(grown, point1 + half, Inverse(d), best)) continue;
+    float t;
+    Vector3 p, n;
+    if (!SweepCapsule(cache_[i].shape, point1, point2, radius, d, best, t, p, n)) continue;
+    best = t;
+    found = true;
+    hit = {p, n, t, c, nullptr};
+  }
+  if (found) hit.rigidbody = hit.collider->AttachedRigidbody();
+  return found;
+}
+
+int PhysicsWorld::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
+                                      const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
+                                      int layerMask, QueryTriggerInteraction triggers) const {
+  const Vector3 d = direction.Normalized();
+  if (d == Vector3::zero || !(maxDistance >= 0) || results.empty()) return 0;
+  RefreshShapes();
+  size_t count = 0;
+  const Vector3 half = (point2 - point1) * 0.5f;
+  const Vector3 inv = Inverse(d);
+  for (size_t i = 0; i < entries_.size() && count < results.size(); ++i) {
+    Collider* c = entries_[i].collider;
+    if (!c || !Accepts(*c, layerMask, triggers)) continue;
+    Bounds grown = cache_[i].bounds;
+    grown.extents += Vector3{std::fabs(half.x) + radius, std::fabs(half.y) + radius, std::fabs(half.z) + radius};
+    if (!geom::RayBounds(grown, point1 + half, inv, maxDistance)) continue;
+    float t;
+    Vector3 p, n;
+    if (!SweepCapsule(cache_[i].shape, point1, point2, radius, d, maxDistance, t, p, n)) continue;
+    results[count++] = {p, n, t, c, c->AttachedRigidbody()};
+  }
+  return static_cast<int>(count);
+}
+
+int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                        int layerMask, QueryTriggerInteraction triggers) const {
+  RefreshShapes();
+  WorldShape sphere;
+  sphere.type = WorldShape::Type::Sphere;
+  sphere.center = position;
+  sphere.radius = radius;
+  const Bounds b = geom::BoundsOf(sphere);
+  size_t count = 0;
+  for (size_t i = 0; i < entries_.size() && count < results.size(); ++i) {
+    Collider* c = entries_[i].collider;
+    if (!c || !cache_[i].bounds.Intersects(b) || !Accepts(*c, layerMask, triggers)) continue;
+    if (geom::Overlap(sphere, cache_[i].shape)) results[count++] = c;
+  }
+  return static_cast<int>(count);
+}
+
+}  // namespace yg

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/physics.h"
+
+namespace yg {
+namespace {
+
+// Records the contact moments its object hears as "kind other".
+struct ContactLog : Component {
+  static constexpr std::string_view kKindName = "ContactLog";
+  std::vector<std::string>* out = nullptr;
+  void Add(const char* what, const Collider& other) { out->push_back(Owner().Name() + " " + what + " " + other.Name()); }
+  void OnTriggerEnter(Collider& other) override { Add("trigger+", other); }
+  void OnTriggerExit(Collider& other) override { Add("trigger-", other); }
+  void OnCollisionEnter(const Collision& c) override { Add("collision+", *c.collider); }
+  void OnCollisionExit(const Collision& c) override { Add("collision-", *c.collider); }
+};
+
+struct PhysicsFixture : ::testing::Test {
+  SceneObject& Sphere(const std::string& name, Vector3 at, bool trigger, float radius = 0.5f) {
+    SceneObject& o = engine.CreateObject(name);
+    o.GetTransform().SetPosition(at);
+    auto& s = o.AddComponent<SphereCollider>();
+    s.radius = radius;
+    s.isTrigger = trigger;
+    o.AddComponent<ContactLog>().out = &log;
+    return o;
+  }
+  std::vector<std::string> Frame() {
+    log.clear();
+    engine.Step(0.25f);
+    return log;
+  }
+  Engine engine;
+  std::vector<std::string> log;
+};
+
+using Contacts = PhysicsFixture;
+using V = std::vector<std::string>;
+
+TEST_F(Contacts, TriggerEntersOnceStaysSilentAndExitsWhenApart) {
+  SceneObject& a = Sphere("A", {0, 0, 0}, true);
+  Sphere("B", {0.8f, 0, 0}, false);
+  EXPECT_EQ(Frame(), (V{"A trigger+ B", "B trigger+ A"}));
+  EXPECT_EQ(Frame(), V{});
+  a.GetTransform().SetPosition({5, 0, 0});
+  EXPECT_EQ(Frame(), (V{"A trigger- B", "B trigger- A"}));
+  EXPECT_EQ(Frame(), V{});
+}
+
+TEST_F(Contacts, SolidPairsCollideOnlyWithABody) {
+  Sphere("A", {0, 0, 0}, false);
+  SceneObject& b = Sphere("B", {0.8f, 0, 0}, false);
+  EXPECT_EQ(Frame(), V{});
+  b.AddComponent<Rigidbody>();
+  EXPECT_EQ(Frame(), (V{"A collision+ B", "B collision+ A"}));
+  b.GetTransform().SetPosition({0, 3, 0});
+  EXPECT_EQ(Frame(), (V{"A collision- B", "B collision- A"}));
+}
+
+TEST_F(Contacts, DisablingDeactivatingOrDestroyingWhileTouchingRaisesExitAtOnce) {
+  for (int how = 0; how < 3; ++how) {
+    SCOPED_TRACE(how);
+    SceneObject& a = Sphere("A" + std::to_string(how), {10.0f * how, 0, 0}, true);
+    Sphere("B" + std::to_string(how), {10.0f * how + 0.5f, 0, 0}, false);
+    Frame();
+    log.clear();
+    if (how == 0) a.GetComponent<SphereCollider>()->SetEnabled(false);
+    if (how == 1) a.SetActive(false);
+    if (how == 2) engine.DestroyImmediate(a);
+    const std::string n = std::to_string(how);
+    // The collider is the object's first component: it ends its contacts before the log is disabled.
+    EXPECT_EQ(log, (V{"A" + n + " trigger- B" + n, "B" + n + " trigger- A" + n}));
+    EXPECT_EQ(Frame(), V{});
+  }
+}
+
+TEST_F(Contacts, BodyObjectHearsItsChildColliderAndSameBodyNeverTouches) {
+  SceneObject& root = engine.CreateObject("Body");
+  root.AddComponent<Rigidbody>();
+  root.AddComponent<ContactLog>().out = &log;
+  auto& child = root.CreateChild("Blade");
+  child.AddComponent<BoxCollider>().isTrigger = true;
+  child.AddComponent<ContactLog>().out = &log;
+  auto& other = root.CreateChild("Hilt");
+  other.AddComponent<SphereCollider>();
+  Sphere("Target", {0.9f, 0, 0}, false);
+  EXPECT_EQ(Frame(), (V{"Blade trigger+ Target", "Body trigger+ Target", "Target trigger+ Blade", "Body collision+ Target",
+                     "Target collision+ Hilt"}));
+}
+
+TEST_F(Contacts, LayerMatrixKeepsLayersApart) {
+  SceneObject& a = Sphere("A", {0, 0, 0}, true);
+  SceneObject& b = Sphere("B", {0.5f, 0, 0}, true);
+  a.SetLayer(3);
+  b.SetLayer(5);
+  engine.Physics().SetLayerCollision(5, 3, false);
+  EXPECT_EQ(Frame(), V{});
+  engine.Physics().SetLayerCollision(3, 5, true);
+  EXPECT_EQ(Frame().size(), 2u);
+}
+
+TEST(ColliderShapes, OverlapsFollowTheShapesNotTheirBounds) {
+  Engine engine;
+  SceneObject& box = engine.CreateObject("Box");
+  box.AddComponent<BoxCollider>().isTrigger = true;
+  box.GetTransform().SetRotation(Quaternion::Euler(0, 0, 45));
+  SceneObject& capsule = engine.CreateObject("Capsule");
+  capsule.AddComponent<CapsuleCollider>().radius = 0.25f;
+  capsule.GetTransform().SetPosition({0.95f, 0.95f, 0});  // in the rotated box's bounds, outside the box
+  engine.Step(0.25f);
+  EXPECT_EQ(engine.Physics().ContactCount(), 0u);
+  capsule.GetTransform().SetPosition({0.6f, 0.6f, 0});
+  engine.Step(0.25f);
+  EXPECT_EQ(engine.Physics().ContactCount(), 1u);
+
+  auto* c = capsule.GetComponent<CapsuleCollider>();
+  capsule.GetTransform().SetPosition({0, 0, 0});
+  EXPECT_TRUE(Vector3::Approximately(c->ClosestPoint({3, 0, 0}), {0.25f, 0, 0}));
+  EXPECT_TRUE(Vector3::Approximately(c->ClosestPoint({0, 5, 0}), {0, 1, 0}));
+  const Bounds b = c->GetBounds();
+  EXPECT_TRUE(Vector3::Approximately(b.extents, {0.25f, 1, 0.25f}));
+}
+
+struct Queries : PhysicsFixture {};
+
+TEST_F(Queries, RaycastFindsNearestWithMasksAndTriggerSetting) {
+  SceneObject& near = Sphere("Near", {0, 0, 5}, true);
+  Sphere("Far", {0, 0, 10}, false).SetLayer(2);
+  Sphere("Behind", {0, 0, -5}, false);
+  RaycastHit hit;
+  const Ray ray{{0, 0, 0}, {0, 0, 2}};
+  PhysicsWorld& w = engine.Physics();
+  ASSERT_TRUE(w.Raycast(ray, hit));
+  EXPECT_EQ(hit.collider->Name(), "Near");
+  EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+  EXPECT_TRUE(Vector3::Approximately(hit.normal, {0, 0, -1}));
+  ASSERT_TRUE(w.Raycast(ray, hit, 100, kAllLayers, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->Name(), "Far");
+  w.queriesHitTriggers = false;
+  ASSERT_TRUE(w.Raycast(ray, hit));
+  EXPECT_EQ(hit.collider->Name(), "Far");
+  EXPECT_TRUE(w.Raycast(ray, hit, 100, kAllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_EQ(hit.collider->Name(), "Near");
+  EXPECT_FALSE(w.Raycast(ray, hit, 100, 1 << 0, QueryTriggerInteraction::Ignore));  // Far is on layer 2
+  EXPECT_FALSE(w.Raycast(ray, hit, 4.0f, kAllLayers, QueryTriggerInteraction::Collide));  // too short
+  near.GetTransform().SetPosition({0, 0, 0});                                           // origin inside: not hit
+  EXPECT_TRUE(w.Raycast(ray, hit, 100, kAllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_EQ(hit.collider->Name(), "Far");
+
+  RaycastHit hits[4];
+  EXPECT_EQ(w.RaycastNonAlloc({{0, 0, -20}, {0, 0, 1}}, hits, 100, kAllLayers, QueryTriggerInteraction::Collide), 3);
+  EXPECT_EQ(w.RaycastNonAlloc({{0, 0, -20}, {0, 0, 1}}, std::span(hits, 1)), 1);
+}
+
+TEST_F(Queries, RaycastHitsOrientedBoxesAndCapsulesWithTheirBody) {
+  SceneObject& body = engine.CreateObject("Body");
+  body.AddComponent<Rigidbody>();
+  SceneObject& box = body.CreateChild("Box");
+  box.GetTransform().SetPosition({5, 0, 0});
+  box.GetTransform().SetRotation(Quaternion::Euler(0, 45, 0));
+  box.AddComponent<BoxCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(engine.Physics().Raycast({{0, 0, 0}, {1, 0, 0}}, hit));
+  EXPECT_NEAR(hit.distance, 5 - std::sqrt(0.5f), 1e-4f);
+  EXPECT_EQ(hit.rigidbody, body.GetComponent<Rigidbody>());
+
+  SceneObject& capsule = engine.CreateObject("Capsule");
+  capsule.GetTransform().SetPosition({0, 0, 5});
+  capsule.AddComponent<CapsuleCollider>();  // radius 0.5, height 2 along Y
+  ASSERT_TRUE(engine.Physics().Raycast({{0, 0.8f, 0}, {0, 0, 1}}, hit));
+  EXPECT_NEAR(hit.distance, 5 - std::sqrt(0.25f - 0.09f), 1e-4f);
+  ASSERT_TRUE(engine.Physics().Raycast({{0, 5, 5}, {0, -1, 0}}, hit));
+  EXPECT_NEAR(hit.distance, 4, 1e-4f);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
+TEST_F(Queries, CapsuleCastSweepsToTheFirstContact) {
+  Sphere("Wall", {0, 0, 10}, false, 1);
+  Sphere("Side", {3, 0, 5}, false, 0.5f);
+  RaycastHit hit;
+  PhysicsWorld& w = engine.Physics();
+  ASSERT_TRUE(w.CapsuleCast({0, -1, 0}, {0, 1, 0}, 0.5f, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->Name(), "Wall");
+  EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
+  EXPECT_TRUE(Vector3::Approximately(hit.point, {0, 0, 9}, 1e-3f));
+  EXPECT_TRUE(Vector3::Approximately(hit.normal, {0, 0, -1}, 1e-3f));
+  EXPECT_FALSE(w.CapsuleCast({0, -1, 0}, {0, 1, 0}, 0.5f, {0, 0, 1}, hit, 8.0f));
+  RaycastHit hits[4];
+  EXPECT_EQ(w.CapsuleCastNonAlloc({0, -1, 0}, {0, 1, 0}, 2.6f, {0, 0, 1}, hits), 2);
+  // Overlapping at the start: distance 0, against the direction.
+  ASSERT_TRUE(w.CapsuleCast({0, 0, 9.5f}, {0, 0, 9.6f}, 0.1f, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.distance, 0);
+  EXPECT_TRUE(Vector3::Approximately(hit.normal, {-1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace yg
