@@ -27,8 +27,12 @@ class Signal {
   // A copy keeps the authored connections; handlers added by code belong to the
   // original's owner, so the copy starts without them.
   Signal(const Signal& other) : connections_(other.connections_) {}
+  // Assigning replaces what the signal is: its handlers added by code go too.
   Signal& operator=(const Signal& other) {
-    connections_ = other.connections_;
+    if (this != &other) {
+      connections_ = other.connections_;
+      list_.Clear();
+    }
     return *this;
   }
   // Moving (a vector of records growing) keeps everything.

@@ -231,6 +231,12 @@ TEST(SignalTest, CopiesStartWithoutTheOriginalsHandlers) {
   EXPECT_EQ(runs, 0);
   signal.Invoke();
   EXPECT_EQ(runs, 1);
+  int assignedRuns = 0;
+  copy.AddListener([&] { ++assignedRuns; });
+  const Signal<> empty;
+  copy = empty;
+  copy.Invoke();
+  EXPECT_EQ(assignedRuns, 0) << "assigning drops the old handlers too";
 }
 
 }  // namespace
