@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/run_state.h"
+#include "platform/engine/run_state.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_reference.h"

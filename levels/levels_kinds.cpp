@@ -17,7 +17,6 @@
 #include "levels/room_anchors.h"
 #include "levels/room_settings.h"
 #include "levels/scene_loader.h"
-#include "levels/shared_event_listeners.h"
 #include "levels/transform_velocity.h"
 #include "levels/transition_collection.h"
 #include "platform/reflect.h"
@@ -53,7 +52,6 @@ void RegisterLevelsKinds(TypeRegistry& types) {
   types.Register<LevelGenerator>("LevelGenerator");
 
   // Wiring across scenes through event assets.
-  RegisterSharedEventListenerKinds(types);
 }
 
 }  // namespace yg

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "levels/path_node.h"
-#include "levels/run_state.h"
+#include "platform/engine/run_state.h"
 #include "platform/engine/component.h"
 #include "platform/math.h"
 #include "platform/reactive/callback_list.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/run_state.h"
+#include "platform/engine/run_state.h"
 #include "platform/engine/component.h"
 #include "platform/math.h"
 #include "platform/reactive/signal.h"

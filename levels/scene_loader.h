@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "foundation/scene_field_action.h"
-#include "levels/run_state.h"
+#include "platform/engine/run_state.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/reactive/shared_value.h"

@@ -6,6 +6,7 @@
 #include "platform/reactive/shared_action.h"
 #include "platform/reactive/shared_collection.h"
 #include "platform/reactive/shared_event.h"
+#include "platform/reactive/shared_event_listener.h"
 #include "platform/reactive/shared_string_list.h"
 #include "platform/reactive/shared_value.h"
 #include "platform/reactive/shared_value_instance.h"

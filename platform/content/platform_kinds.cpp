@@ -43,6 +43,15 @@ void RegisterValueKinds(TypeRegistry& types, const std::string& typeName) {
                                          });
 }
 
+template <typename Listener, typename T>
+void RegisterListenerKind(TypeRegistry& types, const std::string& name) {
+  types.Register<Listener>(name, [](KindBuilder<Listener>& k) {
+    k.Field("event", &Listener::event);
+    k.Field("response", &Listener::response);
+    k.Field("replay", &Listener::replay);
+  });
+}
+
 template <typename T>
 void RegisterEventKind(TypeRegistry& types, const std::string& name) {
   types.Register<SharedEvent<T>>(name, [](KindBuilder<SharedEvent<T>>& k) {
@@ -113,6 +122,12 @@ void RegisterPlatformKinds(TypeRegistry& types) {
   RegisterEventKind<float>(types, "SharedEvent<float>");
   RegisterEventKind<bool>(types, "SharedEvent<bool>");
   RegisterEventKind<std::string>(types, "SharedEvent<string>");
+  types.Register<SceneObjectEvent>("SharedEvent<SceneObject>", [](KindBuilder<SceneObjectEvent>& k) {
+    k.Base<SharedEventBase>();
+    k.Call<SceneObject*>("Raise", [](SceneObjectEvent& e, SceneObject* object) { e.Raise(Ref<SceneObject>(object)); });
+  });
+  RegisterListenerKind<IntEventListener, int>(types, "IntEventListener");
+  RegisterListenerKind<SceneObjectEventListener, Ref<SceneObject>>(types, "SceneObjectEventListener");
 
   types.Register<SharedValueBase>("SharedValueBase");
   RegisterValueKinds<int>(types, "int");

@@ -1,4 +1,4 @@
-#include "levels/shared_event_listeners.h"
+#include "platform/reactive/shared_event_listener.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
