@@ -1,6 +1,10 @@
 #include "combat/combat_kinds.h"
 
 #include "combat/animator_direction_checker.h"
+#include "combat/area.h"
+#include "combat/areable.h"
+#include "combat/attractable.h"
+#include "combat/attracter.h"
 #include "combat/block_feedback.h"
 #include "combat/damageable.h"
 #include "combat/damageable_animator.h"
@@ -13,6 +17,7 @@
 #include "combat/shield.h"
 #include "combat/shield_choose_attack.h"
 #include "combat/shield_linker.h"
+#include "combat/tile.h"
 #include "combat/enemy_factory.h"
 #include "combat/level.h"
 #include "combat/level_buff.h"
@@ -42,6 +47,12 @@ void RegisterCombatKinds(TypeRegistry& types) {
   types.Register<GenerateDirection>("GenerateDirection");
   types.Register<ShieldChooseAttack>("ShieldChooseAttack");
   types.Register<ShieldLinker>("ShieldLinker");
+  // Areas and attraction.
+  types.Register<Tile>("Tile");
+  types.Register<Areable>("Areable");
+  types.Register<Area>("Area");
+  types.Register<Attractable>("Attractable");
+  types.Register<Attracter>("Attracter");
 }
 
 }  // namespace yg

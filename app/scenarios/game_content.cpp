@@ -5,6 +5,7 @@
 #include "combat/combat_kinds.h"
 #include "foundation/foundation_kinds.h"
 #include "levels/levels_kinds.h"
+#include "progression/progression_kinds.h"
 #include "runmap/runmap_kinds.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
@@ -16,6 +17,7 @@ void RegisterGameKinds(TypeRegistry& types) {
   RegisterRunmapKinds(types);
   RegisterLevelsKinds(types);
   RegisterCombatKinds(types);
+  RegisterProgressionKinds(types);
 }
 
 std::filesystem::path DefaultContentFolder() {
