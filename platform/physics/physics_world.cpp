@@ -125,43 +125,92 @@ bool BoundsOverlapYZ(const Bounds& a, const Bounds& b) {
   return std::fabs(a.center.y - b.center.y) <= a.extents.y + b.extents.y &&
          std::fabs(a.center.z - b.center.z) <= a.extents.z + b.extents.z;
 }
+
+bool BoundsOverlapXYZ(const Bounds& a, const Bounds& b) {
+  return std::fabs(a.center.x - b.center.x) <= a.extents.x + b.extents.x && BoundsOverlapYZ(a, b);
+}
 }  // namespace
 
 void PhysicsWorld::Step() {
   if (shutdown_) return;
   RefreshShapes();
 
-  // Broadphase: the proxies sorted by their lowest x; nearly sorted from the last step.
-  proxies_.clear();
-  for (uint32_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].collider) proxies_.push_back({cache_[i].bounds.Min().x, cache_[i].bounds.Max().x, i});
-  std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) { return a.minX < b.minX; });
-
+  // Narrowphase and the contact rules for one candidate pair.
   next_.clear();
-  const size_t n = proxies_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Proxy& p = proxies_[i];
-    const Cached& cp = cache_[p.slot];
-    for (size_t j = i + 1; j < n && proxies_[j].minX <= p.maxX; ++j) {
-      const Proxy& q = proxies_[j];
-      const Cached& cq = cache_[q.slot];
-      if (!BoundsOverlapYZ(cp.bounds, cq.bounds)) continue;
-      Collider* a = entries_[p.slot].collider;
-      Collider* b = entries_[q.slot].collider;
-      const SceneObject& oa = a->Owner();
-      const SceneObject& ob = b->Owner();
-      if (!GetLayerCollision(oa.Layer(), ob.Layer())) continue;
-      Rigidbody* ba = a->AttachedRigidbody();
-      Rigidbody* bb = b->AttachedRigidbody();
-      if (ba ? ba == bb : (&oa == &ob)) continue;
-      const bool trigger = a->isTrigger || b->isTrigger;
-      if (!trigger && !ba && !bb) continue;
-      if (!geom::Overlap(cp.shape, cq.shape)) continue;
-      if (entries_[p.slot].serial > entries_[q.slot].serial) std::swap(a, b);
-      const uint64_t key = (static_cast<uint64_t>(a->serial_) << 32) | b->serial_;
-      next_.push_back({key, a, b, trigger ? ContactKind::Trigger : ContactKind::Collision});
+  auto consider = [&](uint32_t ps, uint32_t qs) {
+    const Cached& cp = cache_[ps];
+    const Cached& cq = cache_[qs];
+    if (!BoundsOverlapXYZ(cp.bounds, cq.bounds)) return;
+    Collider* a = entries_[ps].collider;
+    Collider* b = entries_[qs].collider;
+    const SceneObject& oa = a->Owner();
+    const SceneObject& ob = b->Owner();
+    if (!GetLayerCollision(oa.Layer(), ob.Layer())) return;
+    Rigidbody* ba = a->AttachedRigidbody();
+    Rigidbody* bb = b->AttachedRigidbody();
+    if (ba ? ba == bb : (&oa == &ob)) return;
+    const bool trigger = a->isTrigger || b->isTrigger;
+    if (!trigger && !ba && !bb) return;
+    if (!geom::Overlap(cp.shape, cq.shape)) return;
+    if (entries_[ps].serial > entries_[qs].serial) std::swap(a, b);
+    const uint64_t key = (static_cast<uint64_t>(a->serial_) << 32) | b->serial_;
+    next_.push_back({key, a, b, trigger ? ContactKind::Trigger : ContactKind::Collision});
+  };
+
+  // Broadphase: a uniform grid over x and z with cells about twice the typical collider,
+  // built by sorting (cell, collider) entries, so a step stays near linear however the
+  // colliders are spread. A pair is tested only in the cell holding the lowest corner of
+  // the overlap of its two bounds, so no pair is tested twice.
+  float sizeSum = 0;
+  uint32_t live = 0;
+  for (uint32_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].collider) {
+      const Vector3 size = cache_[i].bounds.Size();
+      sizeSum += std::max(size.x, size.z);
+      ++live;
     }
+  const float cell = live ? std::max(2.0f * sizeSum / static_cast<float>(live), 1e-3f) : 1.0f;
+  auto cellOf = [cell](float v) { return static_cast<int32_t>(std::floor(v / cell)); };
+  constexpr int kMaxCellsPerCollider = 64;
+  cells_.clear();
+  oversized_.clear();
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].collider) continue;
+    const Bounds& b = cache_[i].bounds;
+    const int32_t x0 = cellOf(b.Min().x), x1 = cellOf(b.Max().x), z0 = cellOf(b.Min().z), z1 = cellOf(b.Max().z);
+    if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerCollider) {
+      oversized_.push_back(i);
+      continue;
+    }
+    for (int32_t x = x0; x <= x1; ++x)
+      for (int32_t z = z0; z <= z1; ++z)
+        cells_.push_back({(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z), i});
   }
+  std::sort(cells_.begin(), cells_.end(), [](const CellEntry& a, const CellEntry& b) {
+    return a.cell != b.cell ? a.cell < b.cell : a.slot < b.slot;
+  });
+  for (size_t first = 0; first < cells_.size();) {
+    size_t last = first + 1;
+    while (last < cells_.size() && cells_[last].cell == cells_[first].cell) ++last;
+    const int32_t cx = static_cast<int32_t>(static_cast<uint32_t>(cells_[first].cell >> 32));
+    const int32_t cz = static_cast<int32_t>(static_cast<uint32_t>(cells_[first].cell));
+    for (size_t i = first; i < last; ++i)
+      for (size_t j = i + 1; j < last; ++j) {
+        const Bounds& a = cache_[cells_[i].slot].bounds;
+        const Bounds& b = cache_[cells_[j].slot].bounds;
+        if (cellOf(std::max(a.Min().x, b.Min().x)) != cx || cellOf(std::max(a.Min().z, b.Min().z)) != cz) continue;
+        consider(cells_[i].slot, cells_[j].slot);
+      }
+    first = last;
+  }
+  // Colliders too large for the grid meet every other collider.
+  for (size_t k = 0; k < oversized_.size(); ++k)
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+      if (!entries_[i].collider || i == oversized_[k]) continue;
+      const bool alsoOversized = std::find(oversized_.begin(), oversized_.end(), i) != oversized_.end();
+      if (alsoOversized && i < oversized_[k]) continue;  // that pair is met from the other side
+      consider(oversized_[k], i);
+    }
   std::sort(next_.begin(), next_.end());
 
   // Compare with the contacts of the last step.

@@ -82,10 +82,6 @@ class PhysicsWorld {
     Collider* collider = nullptr;  // nullptr: free slot
     uint32_t serial = 0;
   };
-  struct Proxy {
-    float minX, maxX;
-    uint32_t slot;
-  };
   enum class ContactKind : uint8_t { Trigger, Collision };
   struct Contact {
     uint64_t key;  // (lower serial << 32) | higher serial
@@ -111,7 +107,12 @@ class PhysicsWorld {
   mutable std::vector<Cached> cache_;
   mutable uint64_t cacheEpoch_ = 0;
   mutable bool cacheValid_ = false;
-  std::vector<Proxy> proxies_;
+  struct CellEntry {
+    uint64_t cell;
+    uint32_t slot;
+  };
+  std::vector<CellEntry> cells_;      // broadphase grid, rebuilt each step
+  std::vector<uint32_t> oversized_;   // colliders spanning too many cells
   std::vector<Contact> contacts_;  // sorted by key
   std::vector<Contact> next_;
   std::vector<Contact> exits_, enters_;
