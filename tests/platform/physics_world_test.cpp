@@ -5,6 +5,9 @@
 
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/random.h"
+
+#include <algorithm>
 
 namespace yg {
 namespace {
@@ -196,6 +199,58 @@ TEST_F(Queries, CapsuleCastSweepsToTheFirstContact) {
   ASSERT_TRUE(w.CapsuleCast({0, 0, 9.5f}, {0, 0, 9.6f}, 0.1f, {1, 0, 0}, hit));
   EXPECT_EQ(hit.distance, 0);
   EXPECT_TRUE(Vector3::Approximately(hit.normal, {-1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace yg
+
+namespace yg {
+namespace {
+
+// The broadphase must find exactly the pairs a test of every pair finds, however the
+// colliders are spread and sized (including one too large for the grid's cells).
+TEST(Broadphase, FindsTheSamePairsAsTestingEveryPair) {
+  for (int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Engine engine;
+    engine.GetTime().fixedDeltaTime = 0.25f;
+    Random draws;
+    draws.Seed(seed);
+    struct Ball {
+      Vector3 center;
+      float radius;
+    };
+    std::vector<Ball> balls;
+    for (int i = 0; i < 300; ++i) {
+      Ball b{{draws.Range(-20.0f, 20.0f), draws.Range(-1.0f, 1.0f), draws.Range(-20.0f, 20.0f)},
+             draws.Range(0.1f, i % 50 == 0 ? 6.0f : 1.2f)};
+      SceneObject& o = engine.CreateObject("ball");
+      o.GetTransform().SetPosition(b.center);
+      auto& sphere = o.AddComponent<SphereCollider>();
+      sphere.isTrigger = true;
+      sphere.radius = b.radius;
+      balls.push_back(b);
+    }
+    // Two walls crossing at the origin, each spanning more cells than the grid takes.
+    SceneObject& wall = engine.CreateObject("wall");
+    wall.GetTransform().SetLocalScale({400, 1, 1});
+    wall.AddComponent<BoxCollider>().isTrigger = true;
+    SceneObject& cross = engine.CreateObject("cross");
+    cross.GetTransform().SetLocalScale({1, 1, 400});
+    cross.AddComponent<BoxCollider>().isTrigger = true;
+    size_t expected = 1;  // the walls meet
+    for (size_t i = 0; i < balls.size(); ++i) {
+      for (size_t j = i + 1; j < balls.size(); ++j)
+        if (Vector3::Distance(balls[i].center, balls[j].center) <= balls[i].radius + balls[j].radius) ++expected;
+      const Vector3 c = balls[i].center;
+      const Vector3 onWall{std::clamp(c.x, -200.0f, 200.0f), std::clamp(c.y, -0.5f, 0.5f), std::clamp(c.z, -0.5f, 0.5f)};
+      const Vector3 onCross{std::clamp(c.x, -0.5f, 0.5f), std::clamp(c.y, -0.5f, 0.5f), std::clamp(c.z, -200.0f, 200.0f)};
+      if (Vector3::Distance(onWall, c) <= balls[i].radius) ++expected;
+      if (Vector3::Distance(onCross, c) <= balls[i].radius) ++expected;
+    }
+    engine.Step(0.25f);
+    EXPECT_EQ(engine.Physics().ContactCount(), expected);
+  }
 }
 
 }  // namespace
