@@ -319,6 +319,12 @@ struct ContentLoader::State {
       const size_t colon = message.find(": ", message.find("parse error"));
       if (colon != std::string::npos) message = message.substr(colon + 2);
       errors.push_back({file, LineColumn(text, e.byte), "malformed JSON: " + message});
+    } catch (const Json::exception& e) {
+      // Numbers out of range and other value problems the parser finds.
+      std::string message = e.what();
+      const size_t bracket = message.find("] ");
+      if (bracket != std::string::npos) message = message.substr(bracket + 2);
+      errors.push_back({file, "", "malformed JSON: " + message});
     }
   }
 

@@ -135,6 +135,8 @@ TEST_F(ContentLoading, ReportsEveryAuthoringMistakeWithFileAndPath) {
   };
   const Case cases[] = {
       {"malformed JSON", "{\n  \"assets\": [\n    {\"kind\": }\n", "test.json: 3:14: malformed JSON"},
+      {"number out of range", R"({"assets": [{"kind": "SharedValue<float>", "id": "a", "initialValue": 1e999}]})",
+       "test.json: malformed JSON: number overflow parsing '1e999'"},
       {"unknown section", R"({"things": []})", "test.json: /things: unknown section \"things\""},
       {"unknown kind", R"({"assets": [{"kind": "Nope", "id": "a"}]})", "test.json: /assets/0/kind: unknown kind \"Nope\""},
       {"component kind as asset", R"({"assets": [{"kind": "Probe", "id": "a"}]})",
