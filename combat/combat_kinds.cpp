@@ -5,6 +5,10 @@
 #include "combat/areable.h"
 #include "combat/attractable.h"
 #include "combat/attracter.h"
+#include "combat/battle_area.h"
+#include "combat/battle_mover.h"
+#include "combat/battle_node.h"
+#include "combat/battle_system.h"
 #include "combat/block_feedback.h"
 #include "combat/damageable.h"
 #include "combat/damageable_animator.h"
@@ -53,6 +57,11 @@ void RegisterCombatKinds(TypeRegistry& types) {
   types.Register<Area>("Area");
   types.Register<Attractable>("Attractable");
   types.Register<Attracter>("Attracter");
+  // Battle loop.
+  types.Register<BattleNode>("BattleNode");
+  types.Register<BattleMover>("BattleMover");
+  types.Register<BattleArea>("BattleArea");
+  types.Register<BattleSystem>("BattleSystem");
 }
 
 }  // namespace yg

@@ -1,0 +1,103 @@
+#include "combat/battle_system.h"
+
+#include <string>
+
+#include "foundation/array_utility.h"
+#include "platform/engine/scene_object.h"
+#include "platform/reflect.h"
+
+namespace yg {
+
+BattleSystem::BattleSystem(const BattleSystem& other)
+    : Component(other), battleArea(other.battleArea), autoLinkPathNode(other.autoLinkPathNode) {}
+
+void BattleSystem::OnCreated() {
+  LinkBattleArea();
+  LinkPathNode();
+}
+
+void BattleSystem::OnFrame() { HandleEnergySystem(); }
+
+void BattleSystem::OnDestroyed() {
+  if (PathNode* node = pathNode_.Get()) node->OnEnter.RemoveListener(pathNodeId_);
+  pathNode_ = nullptr;
+  UnsubscribeAttackNode();
+}
+
+void BattleSystem::LinkBattleArea() {
+  if (battleArea) return;
+  battleArea = Owner().GetComponent<BattleArea>();
+  if (!battleArea) LogError("BattleSystem couldn't find BattleArea from " + Owner().Name());
+}
+
+void BattleSystem::LinkPathNode() {
+  if (!autoLinkPathNode || pathNode_) return;
+  PathNode* node = Owner().GetComponentInParent<PathNode>();
+  if (!node) return;
+  pathNode_ = node;
+  pathNodeId_ = node->OnEnter.AddListener([self = Ref<BattleSystem>(this)] {
+    if (BattleSystem* system = self.Get()) system->StartBattle();
+  });
+}
+
+void BattleSystem::SubscribeAttackNode() {
+  // Subscribing anew replaces the old subscriptions, so a second start does not stack them.
+  UnsubscribeAttackNode();
+  BattleArea* area = battleArea.Get();
+  if (!area) return;
+  for (BattleNode* node : area->GetNodesOfType(BattleNode::NodeType::Attack)) {
+    const CallbackId id = node->OnLeft.AddListener([self = Ref<BattleSystem>(this)] {
+      if (BattleSystem* system = self.Get()) system->LaunchNext();
+    });
+    attackNodeIds_.emplace_back(node, id);
+  }
+}
+
+void BattleSystem::UnsubscribeAttackNode() {
+  for (auto& [node, id] : attackNodeIds_)
+    if (BattleNode* n = node.Get()) n->OnLeft.RemoveListener(id);
+  attackNodeIds_.clear();
+}
+
+void BattleSystem::StartBattle() {
+  SubscribeAttackNode();
+  battleStarted_ = true;
+  if (BattleArea* area = battleArea.Get()) area->CheckIsAreaEmpty();
+}
+
+void BattleSystem::LaunchNext() { enemyIsAttacking_ = false; }
+
+void BattleSystem::HandleEnergySystem() {
+  if (enemyIsAttacking_ || !battleStarted_ || battlePaused_) return;
+  BattleArea* area = battleArea.Get();
+  if (!area) return;
+  const std::vector<Ref<SceneObject>>& instances = area->Instances();
+  for (size_t i = 0; i < instances.size(); ++i) {
+    SceneObject* instance = instances[i].Get();
+    if (!instance) continue;
+    BattleMover* mover = instance->GetComponent<BattleMover>();
+    if (!mover) continue;
+    battleMover_ = mover;
+    if (mover->FullEnergy()) {
+      // Throws before anything changes when the area has no attack spot.
+      BattleNode* target = ArrayUtility::RandomItem(area->GetNodesOfType(BattleNode::NodeType::Attack));
+      mover->SetNode(target);
+      mover->SetEnergy(0);
+      enemyIsAttacking_ = true;
+      return;
+    }
+    mover->AddEnergy(1);
+  }
+}
+
+void BattleSystem::Describe(KindBuilder<BattleSystem>& k) {
+  k.Field("battleArea", &BattleSystem::battleArea);
+  k.Field("autoLinkPathNode", &BattleSystem::autoLinkPathNode);
+  k.Op("StartBattle", &BattleSystem::StartBattle);
+  k.Op("LaunchNext", &BattleSystem::LaunchNext);
+  k.Op("EndBattle", &BattleSystem::EndBattle);
+  k.Op("RestartBattle", &BattleSystem::RestartBattle);
+  k.Op("HandleEnergySystem", &BattleSystem::HandleEnergySystem);
+}
+
+}  // namespace yg

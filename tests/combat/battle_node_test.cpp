@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "combat/battle_mover.h"
+#include "combat/battle_node.h"
+#include "combat/enemy_factory.h"
+#include "platform/engine.h"
+
+namespace yg {
+namespace {
+
+TEST(BattleNode, LeftOnlyFreesTheNodeForItsCurrentEnemy) {
+  Engine engine;
+  BattleNode& node = engine.CreateObject("Node").AddComponent<BattleNode>();
+  SceneObject& enemy = engine.CreateObject("Enemy");
+  SceneObject& other = engine.CreateObject("Other");
+  std::vector<SceneObject*> occupied;
+  int left = 0;
+  node.OnOccupied.AddListener([&](SceneObject* const& o) { occupied.push_back(o); });
+  node.OnLeft.AddListener([&] { ++left; });
+  node.SetOccupied(&enemy);
+  node.Left(&other);
+  EXPECT_TRUE(node.Occupied());
+  EXPECT_EQ(left, 0);
+  node.Left(&enemy);
+  EXPECT_FALSE(node.Occupied());
+  EXPECT_EQ(node.CurrentEnnemy(), nullptr);
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(occupied, (std::vector<SceneObject*>{&enemy}));
+}
+
+TEST(BattleNode, HomeNodeTakesTheFactorySpawnsUntilDestroyed) {
+  Engine engine;
+  EnemyFactory& factory = engine.CreateObject("Factory").AddComponent<EnemyFactory>();
+  SceneObject& object = engine.CreateObject("Home");
+  object.SetActive(false);
+  BattleNode& node = object.AddComponent<BattleNode>();
+  node.factory = &factory;
+  object.SetActive(true);
+  SceneObject& enemy = engine.CreateObject("Enemy");
+  BattleMover& mover = enemy.AddComponent<BattleMover>();
+  factory.OnSpawn.Invoke(&enemy);
+  EXPECT_EQ(node.BaseEnnemy(), &enemy);
+  EXPECT_EQ(mover.BaseNode(), &node);
+  node.SetOccupied(true);
+  EXPECT_EQ(node.SpawnEnnemy(), nullptr) << "an occupied node spawns nothing";
+  engine.DestroyImmediate(object);
+  EXPECT_EQ(factory.OnSpawn.ListenerCount(), 0u);
+}
+
+TEST(BattleNode, AttackNodeNeverListensToAFactory) {
+  Engine engine;
+  EnemyFactory& factory = engine.CreateObject("Factory").AddComponent<EnemyFactory>();
+  SceneObject& object = engine.CreateObject("Attack");
+  object.SetActive(false);
+  BattleNode& node = object.AddComponent<BattleNode>();
+  node.nodeType = BattleNode::NodeType::Attack;
+  node.factory = &factory;
+  object.SetActive(true);
+  EXPECT_EQ(factory.OnSpawn.ListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace yg
