@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/demo.h"
+#include "app/kinds_command.h"
 #include "app/map_command.h"
 #include "app/validate.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   yg::AddDemoCommand(app, status);
   yg::AddValidateCommand(app, status);
   yg::AddMapCommand(app, status);
+  yg::AddKindsCommand(app, status);
 
   try {
     app.parse(argc, argv);

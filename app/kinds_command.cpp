@@ -1,0 +1,35 @@
+#include "app/kinds_command.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/scenarios/game_content.h"
+#include "platform/engine.h"
+#include "platform/reflect.h"
+
+namespace yg {
+
+void AddKindsCommand(CLI::App& app, int& status) {
+  CLI::App* kinds = app.add_subcommand("kinds", "List the kinds content can use, with their fields and operations");
+  auto name = std::make_shared<std::string>();
+  kinds->add_option("name", *name, "One kind only");
+  kinds->callback([name, &status] {
+    Engine engine;
+    RegisterGameKinds(engine.Types());
+    if (name->empty()) {
+      std::cout << DumpKinds(engine.Types());
+      status = 0;
+    } else if (const KindDesc* kind = engine.Types().Find(*name)) {
+      std::cout << DumpKind(*kind);
+      status = 0;
+    } else {
+      std::cerr << "yggrun kinds: no kind \"" << *name << "\"\n";
+      status = 1;
+    }
+  });
+}
+
+}  // namespace yg
