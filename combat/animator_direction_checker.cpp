@@ -4,19 +4,16 @@
 
 namespace yg {
 
-AnimatorDirectionChecker::AnimatorDirectionChecker(const AnimatorDirectionChecker& other)
-    : DirectionChecker(other), animator(other.animator), directionParameters(other.directionParameters) {}
-
 void AnimatorDirectionChecker::OnEnabled() {
-  subscriptions_.clear();
+  subscriptions_->clear();
   for (auto& entry : directions)
-    subscriptions_.push_back(entry.onDirection.AddListener([this](const Direction& e) { OnDirection(e); }));
+    subscriptions_->push_back(entry.onDirection.AddListener([this](const Direction& e) { OnDirection(e); }));
 }
 
 void AnimatorDirectionChecker::OnDisabled() {
-  for (size_t i = 0; i < subscriptions_.size() && i < directions.size(); ++i)
-    directions[i].onDirection.RemoveListener(subscriptions_[i]);
-  subscriptions_.clear();
+  for (size_t i = 0; i < subscriptions_->size() && i < directions.size(); ++i)
+    directions[i].onDirection.RemoveListener(subscriptions_->at(i));
+  subscriptions_->clear();
 }
 
 void AnimatorDirectionChecker::OnDirection(const Direction& entry) {

@@ -8,6 +8,7 @@
 #include "combat/direction_checker.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_hash.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/callback_list.h"
 
 namespace yg {
@@ -33,7 +34,6 @@ class AnimatorDirectionChecker : public DirectionChecker {
   std::vector<DirectionParameters> directionParameters;
 
   AnimatorDirectionChecker() = default;
-  AnimatorDirectionChecker(const AnimatorDirectionChecker& other);
 
   // Sets the trigger of the first parameter record named like `entry` (exact case). An entry
   // without a record logs an error and sets nothing.
@@ -43,7 +43,8 @@ class AnimatorDirectionChecker : public DirectionChecker {
   void OnDisabled() override;
 
  private:
-  std::vector<CallbackId> subscriptions_;
+  // The subscriptions are this object's own: a template copy starts without them.
+  RunState<std::vector<CallbackId>> subscriptions_;
 };
 
 }  // namespace yg

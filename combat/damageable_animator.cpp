@@ -4,25 +4,18 @@
 
 namespace yg {
 
-DamageableAnimator::DamageableAnimator(const DamageableAnimator& other)
-    : Component(other),
-      damageable(other.damageable),
-      animator(other.animator),
-      shieldDirectionParameter(other.shieldDirectionParameter),
-      shieldIndex(other.shieldIndex) {}
-
 void DamageableAnimator::OnCreated() {
   if (Damageable* d = damageable.Get()) {
-    subscribed_ = d;
-    subscription_ = d->onDamageDirection.AddListener([this](Direction dir) { DamageDirection(dir); });
+    state_->subscribed = d;
+    state_->subscription = d->onDamageDirection.AddListener([this](Direction dir) { DamageDirection(dir); });
   }
   DamageDirection(Direction::None);
 }
 
 void DamageableAnimator::OnDestroyed() {
-  if (Damageable* d = subscribed_.Get()) d->onDamageDirection.RemoveListener(subscription_);
-  subscribed_ = nullptr;
-  subscription_ = 0;
+  if (Damageable* d = state_->subscribed.Get()) d->onDamageDirection.RemoveListener(state_->subscription);
+  state_->subscribed = nullptr;
+  state_->subscription = 0;
 }
 
 void DamageableAnimator::DamageDirection(Direction) {

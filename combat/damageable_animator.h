@@ -7,6 +7,7 @@
 #include "combat/damageable.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/callback_list.h"
 
 namespace yg {
@@ -28,7 +29,6 @@ class DamageableAnimator : public Component {
   int shieldIndex = 0;
 
   DamageableAnimator() = default;
-  DamageableAnimator(const DamageableAnimator& other);
 
   // Shows the shield's current direction; the argument is not used. A shieldIndex that names
   // no shield logs an error and shows nothing.
@@ -38,8 +38,12 @@ class DamageableAnimator : public Component {
   void OnDestroyed() override;
 
  private:
-  Ref<Damageable> subscribed_;
-  CallbackId subscription_ = 0;
+  // The subscription is this object's own: a template copy starts without it.
+  struct State {
+    Ref<Damageable> subscribed;
+    CallbackId subscription = 0;
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg
