@@ -9,6 +9,7 @@
 #include "combat/battle_mover.h"
 #include "combat/battle_node.h"
 #include "combat/battle_system.h"
+#include "combat/jar_area.h"
 #include "combat/block_feedback.h"
 #include "combat/damageable.h"
 #include "combat/damageable_animator.h"
@@ -62,6 +63,7 @@ void RegisterCombatKinds(TypeRegistry& types) {
   types.Register<BattleMover>("BattleMover");
   types.Register<BattleArea>("BattleArea");
   types.Register<BattleSystem>("BattleSystem");
+  types.Register<JarArea>("JarArea");
 }
 
 }  // namespace yg

@@ -86,6 +86,8 @@ void RegisterPlatformKinds(TypeRegistry& types) {
   types.Register<AnimatorController>("AnimatorController");
   types.Register<Animator>("Animator");
 
+  types.Register<Renderer>("Renderer");
+
   types.Register<FeedbackStep>("FeedbackStep");
   types.Register<FeedbackPlayer>("FeedbackPlayer");
   types.Register<Material>("Material", [](KindBuilder<Material>& k) {
