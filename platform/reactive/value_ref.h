@@ -1,15 +1,19 @@
 #pragma once
 // ValueRef<T>: a field that holds, by an authored mode, its own constant, a
-// shared constant, a shared value or a per-object value instance.
+// shared constant, a shared value, a per-object value instance, or an entry of a
+// per-object collection (looked up by key at each use, since the collection makes
+// its copies when it is enabled).
 
 #include <stdexcept>
+#include <string>
 
+#include "platform/reactive/shared_collection.h"
 #include "platform/reactive/shared_value.h"
 #include "platform/reactive/shared_value_instance.h"
 
 namespace yg {
 
-enum class ValueRefMode { Constant = 0, SharedConstant = 1, SharedValue = 2, Instance = 3 };
+enum class ValueRefMode { Constant = 0, SharedConstant = 1, SharedValue = 2, Instance = 3, CollectionEntry = 4 };
 
 template <typename T>
 class ValueRef {
@@ -37,6 +41,12 @@ class ValueRef {
     mode_ = ValueRefMode::Instance;
     instance_ = instance;
   }
+  // The value under `key` of `collection`'s own copies.
+  void Use(SharedCollectionInstance* collection, std::string key) {
+    mode_ = ValueRefMode::CollectionEntry;
+    collection_ = collection;
+    key_ = std::move(key);
+  }
 
   // The constant or current value; the kind's default when the asset is not set.
   const T& Value() const {
@@ -50,6 +60,9 @@ class ValueRef {
         break;
       case ValueRefMode::Instance:
         if (auto* i = instance_.Get()) return i->Value();
+        break;
+      case ValueRefMode::CollectionEntry:
+        if (auto* v = Entry()) return v->Value();
         break;
     }
     return Default();
@@ -71,6 +84,9 @@ class ValueRef {
         return value_ ? value_->SetValue(value) : false;
       case ValueRefMode::Instance:
         return instance_ ? instance_->SetValue(value) : false;
+      case ValueRefMode::CollectionEntry:
+        if (auto* v = Entry()) return v->SetValue(value);
+        return false;
     }
     return false;
   }
@@ -84,15 +100,25 @@ class ValueRef {
   SharedValue<T>* Shared() const {
     if (mode_ == ValueRefMode::SharedValue) return value_.Get();
     if (mode_ == ValueRefMode::Instance && instance_) return &instance_->Get();
+    if (mode_ == ValueRefMode::CollectionEntry) return Entry();
     return nullptr;
   }
   SharedConstant<T>* SharedConstantAsset() const { return sharedConstant_.Get(); }
   SharedValueInstance<T>* InstanceComponent() const { return instance_.Get(); }
+  SharedCollectionInstance* CollectionComponent() const { return collection_.Get(); }
+  const std::string& CollectionKey() const { return key_; }
 
-  // After a template copy, points an instance reference at the copy's component.
-  void RemapReferences(const ReferenceMap& map) { map.Remap(instance_); }
+  // After a template copy, points instance and collection references at the copy's components.
+  void RemapReferences(const ReferenceMap& map) {
+    map.Remap(instance_);
+    map.Remap(collection_);
+  }
 
  private:
+  SharedValue<T>* Entry() const {
+    SharedCollectionInstance* c = collection_.Get();
+    return c ? c->template Find<T>(key_) : nullptr;
+  }
   static const T& Default() {
     static const T value{};
     return value;
@@ -102,6 +128,8 @@ class ValueRef {
   Ref<SharedConstant<T>> sharedConstant_;
   Ref<SharedValue<T>> value_;
   Ref<SharedValueInstance<T>> instance_;
+  Ref<SharedCollectionInstance> collection_;
+  std::string key_;
 };
 
 }  // namespace yg

@@ -318,10 +318,23 @@ struct Codec<Ref<T>> {
 };
 
 // ValueRef<T>: a literal (its own constant), {"constant": v}, {"asset": id} for a shared
-// constant or value, or {"instance": path} for a value instance component.
+// constant or value, {"instance": path} for a value instance component, or
+// {"instance": path, "key": name} for an entry of a collection instance component.
 template <typename T>
 struct Codec<ValueRef<T>> {
   static void Read(ValueRef<T>& out, const Json& j, LoadContext& ctx) {
+    if (j.is_object() && j.size() == 2 && j.contains("instance") && j.contains("key")) {
+      std::string key;
+      {
+        LoadContext::Scope s(ctx, "key");
+        Codec<std::string>::Read(key, j["key"], ctx);
+      }
+      LoadContext::Scope s(ctx, "instance");
+      Ref<SharedCollectionInstance> collection;
+      Codec<Ref<SharedCollectionInstance>>::Read(collection, j["instance"], ctx);
+      out.Use(collection.Get(), std::move(key));
+      return;
+    }
     if (j.is_object() && j.size() == 1 && (j.contains("asset") || j.contains("instance") || j.contains("constant"))) {
       if (j.contains("constant")) {
         LoadContext::Scope s(ctx, "constant");
@@ -366,6 +379,10 @@ struct Codec<ValueRef<T>> {
       case ValueRefMode::Instance: {
         auto* i = v.InstanceComponent();
         return Json{{"instance", i ? detail::WriteComponentRef(*i, ctx) : Json(nullptr)}};
+      }
+      case ValueRefMode::CollectionEntry: {
+        auto* c = v.CollectionComponent();
+        return Json{{"instance", c ? detail::WriteComponentRef(*c, ctx) : Json(nullptr)}, {"key", v.CollectionKey()}};
       }
     }
     return nullptr;

@@ -127,6 +127,36 @@ TEST_F(ContentLoading, ReadsEveryFieldKindAndWiresSignals) {
   EXPECT_THAT(doors, ElementsAre("north"));
 }
 
+TEST_F(ContentLoading, ValueRefsToCollectionEntriesReadEachCopysOwnValue) {
+  const auto errors = Load(R"({
+    "assets": [
+      {"kind": "SharedValue<int>", "id": "BaseLevel", "initialValue": 2},
+      {"kind": "SharedCollection", "id": "Stats", "entries": {"Level": "BaseLevel"}}
+    ],
+    "templates": [{"id": "Foe", "root": {"name": "Foe", "components": [
+      {"kind": "SharedCollectionInstance", "base": "Stats"},
+      {"kind": "Probe", "level": {"instance": {"object": "Foe", "component": "SharedCollectionInstance"}, "key": "Level"}}
+    ]}}]
+  })");
+  ASSERT_THAT(Messages(errors), ElementsAre());
+  auto* tmpl = engine.Assets().Find<Template>("Foe");
+  SceneObject& a = engine.Instantiate(*tmpl->Root());
+  SceneObject& b = engine.Instantiate(*tmpl->Root());
+  Probe* pa = a.GetComponent<Probe>();
+  Probe* pb = b.GetComponent<Probe>();
+  EXPECT_EQ(pa->level.Value(), 2) << "a copy starts from the collection's value";
+  pa->level.SetValue(9);
+  EXPECT_EQ(pa->level.Value(), 9);
+  EXPECT_EQ(a.GetComponent<SharedCollectionInstance>()->Find<int>("Level")->Value(), 9);
+  EXPECT_EQ(pb->level.Value(), 2) << "each instance writes its own copy";
+  EXPECT_EQ(engine.Assets().Find<SharedValue<int>>("BaseLevel")->Value(), 2);
+  ASSERT_NE(pa->level.ChangedEvent(), nullptr);
+
+  const auto missing = Load(R"({"templates": [{"id": "Bad", "root": {"name": "Bad", "components": [
+      {"kind": "Probe", "level": {"instance": "Bad/Nowhere", "key": "Level"}}]}}]})");
+  EXPECT_THAT(Messages(missing), ElementsAre(HasSubstr("/level/instance")));
+}
+
 TEST_F(ContentLoading, ReportsEveryAuthoringMistakeWithFileAndPath) {
   struct Case {
     const char* what;
