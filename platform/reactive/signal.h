@@ -47,7 +47,11 @@ class Signal {
   std::vector<Connection>& Connections() { return connections_; }
   const std::vector<Connection>& Connections() const { return connections_; }
   void RemapReferences(const ReferenceMap& map) {
-    for (auto& c : connections_) map.Remap(c.target);
+    for (auto& c : connections_) {
+      map.Remap(c.target);
+      // An object argument inside the copied tree names the copy's object too.
+      if (auto* object = std::get_if<Ref<Object>>(&c.constant)) map.Remap(*object);
+    }
   }
 
   // Adds a handler at the end of the list.

@@ -39,6 +39,8 @@ struct Probe : Component {
   void Ping() { heard.push_back("ping"); }
   void Say(const std::string& text) { heard.push_back("say " + text); }
   void Add(int n) { heard.push_back("add " + std::to_string(n)); }
+  void Aim(SceneObject* object) { aimed = object; }
+  Ref<SceneObject> aimed;
 
   static void Describe(KindBuilder<Probe>& k) {
     k.Field("count", &Probe::count);
@@ -58,6 +60,7 @@ struct Probe : Component {
     k.Op("Ping", &Probe::Ping);
     k.Op("Say", &Probe::Say);
     k.Op("Add", &Probe::Add);
+    k.Op("Aim", &Probe::Aim);
   }
 };
 
@@ -155,6 +158,17 @@ TEST_F(ContentLoading, ValueRefsToCollectionEntriesReadEachCopysOwnValue) {
   const auto missing = Load(R"({"templates": [{"id": "Bad", "root": {"name": "Bad", "components": [
       {"kind": "Probe", "level": {"instance": "Bad/Nowhere", "key": "Level"}}]}}]})");
   EXPECT_THAT(Messages(missing), ElementsAre(HasSubstr("/level/instance")));
+}
+
+TEST_F(ContentLoading, ObjectArgumentsOfConnectionsNameTheCopysOwnObjects) {
+  const auto errors = Load(R"({"templates": [{"id": "Foe", "root": {"name": "Foe", "components": [
+      {"kind": "Probe", "onPing": [{"object": "Foe", "component": "Probe", "call": "Aim", "arg": "Foe/Eye"}]}],
+      "children": [{"name": "Eye"}]}}]})");
+  ASSERT_THAT(Messages(errors), ElementsAre());
+  auto* tmpl = engine.Assets().Find<Template>("Foe");
+  SceneObject& copy = engine.Instantiate(*tmpl->Root());
+  copy.GetComponent<Probe>()->onPing.Invoke();
+  EXPECT_EQ(copy.GetComponent<Probe>()->aimed.Get(), &copy.Child(0));
 }
 
 TEST_F(ContentLoading, ReportsEveryAuthoringMistakeWithFileAndPath) {
