@@ -42,7 +42,8 @@ int RunTravel(const DemoOptions& options) {
     return 1;
   }
   const scenarios::RunSummary summary = run.Play();
-  return std::fflush(stdout) == 0 && summary.ended ? 0 : 1;
+  // Dying is one way a run ends; only a run cut off by the frame limit is a failure.
+  return std::fflush(stdout) == 0 && (summary.ended || summary.died) ? 0 : 1;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "combat/enemy_factory.h"
+#include "platform/reflect/enum_names.h"
 #include "platform/engine/component.h"
 #include "platform/reactive/callback_list.h"
 #include "platform/reactive/signal.h"
@@ -22,6 +23,9 @@ class BattleNode : public Component {
 
   // An enemy's home node or an attack spot.
   enum class NodeType { Ennemy = 0, Attack = 1 };
+  static constexpr EnumValue kNodeTypeNames[] = {{"Ennemy", 0}, {"Attack", 1}};
+  // Content writes node types by name or number.
+  friend std::span<const EnumValue> EnumNames(NodeType) { return kNodeTypeNames; }
 
   NodeType nodeType = NodeType::Ennemy;
   // Spawns this node's enemy; used by Ennemy nodes only.

@@ -24,6 +24,12 @@
 #include "combat/shield_linker.h"
 #include "combat/tile.h"
 #include "combat/enemy_factory.h"
+#include "combat/enemy.h"
+#include "combat/enemy_attack_finished.h"
+#include "combat/enemy_behaviour.h"
+#include "combat/enemy_behaviour_animation.h"
+#include "combat/enemy_linker.h"
+#include "combat/enemy_shadow_binder.h"
 #include "combat/level.h"
 #include "combat/level_buff.h"
 #include "platform/reflect.h"
@@ -64,6 +70,13 @@ void RegisterCombatKinds(TypeRegistry& types) {
   types.Register<BattleArea>("BattleArea");
   types.Register<BattleSystem>("BattleSystem");
   types.Register<JarArea>("JarArea");
+  // Enemies.
+  types.Register<Enemy>("Enemy");
+  types.Register<EnemyLinker>("EnemyLinker");
+  types.Register<EnemyBehaviourAnimation>("EnemyBehaviourAnimation");
+  types.Register<EnemyBehaviour>("EnemyBehaviour");
+  types.Register<EnemyAttackFinished>("EnemyAttackFinished");
+  types.Register<EnemyShadowBinder>("EnemyShadowBinder");
 }
 
 }  // namespace yg

@@ -16,8 +16,8 @@ void RegisterGameKinds(TypeRegistry& types) {
   RegisterFoundationKinds(types);
   RegisterRunmapKinds(types);
   RegisterLevelsKinds(types);
-  RegisterCombatKinds(types);
   RegisterProgressionKinds(types);
+  RegisterCombatKinds(types);
 }
 
 std::filesystem::path DefaultContentFolder() {

@@ -6,6 +6,7 @@
 
 #include "app/scenarios/game_content.h"
 #include "foundation/array_utility.h"
+#include "combat/health.h"
 #include "levels/level_generator.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
@@ -49,7 +50,12 @@ class RunScenario::EndWatch : public LogSink {
 };
 
 RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, RunOptions options, RunSink sink)
-    : engine_(engine), options_(options), sink_(std::move(sink)), endWatch_(std::make_unique<EndWatch>(*this)) {
+    : engine_(engine),
+      options_(options),
+      sink_(std::move(sink)),
+      endWatch_(std::make_unique<EndWatch>(*this)),
+      battleWatch_(engine, [this](const std::string& line) { Report(line); }),
+      autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }) {
   engine_.Log().AddSink(endWatch_.get());
   errors_ = LoadGameContent(engine_, folder);
   GlobalRandom().Seed(options_.seed);
@@ -90,6 +96,7 @@ void RunScenario::Start() {
                              player && player->node ? " from " + Describe(*player->node) : std::string()));
         },
         /*replay=*/false);
+  battleWatch_.Start();
   engine_.Scenes().LoadScene("Game");
 }
 
@@ -100,6 +107,7 @@ void RunScenario::Observe() {
     if (name == "Game" || std::find(loadedLevels_.begin(), loadedLevels_.end(), name) != loadedLevels_.end()) continue;
     ++summary_.levels;
     summary_.lastLevel = name;
+    battleWatch_.WatchScene(engine_.Scenes().GetSceneAt(i));
     NodeObject* player = PlayerNode();
     const Node* node = player ? player->node.get() : nullptr;
     Report(fmt::format("level loaded: {}{}", name,
@@ -119,6 +127,15 @@ void RunScenario::Observe() {
       Report("dash started" + (from ? " from " + PathOf(from->Owner()) : std::string()));
     });
   }
+  SceneObject& heroObject = hero->Owner();
+  Health* health = heroObject.GetComponent<Health>();
+  battleWatch_.WatchHero(health);
+  if (health && !health->IsAlive() && !summary_.died) {
+    summary_.died = true;
+    Report("hero died");
+    return;
+  }
+  if (options_.fight) autopilot_.Act(&heroObject);
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;
@@ -145,11 +162,21 @@ void RunScenario::Step() {
 
 RunSummary RunScenario::Play() {
   Start();
-  while (!summary_.ended && summary_.frames < options_.maxFrames) Step();
-  Report(fmt::format("summary: seed {}, {}, {} level(s), {} door(s), {} frames", options_.seed,
-                     summary_.ended ? "reached the end of the map" : "stopped before the end", summary_.levels,
-                     summary_.doors, summary_.frames));
+  while (!summary_.ended && !summary_.died && summary_.frames < options_.maxFrames) Step();
+  Finish();
   return summary_;
+}
+
+void RunScenario::Finish() {
+  NodeObject* player = PlayerNode();
+  summary_.layer = player && player->node ? player->node->point.y : 0;
+  auto* gold = engine_.Assets().Find<SharedValue<int>>("PlayerGold");
+  summary_.gold = gold ? gold->Value() : 0;
+  summary_.battles = battleWatch_.Counts();
+  const char* outcome = summary_.ended ? "won" : summary_.died ? "died" : "stopped before the end";
+  Report(fmt::format("summary: seed {}, {}, layer {}, {} gold, {} enemies killed, {} level(s), {} door(s), {} frames",
+                     options_.seed, outcome, summary_.layer, summary_.gold, summary_.battles.enemiesKilled,
+                     summary_.levels, summary_.doors, summary_.frames));
 }
 
 }  // namespace yg::scenarios

@@ -7,7 +7,9 @@
 // The content it runs must provide: a scene "Game" (first in the build list)
 // holding an object "Game" with a LevelGenerator and an object "Hero" with a
 // PathMovement, the player node asset "PlayerNode" and a SharedEvent<int>
-// "DoorTaken" that door path nodes raise with their index.
+// "DoorTaken" that door path nodes raise with their index. For battles the hero
+// carries a Health and a child with the sword's Damager; the battle lines and
+// counts follow the conventions of BattleWatch.
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenarios/battle_autopilot.h"
+#include "app/scenarios/battle_watch.h"
 #include "platform/content/content_error.h"
 #include "platform/engine.h"
 #include "platform/reactive/callback_list.h"
@@ -35,10 +39,16 @@ struct RunOptions {
   int seed = 1;
   float frameTime = 1.0f / 30.0f;
   int maxFrames = 30 * 60 * 10;  // ten simulated minutes
+  bool fight = true;             // the autopilot fights battles and breaks jars
+  FightOptions fightOptions;
 };
 
 struct RunSummary {
   bool ended = false;      // the boss level's exit was taken
+  bool died = false;       // the hero's health reached zero
+  int layer = 0;           // map layer of the player's node when the run stopped
+  int gold = 0;            // the player's gold when the run stopped
+  BattleCounts battles;
   int levels = 0;          // level scenes loaded
   int doors = 0;           // doors taken
   int frames = 0;
@@ -58,13 +68,18 @@ class RunScenario {
   void Start();
   // Steps one frame, reports what happened and lets the autopilot choose at doors.
   void Step();
-  // Starts and steps until the run ends or the frame limit is reached.
+  // Starts and steps until the run ends, the hero dies or the frame limit is reached.
   RunSummary Play();
+  // Fills the summary's closing figures and reports the summary line.
+  void Finish();
 
   bool Ended() const { return summary_.ended; }
+  bool Died() const { return summary_.died; }
   const RunSummary& Summary() const { return summary_; }
   // The hero's movement, the level generator and the player node, once the game scene is loaded.
   PathMovement* Hero() const;
+  // The battles seen so far.
+  const BattleWatch& Battles() const { return battleWatch_; }
   LevelGenerator* Generator() const;
   NodeObject* PlayerNode() const;
   // Called with the node the autopilot is about to leave and the number of ways onward; returns
@@ -86,7 +101,8 @@ class RunScenario {
   Ref<PathNode> lastNode_;
   Ref<PathNode> chosenAt_;
   Ref<PathMovement> wired_;
-  bool wasMoving_ = false;
+  BattleWatch battleWatch_;
+  BattleAutopilot autopilot_;
   CallbackId doorSubscription_ = 0;
 };
 

@@ -1,0 +1,22 @@
+#include "combat/enemy.h"
+
+#include "platform/reflect.h"
+
+namespace yg {
+
+LootsAsset* Enemy::GetLoots(int level) const {
+  LootsDatabase* database = lootsDatabase.Get();
+  if (!database) {
+    LogError("Enemy " + Name() + " has no lootsDatabase");
+    return nullptr;
+  }
+  return database->GetData(level);
+}
+
+void Enemy::Describe(KindBuilder<Enemy>& k) {
+  k.Field("health", &Enemy::health);
+  k.Field("damage", &Enemy::damage);
+  k.Field("lootsDatabase", &Enemy::lootsDatabase);
+}
+
+}  // namespace yg
