@@ -63,9 +63,14 @@ void BattleArea::SetComplete() {
 
 std::vector<BattleNode*> BattleArea::GetNodesOfType(BattleNode::NodeType type) const {
   std::vector<BattleNode*> out;
+  GetNodesOfType(type, out);
+  return out;
+}
+
+void BattleArea::GetNodesOfType(BattleNode::NodeType type, std::vector<BattleNode*>& out) const {
+  out.clear();
   for (const Ref<BattleNode>& ref : battleNodes_)
     if (BattleNode* node = ref.Get(); node && node->nodeType == type) out.push_back(node);
-  return out;
 }
 
 void BattleArea::Describe(KindBuilder<BattleArea>& k) {

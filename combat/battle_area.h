@@ -54,6 +54,8 @@ class BattleArea : public PathArea {
   void SetComplete();
   // The live battle nodes of `type`, in array order.
   std::vector<BattleNode*> GetNodesOfType(BattleNode::NodeType type) const;
+  // The same, written into `out` (cleared first), so a caller can reuse its buffer.
+  void GetNodesOfType(BattleNode::NodeType type, std::vector<BattleNode*>& out) const;
 
   // Gathers the battle nodes.
   void OnCreated() override;

@@ -80,7 +80,8 @@ void BattleSystem::HandleEnergySystem() {
     battleMover_ = mover;
     if (mover->FullEnergy()) {
       // Throws before anything changes when the area has no attack spot.
-      BattleNode* target = ArrayUtility::RandomItem(area->GetNodesOfType(BattleNode::NodeType::Attack));
+      area->GetNodesOfType(BattleNode::NodeType::Attack, attackNodes_);
+      BattleNode* target = ArrayUtility::RandomItem(attackNodes_);
       mover->SetNode(target);
       mover->SetEnergy(0);
       enemyIsAttacking_ = true;

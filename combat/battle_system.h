@@ -74,6 +74,7 @@ class BattleSystem : public Component {
   Ref<PathNode> pathNode_;
   CallbackId pathNodeId_{};
   std::vector<std::pair<Ref<BattleNode>, CallbackId>> attackNodeIds_;
+  std::vector<BattleNode*> attackNodes_;  // reused by the energy pass
 };
 
 }  // namespace yg

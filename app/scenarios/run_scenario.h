@@ -36,6 +36,8 @@ namespace yg::scenarios {
 using RunSink = std::function<void(double time, std::string_view text)>;
 
 struct RunOptions {
+  RunOptions() = default;
+  explicit RunOptions(int seed_) : seed(seed_) {}
   int seed = 1;
   float frameTime = 1.0f / 30.0f;
   int maxFrames = 30 * 60 * 10;  // ten simulated minutes

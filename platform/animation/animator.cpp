@@ -304,9 +304,8 @@ void Animator::CallEvent(const AnimationEvent& event) {
     Component* c = object.Components()[i].get();
     const KindDesc* kind = types.KindOfObject(*c);
     if (!kind) continue;
-    std::vector<const OperationDesc*> ops = kind->OperationsNamed(event.function);
-    if (ops.empty()) continue;
-    const OperationDesc* op = ops.front();
+    const OperationDesc* op = kind->FirstOperationNamed(event.function);
+    if (!op) continue;
     ArgValue arg;
     switch (op->arg) {
       case ArgKind::None: break;

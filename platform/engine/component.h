@@ -14,6 +14,10 @@
 // A component that does not override a per-step moment costs nothing in it.
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,7 +66,17 @@ struct ComponentKind {
   uint32_t moments;
   int executionOrder;
   std::unique_ptr<Component> (*clone)(const Component&);
+  // Memo of the type queries made on components of this kind: the queried type and the
+  // offset from the component to that base, or kNotA. Looking components up by type is
+  // on every frame's path (bodies of colliders, movers of a battle); a failed dynamic_cast
+  // compares type names, so each (kind, type) answer is computed once and kept.
+  static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+  mutable std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> casts;
 };
+
+// `component` as a T (a base of its kind or an interface it implements), or nullptr.
+template <typename T>
+T* ComponentCast(Component& component);
 
 class Component : public Object {
  public:
@@ -77,6 +91,8 @@ class Component : public Object {
   Transform& GetTransform() const;
   Engine& GetEngine() const { return *engine_; }
   const ComponentKind& Kind() const { return *kind_; }
+  // The kind, or nullptr while the component is not attached to an object.
+  const ComponentKind* KindIfAttached() const { return kind_; }
   std::string_view KindName() const override { return kind_ ? std::string_view(kind_->name) : std::string_view("Component"); }
 
   // The authored enabled flag.
@@ -169,8 +185,23 @@ template <typename T>
   requires std::derived_from<T, Component>
 const ComponentKind& KindOf() {
   static const ComponentKind kind{detail::KindNameOf<T>(), detail::MomentsOf<T>(), detail::ExecutionOrderOf<T>(),
-                                  &detail::CloneComponent<T>};
+                                  &detail::CloneComponent<T>, {}};
   return kind;
+}
+
+template <typename T>
+T* ComponentCast(Component& component) {
+  const ComponentKind* kind = component.KindIfAttached();
+  if (!kind) return dynamic_cast<T*>(&component);
+  const std::type_info* wanted = &typeid(T);
+  for (const auto& [type, offset] : kind->casts)
+    if (type == wanted)
+      return offset == ComponentKind::kNotA ? nullptr
+                                             : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+  T* cast = dynamic_cast<T*>(&component);
+  kind->casts.emplace_back(wanted, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&component)
+                                        : ComponentKind::kNotA);
+  return cast;
 }
 
 }  // namespace yg

@@ -80,14 +80,14 @@ class SceneObject : public Object {
   T* GetComponent() const {
     for (const auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(*c)) return t;
     return nullptr;
   }
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(*c)) out.push_back(t);
   }
   // First T on this object or an active descendant, in hierarchy order.
   template <typename T>

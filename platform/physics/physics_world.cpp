@@ -81,7 +81,11 @@ void PhysicsWorld::Unregister(Collider& c) {
 // are raised now, pending enters dropped, current contacts exited.
 void PhysicsWorld::EndContactsOf(Collider& c) {
   auto involves = [&](const Contact& k) { return k.a == &c || k.b == &c; };
+  // Reuses the world's buffer; a handler that ends contacts of another collider meanwhile
+  // finds it taken and uses a fresh one.
   std::vector<Contact> ending;
+  ending.swap(endingBuffer_);
+  ending.clear();
   for (Contact& k : exits_)
     if (k.a && involves(k)) {
       ending.push_back(k);
@@ -97,8 +101,12 @@ void PhysicsWorld::EndContactsOf(Collider& c) {
       ++it;
     }
   }
-  if (shutdown_) return;
-  for (const Contact& k : ending) Raise(k, false);
+  if (!shutdown_)
+    for (const Contact& k : ending) Raise(k, false);
+  if (endingBuffer_.capacity() < ending.capacity()) {
+    ending.clear();
+    endingBuffer_.swap(ending);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -135,6 +143,11 @@ void PhysicsWorld::Step() {
   if (shutdown_) return;
   RefreshShapes();
 
+  // Each collider's body, looked up once per step rather than once per candidate pair.
+  bodies_.resize(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i)
+    bodies_[i] = entries_[i].collider ? entries_[i].collider->AttachedRigidbody() : nullptr;
+
   // Narrowphase and the contact rules for one candidate pair.
   next_.clear();
   auto consider = [&](uint32_t ps, uint32_t qs) {
@@ -146,8 +159,8 @@ void PhysicsWorld::Step() {
     const SceneObject& oa = a->Owner();
     const SceneObject& ob = b->Owner();
     if (!GetLayerCollision(oa.Layer(), ob.Layer())) return;
-    Rigidbody* ba = a->AttachedRigidbody();
-    Rigidbody* bb = b->AttachedRigidbody();
+    Rigidbody* ba = bodies_[ps];
+    Rigidbody* bb = bodies_[qs];
     if (ba ? ba == bb : (&oa == &ob)) return;
     const bool trigger = a->isTrigger || b->isTrigger;
     if (!trigger && !ba && !bb) return;

@@ -115,6 +115,8 @@ class PhysicsWorld {
   std::vector<uint32_t> oversized_;   // colliders spanning too many cells
   std::vector<Contact> contacts_;  // sorted by key
   std::vector<Contact> next_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Contact> endingBuffer_;  // reused by EndContactsOf  // each entry's attached body, found once per step
   std::vector<Contact> exits_, enters_;
   bool shutdown_ = false;
 };

@@ -274,7 +274,12 @@ struct Codec<Ref<T>> {
     const std::string wanted = ctx.Types().template NameOf<T>();
     if constexpr (std::is_base_of_v<DataAsset, T>) {
       DataAsset* asset = detail::ResolveAsset(
-          j, ctx, [](DataAsset& a) { return dynamic_cast<T*>(&a) != nullptr; }, wanted);
+          j, ctx,
+          [](DataAsset& a) {
+            if constexpr (std::is_same_v<T, DataAsset>) return true;
+            else return dynamic_cast<T*>(&a) != nullptr;
+          },
+          wanted);
       out = asset ? dynamic_cast<T*>(asset) : nullptr;
     } else if constexpr (std::is_same_v<T, SceneObject>) {
       out = detail::ResolveObject(j, ctx);

@@ -19,6 +19,13 @@ const OperationDesc* KindDesc::FindOperation(std::string_view op, ArgKind arg) c
   return nullptr;
 }
 
+const OperationDesc* KindDesc::FirstOperationNamed(std::string_view op) const {
+  for (const KindDesc* k = this; k; k = k->base)
+    for (const auto& o : k->operations)
+      if (o.name == op) return &o;
+  return nullptr;
+}
+
 std::vector<const OperationDesc*> KindDesc::OperationsNamed(std::string_view op) const {
   std::vector<const OperationDesc*> out;
   for (const KindDesc* k = this; k; k = k->base)

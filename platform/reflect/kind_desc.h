@@ -61,6 +61,8 @@ struct KindDesc {
   const OperationDesc* FindOperation(std::string_view op, ArgKind arg) const;
   // Every operation of that name in the chain, nearest first.
   std::vector<const OperationDesc*> OperationsNamed(std::string_view op) const;
+  // The nearest operation named `op` (this kind's own first), or nullptr; allocates nothing.
+  const OperationDesc* FirstOperationNamed(std::string_view op) const;
   bool IsA(const KindDesc& other) const;
   // Visits the fields of the whole chain, base kinds first.
   void ForEachField(const std::function<void(const KindDesc& declaring, const FieldDesc&)>& visit) const;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/battle_arena.h"
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_scenario.h"
 #include "combat/battle_area.h"
@@ -205,6 +206,29 @@ TEST(BattleDemo, TheSameSeedTellsTheSameRunOnTheGamesContent) {
   for (const char* line : {"enemy sent: ", "hit landed: ", "hit blocked ", "damage taken: ", "enemy died: ",
                            "loot given: ", "area completed: ", "summary: seed 3, "})
     EXPECT_THAT(first, HasSubstr(line));
+}
+
+TEST(BattleArenaLoop, FiftyEnemiesTakeTurnsOneAtATimeForAMinute) {
+  Engine engine;
+  ASSERT_TRUE(LoadGameContent(engine, DefaultContentFolder()).empty());
+  const auto arena = scenarios::BuildBattleArena(engine, 50);
+  ASSERT_EQ(arena.area->Instances().size(), 50u);
+  std::vector<Ref<SceneObject>> sent;
+  for (BattleNode* node : arena.area->GetNodesOfType(BattleNode::NodeType::Attack))
+    node->OnOccupied.AddListener([&](SceneObject* enemy) {
+      if (std::find(sent.begin(), sent.end(), enemy) == sent.end()) sent.emplace_back(enemy);
+    });
+  int most = 0;
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    engine.Step(1.0f / 30.0f);
+    int standing = 0;
+    for (BattleNode* node : arena.area->GetNodesOfType(BattleNode::NodeType::Attack))
+      standing += node->CurrentEnnemy() != nullptr;
+    most = std::max(most, standing);
+  }
+  EXPECT_EQ(most, 1) << "one enemy at the attack spots at a time";
+  EXPECT_GE(sent.size(), 3u) << "enemies take turns";
+  EXPECT_EQ(arena.area->Instances().size(), 50u) << "nobody died: no hero in reach";
 }
 
 }  // namespace
