@@ -46,6 +46,31 @@ TEST(Hierarchy, ComponentLookupsFollowHierarchyOrderAndActivity) {
   EXPECT_EQ(a.GetComponentInParent<Other>(), nullptr);
 }
 
+// A component that is also an interface at a non-zero offset from its Component part.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+struct TaggedMarker : Marker, Tagged {};
+
+TEST(Hierarchy, LookupsByBaseOrInterfaceGiveTheSameAnswerEveryTime) {
+  Engine engine;
+  SceneObject& object = engine.CreateObject("o");
+  object.AddComponent<Other>();
+  auto& tagged = object.AddComponent<TaggedMarker>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);  // the second round answers from what the kinds remember
+    EXPECT_EQ(object.GetComponent<Tagged>(), static_cast<Tagged*>(&tagged));
+    EXPECT_EQ(object.GetComponent<Tagged>()->tag, 7);
+    EXPECT_EQ(object.GetComponent<Marker>(), &tagged);
+    EXPECT_EQ(object.GetComponent<TaggedMarker>(), &tagged);
+    EXPECT_NE(object.GetComponent<Other>(), nullptr);
+    EXPECT_EQ(engine.CreateObject("p").GetComponent<Tagged>(), nullptr);
+  }
+  SceneObject& copy = engine.Instantiate(object);
+  EXPECT_EQ(copy.GetComponent<Tagged>(), static_cast<Tagged*>(copy.GetComponent<TaggedMarker>()));
+}
+
 TEST(Hierarchy, SiblingIndexAndReparenting) {
   Engine engine;
   SceneObject& root = engine.CreateObject("root");
