@@ -7,43 +7,42 @@
 
 namespace yg {
 
-Area::Area(const Area& other)
-    : ColliderObserver<Areable>(other),
-      tiles(other.tiles),
-      autoAssignTile(other.autoAssignTile),
-      onAreablesCountChanged(other.onAreablesCountChanged) {}
-
 void Area::OnCreated() {
   for (const Ref<Tile>& tile : tiles)
     if (Tile* t = tile.Get()) t->SetArea(this);
 }
 
 void Area::OnDestroyed() {
-  for (size_t i = 0; i < areables_.size(); ++i)
-    if (Areable* a = areables_[i].Get()) a->destroyCallback.RemoveListener(destroyIds_[i]);
-  areables_.clear();
-  destroyIds_.clear();
+  std::vector<Ref<Areable>>& areables = state_->areables;
+  std::vector<CallbackId>& destroyIds = state_->destroyIds;
+  for (size_t i = 0; i < areables.size(); ++i)
+    if (Areable* a = areables[i].Get()) a->destroyCallback.RemoveListener(destroyIds[i]);
+  areables.clear();
+  destroyIds.clear();
 }
 
 void Area::Add(Areable* areable) {
-  if (!areable || std::find(areables_.begin(), areables_.end(), areable) != areables_.end()) return;
-  areables_.emplace_back(areable);
+  std::vector<Ref<Areable>>& areables = state_->areables;
+  if (!areable || std::find(areables.begin(), areables.end(), areable) != areables.end()) return;
+  areables.emplace_back(areable);
   // The handle keeps a destroyed area from being called back.
-  destroyIds_.push_back(areable->destroyCallback.AddListener([self = Ref<Area>(this)](Areable* const& a) {
+  state_->destroyIds.push_back(areable->destroyCallback.AddListener([self = Ref<Area>(this)](Areable* const& a) {
     if (Area* area = self.Get()) area->Remove(a);
   }));
-  onAreablesCountChanged.Invoke(static_cast<int>(areables_.size()));
+  onAreablesCountChanged.Invoke(static_cast<int>(areables.size()));
 }
 
 void Area::Remove(Areable* areable) {
   if (!areable) return;
-  const auto it = std::find(areables_.begin(), areables_.end(), areable);
-  if (it == areables_.end()) return;
-  const auto index = static_cast<size_t>(std::distance(areables_.begin(), it));
-  const CallbackId id = destroyIds_[index];
-  areables_.erase(it);
-  destroyIds_.erase(destroyIds_.begin() + static_cast<std::ptrdiff_t>(index));
-  onAreablesCountChanged.Invoke(static_cast<int>(areables_.size()));
+  std::vector<Ref<Areable>>& areables = state_->areables;
+  std::vector<CallbackId>& destroyIds = state_->destroyIds;
+  const auto it = std::find(areables.begin(), areables.end(), areable);
+  if (it == areables.end()) return;
+  const auto index = static_cast<size_t>(std::distance(areables.begin(), it));
+  const CallbackId id = destroyIds[index];
+  areables.erase(it);
+  destroyIds.erase(destroyIds.begin() + static_cast<std::ptrdiff_t>(index));
+  onAreablesCountChanged.Invoke(static_cast<int>(areables.size()));
   areable->destroyCallback.RemoveListener(id);
 }
 

@@ -9,6 +9,7 @@
 #include "combat/areable.h"
 #include "combat/tile.h"
 #include "foundation/collider_observer.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/callback_list.h"
 #include "platform/reactive/signal.h"
 
@@ -30,12 +31,8 @@ class Area : public ColliderObserver<Areable> {
   // The number of objects in the area after each change.
   IntSignal onAreablesCountChanged;
 
-  Area() = default;
-  // Copies the authored state; the copy holds no objects.
-  Area(const Area& other);
-
   // The objects in the area, in order of entry.
-  const std::vector<Ref<Areable>>& Areables() const { return areables_; }
+  const std::vector<Ref<Areable>>& Areables() const { return state_->areables; }
 
   // Lists `areable` (once) and removes it again when it is destroyed; nothing for nullptr.
   void Add(Areable* areable);
@@ -61,8 +58,13 @@ class Area : public ColliderObserver<Areable> {
   template <typename Match>
   bool FindFree(Match match, Tile*& tile) const;
 
-  std::vector<Ref<Areable>> areables_;
-  std::vector<CallbackId> destroyIds_;  // parallel to areables_
+  // The objects listed and their destroy subscriptions belong to this area: a template copy
+  // starts with none.
+  struct State {
+    std::vector<Ref<Areable>> areables;
+    std::vector<CallbackId> destroyIds;  // parallel to areables
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

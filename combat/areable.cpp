@@ -4,34 +4,28 @@
 
 namespace yg {
 
-Areable::Areable(const Areable& other)
-    : Observable(other),
-      onTargetChanged(other.onTargetChanged),
-      onTileUnavailable(other.onTileUnavailable),
-      destroyCallback(other.destroyCallback) {}
-
 Transform* Areable::Target() const {
-  SceneObject* target = target_.Get();
+  SceneObject* target = state_->target.Get();
   return target ? &target->GetTransform() : nullptr;
 }
 
 void Areable::SetTile(Tile* tile) {
-  if (Tile* current = tile_.Get()) current->SetFree(true);
-  previousTile_ = tile_;
-  tile_ = tile;
+  if (Tile* current = state_->tile.Get()) current->SetFree(true);
+  state_->previousTile = state_->tile;
+  state_->tile = tile;
   if (!tile) return;
   tile->SetFree(false);
   SetTarget(&tile->GetTransform());
 }
 
 void Areable::SetTarget(Transform* target) {
-  target_ = target ? &target->Owner() : nullptr;
+  state_->target = target ? &target->Owner() : nullptr;
   if (target) GetTransform().SetRotation(Quaternion::LookRotation(-target->Forward()));
   onTargetChanged.Invoke(target);
 }
 
 void Areable::MoveForward(int steps) {
-  Tile* current = tile_.Get();
+  Tile* current = state_->tile.Get();
   if (!current) return;
   Tile* next = nullptr;
   if (current->TryGetTile(Vector3Int(0, 0, steps), next)) SetTile(next);
@@ -39,7 +33,7 @@ void Areable::MoveForward(int steps) {
 }
 
 void Areable::MovePreviousTarget() {
-  if (Tile* previous = previousTile_.Get()) SetTile(previous);
+  if (Tile* previous = state_->previousTile.Get()) SetTile(previous);
 }
 
 void Areable::MoveToTileTag(const std::string& tag) {
@@ -49,7 +43,7 @@ void Areable::MoveToTileTag(const std::string& tag) {
 
 void Areable::MoveToTileTag(const std::string& tag, bool& tileAvailable) {
   tileAvailable = false;
-  Tile* current = tile_.Get();
+  Tile* current = state_->tile.Get();
   if (!current) return;
   Tile* next = nullptr;
   tileAvailable = current->TryGetTile(tag, next);
@@ -58,7 +52,7 @@ void Areable::MoveToTileTag(const std::string& tag, bool& tileAvailable) {
 }
 
 void Areable::OnDestroyed() {
-  if (Tile* current = tile_.Get()) current->SetFree(true);
+  if (Tile* current = state_->tile.Get()) current->SetFree(true);
   destroyCallback.Invoke(this);
 }
 

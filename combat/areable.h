@@ -6,6 +6,7 @@
 
 #include "combat/tile.h"
 #include "foundation/observable.h"
+#include "platform/engine/run_state.h"
 #include "platform/engine/scene_object.h"
 #include "platform/reactive/signal.h"
 
@@ -27,14 +28,10 @@ class Areable : public Observable {
   // Run with the object when it is destroyed; each area it is in registers its Remove here.
   Signal<Areable*> destroyCallback;
 
-  Areable() = default;
-  // Copies the authored state; the copy stands on no tile and faces no target.
-  Areable(const Areable& other);
-
   // The tile the object stands on, or nullptr.
-  Tile* GetTile() const { return tile_.Get(); }
+  Tile* GetTile() const { return state_->tile.Get(); }
   // The tile it stood on before, or nullptr.
-  Tile* PreviousTile() const { return previousTile_.Get(); }
+  Tile* PreviousTile() const { return state_->previousTile.Get(); }
   // The transform it faces (its tile's), or nullptr.
   Transform* Target() const;
 
@@ -58,9 +55,14 @@ class Areable : public Observable {
   void OnDestroyed() override;
 
  private:
-  Ref<Tile> tile_;
-  Ref<Tile> previousTile_;
-  Ref<SceneObject> target_;
+  // Where the object stands and what it faces: a template copy stands on no tile and faces
+  // no target.
+  struct State {
+    Ref<Tile> tile;
+    Ref<Tile> previousTile;
+    Ref<SceneObject> target;
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

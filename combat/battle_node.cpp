@@ -6,27 +6,24 @@
 
 namespace yg {
 
-BattleNode::BattleNode(const BattleNode& other)
-    : Component(other), nodeType(other.nodeType), factory(other.factory), OnOccupied(other.OnOccupied), OnLeft(other.OnLeft) {}
-
 void BattleNode::OnCreated() {
   if (nodeType != NodeType::Ennemy) return;
   EnemyFactory* f = factory.Get();
   if (!f) return;
-  linkedFactory_ = f;
+  state_->linkedFactory = f;
   // The handle keeps a destroyed node from being called back.
-  spawnId_ = f->OnSpawn.AddListener([self = Ref<BattleNode>(this)](SceneObject* const& enemy) {
+  state_->spawnId = f->OnSpawn.AddListener([self = Ref<BattleNode>(this)](SceneObject* const& enemy) {
     if (BattleNode* node = self.Get()) node->SetBaseNode(enemy);
   });
 }
 
 void BattleNode::OnDestroyed() {
-  if (EnemyFactory* f = linkedFactory_.Get()) f->OnSpawn.RemoveListener(spawnId_);
-  linkedFactory_ = nullptr;
+  if (EnemyFactory* f = state_->linkedFactory.Get()) f->OnSpawn.RemoveListener(state_->spawnId);
+  state_->linkedFactory = nullptr;
 }
 
 SceneObject* BattleNode::SpawnEnnemy() {
-  if (occupied_) return nullptr;
+  if (state_->occupied) return nullptr;
   EnemyFactory* f = factory.Get();
   if (!f) return nullptr;
   f->Spawn();
@@ -34,28 +31,28 @@ SceneObject* BattleNode::SpawnEnnemy() {
 }
 
 void BattleNode::SetBaseNode(SceneObject* enemy) {
-  baseEnnemy_ = enemy;
+  state_->baseEnnemy = enemy;
   if (!enemy) return;
   if (BattleMover* mover = enemy->GetComponent<BattleMover>()) mover->SetBaseNode(this);
 }
 
 void BattleNode::SetOccupied(SceneObject* enemy) {
-  currentEnnemy_ = enemy;
-  occupied_ = true;
+  state_->currentEnnemy = enemy;
+  state_->occupied = true;
   if (enemy) enemy->SetParent(&Owner(), true);
   OnOccupied.Invoke(enemy);
 }
 
-void BattleNode::SetOccupied(bool occupied) { occupied_ = occupied; }
+void BattleNode::SetOccupied(bool occupied) { state_->occupied = occupied; }
 
 void BattleNode::Left() {
-  currentEnnemy_ = nullptr;
-  occupied_ = false;
+  state_->currentEnnemy = nullptr;
+  state_->occupied = false;
   OnLeft.Invoke();
 }
 
 void BattleNode::Left(SceneObject* enemy) {
-  if (currentEnnemy_.Get() == enemy && enemy) Left();
+  if (state_->currentEnnemy.Get() == enemy && enemy) Left();
 }
 
 void BattleNode::Describe(KindBuilder<BattleNode>& k) {

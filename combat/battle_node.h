@@ -7,6 +7,7 @@
 #include "combat/enemy_factory.h"
 #include "platform/reflect/enum_names.h"
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/callback_list.h"
 #include "platform/reactive/signal.h"
 
@@ -35,15 +36,11 @@ class BattleNode : public Component {
   // Raised when the enemy standing on the node leaves it.
   Signal<> OnLeft;
 
-  BattleNode() = default;
-  // Copies the authored state; the copy has no enemies and no factory subscription.
-  BattleNode(const BattleNode& other);
-
   // The enemy whose home this node is, or nullptr.
-  SceneObject* BaseEnnemy() const { return baseEnnemy_.Get(); }
+  SceneObject* BaseEnnemy() const { return state_->baseEnnemy.Get(); }
   // The enemy standing on the node now, or nullptr.
-  SceneObject* CurrentEnnemy() const { return currentEnnemy_.Get(); }
-  bool Occupied() const { return occupied_; }
+  SceneObject* CurrentEnnemy() const { return state_->currentEnnemy.Get(); }
+  bool Occupied() const { return state_->occupied; }
 
   // Spawns through the factory unless occupied; the spawned enemy (BaseEnnemy), or nullptr.
   SceneObject* SpawnEnnemy();
@@ -64,11 +61,16 @@ class BattleNode : public Component {
   void OnDestroyed() override;
 
  private:
-  Ref<SceneObject> baseEnnemy_;
-  Ref<SceneObject> currentEnnemy_;
-  bool occupied_ = false;
-  Ref<EnemyFactory> linkedFactory_;
-  CallbackId spawnId_{};
+  // The enemies and the factory subscription belong to this node: a template copy has no
+  // enemies and does not listen to the original's factory.
+  struct State {
+    Ref<SceneObject> baseEnnemy;
+    Ref<SceneObject> currentEnnemy;
+    bool occupied = false;
+    Ref<EnemyFactory> linkedFactory;
+    CallbackId spawnId{};
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

@@ -8,9 +8,6 @@
 
 namespace yg {
 
-BattleSystem::BattleSystem(const BattleSystem& other)
-    : Component(other), battleArea(other.battleArea), autoLinkPathNode(other.autoLinkPathNode) {}
-
 void BattleSystem::OnCreated() {
   LinkBattleArea();
   LinkPathNode();
@@ -19,8 +16,8 @@ void BattleSystem::OnCreated() {
 void BattleSystem::OnFrame() { HandleEnergySystem(); }
 
 void BattleSystem::OnDestroyed() {
-  if (PathNode* node = pathNode_.Get()) node->OnEnter.RemoveListener(pathNodeId_);
-  pathNode_ = nullptr;
+  if (PathNode* node = state_->pathNode.Get()) node->OnEnter.RemoveListener(state_->pathNodeId);
+  state_->pathNode = nullptr;
   UnsubscribeAttackNode();
 }
 
@@ -31,11 +28,11 @@ void BattleSystem::LinkBattleArea() {
 }
 
 void BattleSystem::LinkPathNode() {
-  if (!autoLinkPathNode || pathNode_) return;
+  if (!autoLinkPathNode || state_->pathNode) return;
   PathNode* node = Owner().GetComponentInParent<PathNode>();
   if (!node) return;
-  pathNode_ = node;
-  pathNodeId_ = node->OnEnter.AddListener([self = Ref<BattleSystem>(this)] {
+  state_->pathNode = node;
+  state_->pathNodeId = node->OnEnter.AddListener([self = Ref<BattleSystem>(this)] {
     if (BattleSystem* system = self.Get()) system->StartBattle();
   });
 }
@@ -49,26 +46,26 @@ void BattleSystem::SubscribeAttackNode() {
     const CallbackId id = node->OnLeft.AddListener([self = Ref<BattleSystem>(this)] {
       if (BattleSystem* system = self.Get()) system->LaunchNext();
     });
-    attackNodeIds_.emplace_back(node, id);
+    state_->attackNodeIds.emplace_back(node, id);
   }
 }
 
 void BattleSystem::UnsubscribeAttackNode() {
-  for (auto& [node, id] : attackNodeIds_)
+  for (auto& [node, id] : state_->attackNodeIds)
     if (BattleNode* n = node.Get()) n->OnLeft.RemoveListener(id);
-  attackNodeIds_.clear();
+  state_->attackNodeIds.clear();
 }
 
 void BattleSystem::StartBattle() {
   SubscribeAttackNode();
-  battleStarted_ = true;
+  state_->battleStarted = true;
   if (BattleArea* area = battleArea.Get()) area->CheckIsAreaEmpty();
 }
 
-void BattleSystem::LaunchNext() { enemyIsAttacking_ = false; }
+void BattleSystem::LaunchNext() { state_->enemyIsAttacking = false; }
 
 void BattleSystem::HandleEnergySystem() {
-  if (enemyIsAttacking_ || !battleStarted_ || battlePaused_) return;
+  if (state_->enemyIsAttacking || !state_->battleStarted || state_->battlePaused) return;
   BattleArea* area = battleArea.Get();
   if (!area) return;
   const std::vector<Ref<SceneObject>>& instances = area->Instances();
@@ -77,14 +74,14 @@ void BattleSystem::HandleEnergySystem() {
     if (!instance) continue;
     BattleMover* mover = instance->GetComponent<BattleMover>();
     if (!mover) continue;
-    battleMover_ = mover;
+    state_->battleMover = mover;
     if (mover->FullEnergy()) {
       // Throws before anything changes when the area has no attack spot.
-      area->GetNodesOfType(BattleNode::NodeType::Attack, attackNodes_);
-      BattleNode* target = ArrayUtility::RandomItem(attackNodes_);
+      area->GetNodesOfType(BattleNode::NodeType::Attack, state_->attackNodes);
+      BattleNode* target = ArrayUtility::RandomItem(state_->attackNodes);
       mover->SetNode(target);
       mover->SetEnergy(0);
-      enemyIsAttacking_ = true;
+      state_->enemyIsAttacking = true;
       return;
     }
     mover->AddEnergy(1);

@@ -10,6 +10,7 @@
 #include "combat/battle_mover.h"
 #include "levels/path_node.h"
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/callback_list.h"
 
 namespace yg {
@@ -28,25 +29,21 @@ class BattleSystem : public Component {
   // Start by itself when the character arrives at the enclosing path node.
   bool autoLinkPathNode = true;
 
-  BattleSystem() = default;
-  // Copies the authored state; the copy starts idle and unsubscribed.
-  BattleSystem(const BattleSystem& other);
-
-  bool BattleStarted() const { return battleStarted_; }
-  bool BattlePaused() const { return battlePaused_; }
+  bool BattleStarted() const { return state_->battleStarted; }
+  bool BattlePaused() const { return state_->battlePaused; }
   // True from sending an enemy to attack until an attack node reports it left.
-  bool EnemyIsAttacking() const { return enemyIsAttacking_; }
+  bool EnemyIsAttacking() const { return state_->enemyIsAttacking; }
   // The mover the last energy pass inspected.
-  BattleMover* CurrentMover() const { return battleMover_.Get(); }
+  BattleMover* CurrentMover() const { return state_->battleMover.Get(); }
 
   // Listens to the attack nodes, starts the loop, then checks the area for emptiness.
   void StartBattle();
   // Lets the next enemy go.
   void LaunchNext();
   // Pauses charging.
-  void EndBattle() { battlePaused_ = true; }
+  void EndBattle() { state_->battlePaused = true; }
   // Resumes charging.
-  void RestartBattle() { battlePaused_ = false; }
+  void RestartBattle() { state_->battlePaused = false; }
   // One pass: charges movers in Instances order and sends the first full one to attack.
   // Throws "RandomItem() Error" when a mover is full and the area has no attack node.
   void HandleEnergySystem();
@@ -67,14 +64,19 @@ class BattleSystem : public Component {
   void OnDestroyed() override;
 
  private:
-  bool battleStarted_ = false;
-  bool battlePaused_ = false;
-  bool enemyIsAttacking_ = false;
-  Ref<BattleMover> battleMover_;
-  Ref<PathNode> pathNode_;
-  CallbackId pathNodeId_{};
-  std::vector<std::pair<Ref<BattleNode>, CallbackId>> attackNodeIds_;
-  std::vector<BattleNode*> attackNodes_;  // reused by the energy pass
+  // The loop's progress and subscriptions belong to this system: a template copy starts idle
+  // and unsubscribed.
+  struct State {
+    bool battleStarted = false;
+    bool battlePaused = false;
+    bool enemyIsAttacking = false;
+    Ref<BattleMover> battleMover;
+    Ref<PathNode> pathNode;
+    CallbackId pathNodeId{};
+    std::vector<std::pair<Ref<BattleNode>, CallbackId>> attackNodeIds;
+    std::vector<BattleNode*> attackNodes;  // reused by the energy pass
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

@@ -10,18 +10,13 @@ namespace yg {
 
 FunctionAsset::FunctionAsset() = default;
 
-FunctionAsset::FunctionAsset(const FunctionAsset& other)
-    : DataAsset(other),
-      functionType(other.functionType),
-      functionDatas(other.functionDatas),
-      curve(other.curve),
-      math(other.math) {}
+FunctionAsset::FunctionAsset(const FunctionAsset&) = default;
 
 FunctionAsset::~FunctionAsset() = default;
 
 CallbackId FunctionAsset::SetOnEvaluate(FloatSignal::Handler handler) {
-  onEvaluate_.RemoveAllListeners();
-  return onEvaluate_.AddListener(std::move(handler));
+  state_->onEvaluate.RemoveAllListeners();
+  return state_->onEvaluate.AddListener(std::move(handler));
 }
 
 float FunctionAsset::GetData(float value) const {
@@ -35,19 +30,20 @@ float FunctionAsset::GetData(float value) const {
 
 void FunctionAsset::Evaluate(float value) {
   const float result = GetData(value);
-  onEvaluate_.Invoke(result);
+  state_->onEvaluate.Invoke(result);
 }
 
 float FunctionAsset::MathEvaluate(float value) const {
-  if (!formula_ || formula_->Expression() != math) {
-    formula_.reset();
-    formula_ = std::make_unique<FormulaParser>(math);
+  std::unique_ptr<FormulaParser>& formula = state_->formula;
+  if (!formula || formula->Expression() != math) {
+    formula.reset();
+    formula = std::make_unique<FormulaParser>(math);
   }
   try {
-    return static_cast<float>(formula_->Evaluate(value));
+    return static_cast<float>(formula->Evaluate(value));
   } catch (...) {
     // A failed parse is not kept: the next call parses again and reports the error again.
-    formula_.reset();
+    formula.reset();
     throw;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/function_data.h"
 #include "platform/engine/data_asset.h"
+#include "platform/engine/run_state.h"
 #include "platform/math/easing_curve.h"
 #include "platform/reactive/signal.h"
 
@@ -22,6 +23,7 @@ class FunctionAsset : public DataAsset {
  public:
   FunctionAsset();
   // Copies the authored fields; the copy has no OnEvaluate handlers and parses afresh.
+  // Defaulted where FormulaParser is complete.
   FunctionAsset(const FunctionAsset& other);
   ~FunctionAsset() override;
   std::string_view KindName() const override { return "FunctionAsset"; }
@@ -41,7 +43,7 @@ class FunctionAsset : public DataAsset {
   const std::string& Math() const { return math; }
 
   // Handlers called with each Evaluate result; listeners add and remove themselves by id.
-  FloatSignal& OnEvaluate() { return onEvaluate_; }
+  FloatSignal& OnEvaluate() { return state_->onEvaluate; }
   // Replaces every handler with `handler`; returns its id.
   CallbackId SetOnEvaluate(FloatSignal::Handler handler);
 
@@ -59,8 +61,13 @@ class FunctionAsset : public DataAsset {
   float MathEvaluate(float value) const;
 
  private:
-  FloatSignal onEvaluate_;
-  mutable std::unique_ptr<FormulaParser> formula_;  // parse of the last `math` text evaluated
+  // The handlers and the parse cache are this asset's own: a copy starts without handlers
+  // and parses its `math` afresh.
+  struct State {
+    FloatSignal onEvaluate;
+    mutable std::unique_ptr<FormulaParser> formula;  // parse of the last `math` text evaluated
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

@@ -6,14 +6,11 @@
 
 namespace yg {
 
-MapObject::MapObject(const MapObject& other)
-    : DataAsset(other), generationConfig(other.generationConfig), map_(other.map_) {}
-
 void MapObject::GenerateMap() { GenerateMap(generationConfig.Get()); }
 
 void MapObject::GenerateMap(MapConfig* config) {
-  generator_.SetLog(GetEngine() ? &GetEngine()->Log() : nullptr, this);
-  map_ = generator_.GenerateMap(config);
+  state_->generator.SetLog(GetEngine() ? &GetEngine()->Log() : nullptr, this);
+  map_ = state_->generator.GenerateMap(config);
 }
 
 void MapObject::Describe(KindBuilder<MapObject>& k) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/data_asset.h"
+#include "platform/engine/run_state.h"
 #include "runmap/map.h"
 #include "runmap/map_config.h"
 #include "runmap/map_generator.h"
@@ -17,9 +18,8 @@ class KindBuilder;
 
 class MapObject : public DataAsset {
  public:
+  // A copy keeps the authored fields and the current map; it has a generator of its own.
   using DataAsset::DataAsset;
-  // Copies the authored fields and the current map; the copy has a generator of its own.
-  MapObject(const MapObject& other);
   std::string_view KindName() const override { return "MapObject"; }
   // Describes its fields ("map", "generationConfig") and the operations wiring may call
   // (GenerateMap, GenerateMap(config), DeleteMap, SetMap(map)).
@@ -40,11 +40,16 @@ class MapObject : public DataAsset {
   void SetMap(std::shared_ptr<yg::Map> map) { map_ = std::move(map); }
 
   // The generator created with the asset and reused for every map.
-  MapGenerator& Generator() { return generator_; }
+  MapGenerator& Generator() { return state_->generator; }
 
  private:
+  // Authored (the "map" field) and shared by copies.
   std::shared_ptr<yg::Map> map_;
-  MapGenerator generator_;
+  // The generator's working grid and paths are this asset's own.
+  struct State {
+    MapGenerator generator;
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

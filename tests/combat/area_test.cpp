@@ -81,6 +81,23 @@ TEST_F(AreaMembership, ObjectOutlivingItsAreaIsDestroyedSafely) {
   engine.DestroyImmediate(a.Owner());
 }
 
+TEST_F(AreaMembership, CopyKeepsItsTilesButListsNoneOfTheOriginalsObjects) {
+  Areable& a = MakeAreable("A", {0, 0, 0});
+  area->autoAssignTile = true;
+  engine.Step(0.25f);
+  ASSERT_EQ(area->Areables().size(), 1u);
+  SceneObject& copyRoot = engine.Instantiate(root);
+  Area& copy = *copyRoot.GetComponent<Area>();
+  EXPECT_TRUE(copy.autoAssignTile);
+  EXPECT_EQ(copy.tiles.size(), 3u);
+  EXPECT_TRUE(copy.Areables().empty());
+  // Only the original listens for the object's destruction.
+  EXPECT_EQ(a.destroyCallback.ListenerCount(), 1u);
+  engine.DestroyImmediate(a.Owner());
+  EXPECT_TRUE(area->Areables().empty());
+  EXPECT_THAT(counts, ElementsAre(1, 0));
+}
+
 using AreaAutoAssign = TileGrid;
 
 TEST_F(AreaAutoAssign, EnteringObjectStandsOnTheNearestFreeTileEarlierOnTies) {

@@ -103,5 +103,20 @@ TEST_F(AreableMoves, WithoutATileOnlyMovePreviousTargetActs) {
   EXPECT_EQ(fresh.GetTile(), nullptr);
 }
 
+TEST_F(AreableMoves, CopyStandsOnNoTileAndLeavesTheOriginalsTileTaken) {
+  a.SetTile(tiles[1]);
+  SceneObject& copyObject = engine.Instantiate(a.Owner());
+  Areable& copy = *copyObject.GetComponent<Areable>();
+  EXPECT_EQ(copy.GetTile(), nullptr);
+  EXPECT_EQ(copy.PreviousTile(), nullptr);
+  EXPECT_EQ(copy.Target(), nullptr);
+  copy.MovePreviousTarget();
+  EXPECT_EQ(copy.GetTile(), nullptr);
+  // Destroying the copy frees nothing: the tile is still the original's.
+  engine.DestroyImmediate(copyObject);
+  EXPECT_FALSE(tiles[1]->Free());
+  EXPECT_EQ(a.GetTile(), tiles[1]);
+}
+
 }  // namespace
 }  // namespace yg

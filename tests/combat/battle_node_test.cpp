@@ -49,6 +49,33 @@ TEST(BattleNode, HomeNodeTakesTheFactorySpawnsUntilDestroyed) {
   EXPECT_EQ(factory.OnSpawn.ListenerCount(), 0u);
 }
 
+TEST(BattleNode, CopyHasNoEnemiesAndListensToTheFactoryOnItsOwn) {
+  Engine engine;
+  EnemyFactory& factory = engine.CreateObject("Factory").AddComponent<EnemyFactory>();
+  SceneObject& object = engine.CreateObject("Home");
+  object.SetActive(false);
+  BattleNode& node = object.AddComponent<BattleNode>();
+  node.factory = &factory;
+  object.SetActive(true);
+  SceneObject& enemy = engine.CreateObject("Enemy");
+  factory.OnSpawn.Invoke(&enemy);
+  node.SetOccupied(&engine.CreateObject("Visitor"));
+
+  SceneObject& copyObject = engine.Instantiate(object);
+  BattleNode& copy = *copyObject.GetComponent<BattleNode>();
+  EXPECT_EQ(copy.factory.Get(), &factory);
+  EXPECT_EQ(copy.BaseEnnemy(), nullptr);
+  EXPECT_EQ(copy.CurrentEnnemy(), nullptr);
+  EXPECT_FALSE(copy.Occupied());
+  EXPECT_EQ(factory.OnSpawn.ListenerCount(), 2u);
+  // Destroying the copy drops its own subscription only: the original still takes spawns.
+  engine.DestroyImmediate(copyObject);
+  EXPECT_EQ(factory.OnSpawn.ListenerCount(), 1u);
+  SceneObject& next = engine.CreateObject("Next");
+  factory.OnSpawn.Invoke(&next);
+  EXPECT_EQ(node.BaseEnnemy(), &next);
+}
+
 TEST(BattleNode, AttackNodeNeverListensToAFactory) {
   Engine engine;
   EnemyFactory& factory = engine.CreateObject("Factory").AddComponent<EnemyFactory>();

@@ -144,13 +144,12 @@ TEST_F(FightLevel, EnemiesAttackOneAtATimeHurtTheHeroDieToTheSwordAndPayGold) {
 }
 
 // Plays the whole run with the autopilot fighting, forcing the jar's outcome.
-std::vector<std::string> PlayWithJar(int chanceToWin, Engine& engine, RunScenario*& out) {
+std::vector<std::string> PlayWithJar(int chanceToWin, Engine& engine) {
   std::vector<std::string> lines;
   RunOptions options;
   options.seed = 2;
   RunScenario run(engine, kBattleContent, options, [&](double, std::string_view l) { lines.emplace_back(l); });
   EXPECT_TRUE(run.Errors().empty());
-  out = &run;
   run.Start();
   for (int i = 0; i < options.maxFrames && !run.Ended() && !run.Died(); ++i) {
     run.Step();
@@ -158,14 +157,12 @@ std::vector<std::string> PlayWithJar(int chanceToWin, Engine& engine, RunScenari
       if (jar) jar->chanceToWin = chanceToWin;
   }
   run.Finish();
-  out = nullptr;
   return lines;
 }
 
 TEST(JarRun, AWonJarPaysExperienceAndLetsTheHeroGoOn) {
   Engine engine;
-  RunScenario* run = nullptr;
-  const auto lines = PlayWithJar(100, engine, run);
+  const auto lines = PlayWithJar(100, engine);
   EXPECT_THAT(lines, Contains("jar broken: won"));
   EXPECT_THAT(lines, Contains("loot given: +25 experience (now 25)"));
   EXPECT_EQ(Value(engine, "PlayerExperience"), 25);
@@ -175,8 +172,7 @@ TEST(JarRun, AWonJarPaysExperienceAndLetsTheHeroGoOn) {
 
 TEST(JarRun, ALostJarWakesItsBattleWhoseEndLetsTheHeroGoOn) {
   Engine engine;
-  RunScenario* run = nullptr;
-  const auto lines = PlayWithJar(0, engine, run);
+  const auto lines = PlayWithJar(0, engine);
   const auto lost = std::find(lines.begin(), lines.end(), "jar broken: lost, its battle wakes");
   ASSERT_NE(lost, lines.end());
   const auto sent = std::find_if(lost, lines.end(), [](const std::string& l) { return l.find("enemy sent") != std::string::npos; });

@@ -110,6 +110,23 @@ TEST_F(BattleSystemPass, StartingTwiceListensToEachAttackNodeOnce) {
   EXPECT_EQ(pathNode->OnEnter.ListenerCount(), 1u);
 }
 
+TEST_F(BattleSystemPass, CopyOfARunningBattleStartsIdleAndListensToItsOwnPathNode) {
+  Build(0, 1, {1});
+  for (BattleMover* m : movers) m->moveToAttack = false;
+  Arrive();
+  Steps(2);
+  ASSERT_TRUE(system->EnemyIsAttacking());
+  SceneObject& copyRoot = engine.Instantiate(*root);
+  BattleSystem& copy = *copyRoot.GetComponent<BattleSystem>();
+  EXPECT_FALSE(copy.BattleStarted());
+  EXPECT_FALSE(copy.EnemyIsAttacking());
+  EXPECT_EQ(copy.CurrentMover(), nullptr);
+  EXPECT_EQ(copyRoot.GetComponent<PathNode>()->OnEnter.ListenerCount(), 1u);
+  EXPECT_EQ(copyRoot.Find("Attack0")->GetComponent<BattleNode>()->OnLeft.ListenerCount(), 0u);
+  EXPECT_EQ(pathNode->OnEnter.ListenerCount(), 1u);
+  EXPECT_EQ(attackNodes[0]->OnLeft.ListenerCount(), 1u);
+}
+
 TEST(BattleSystem, WithoutAreaLogsTheError) {
   Engine engine;
   CaptureSink capture;

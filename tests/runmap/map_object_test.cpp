@@ -58,6 +58,20 @@ TEST_F(MapHolders, MapObjectWithoutConfigIsLeftEmptyAfterTheError) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "There was no MapConfig when map was generated"));
 }
 
+TEST_F(MapHolders, MapObjectCopySharesTheMapButHasAFreshGenerator) {
+  auto& holder = engine.Assets().Create<MapObject>("RunMap");
+  holder.generationConfig = config;
+  holder.GenerateMap();
+  ASSERT_NE(holder.Generator().Attempts(), 0);
+  MapObject copy(holder);
+  EXPECT_EQ(copy.Map(), holder.Map());
+  EXPECT_EQ(copy.generationConfig.Get(), config);
+  EXPECT_EQ(copy.Generator().Config(), nullptr);
+  EXPECT_EQ(copy.Generator().Attempts(), 0);
+  EXPECT_THAT(copy.Generator().Nodes(), IsEmpty());
+  EXPECT_THAT(copy.Generator().Paths(), IsEmpty());
+}
+
 TEST_F(MapHolders, MapCreatorRaisesEachGeneratedMapOrNoneWithoutConfig) {
   auto& creator = engine.CreateObject("Creator").AddComponent<MapCreator>();
   std::vector<std::shared_ptr<Map>> raised;
