@@ -6,8 +6,8 @@
 namespace yg {
 
 void MapCreator::GenerateMap() {
-  generator_.SetLog(&GetEngine().Log(), this);
-  const std::shared_ptr<Map> map = generator_.GenerateMap(config.Get());
+  generator_->SetLog(&GetEngine().Log(), this);
+  const std::shared_ptr<Map> map = generator_->GenerateMap(config.Get());
   OnMapGenerated.Invoke(map);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/component.h"
 #include "runmap/map_config.h"
 #include "runmap/map_event.h"
+#include "platform/engine/run_state.h"
 #include "runmap/map_generator.h"
 
 namespace yg {
@@ -28,10 +29,11 @@ class MapCreator : public Component {
   void GenerateMap();
 
   // The component's own generator.
-  MapGenerator& Generator() { return generator_; }
+  MapGenerator& Generator() { return *generator_; }
 
  private:
-  MapGenerator generator_;
+  // Run-time state: a copy starts with a generator of its own, not the original's grid.
+  RunState<MapGenerator> generator_;
 };
 
 }  // namespace yg

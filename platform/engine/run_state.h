@@ -17,6 +17,8 @@ class RunState {
   }
   T* operator->() { return &value_; }
   const T* operator->() const { return &value_; }
+  T& operator*() { return value_; }
+  const T& operator*() const { return value_; }
 
  private:
   T value_{};
