@@ -23,9 +23,9 @@ struct Probe : UpdateSelectionComponent {
 };
 
 // Marks the ordinary frame and the late frame, so the probe's place between them shows.
-struct Marker : Component {
-  static constexpr std::string_view kKindName = "Marker";
-  explicit Marker(std::vector<std::string>* out) : out(out) {}
+struct SelectionMarker : Component {
+  static constexpr std::string_view kKindName = "SelectionMarker";
+  explicit SelectionMarker(std::vector<std::string>* out) : out(out) {}
   void OnFrame() override { out->push_back("frame"); }
   void OnLateFrame() override { out->push_back("late"); }
   std::vector<std::string>* out;
@@ -57,7 +57,7 @@ TEST(UpdateSelectionComponent, RunsAtTheSelectedMomentWithTheSelectedDelta) {
     auto& probe = obj.AddComponent<Probe>(&out);
     probe.update = c.update;
     probe.delta = c.delta;
-    obj.AddComponent<Marker>(&out);
+    obj.AddComponent<SelectionMarker>(&out);
     engine.Step(0.25f);
     EXPECT_THAT(out, ElementsAreArray(c.expected));
   }
