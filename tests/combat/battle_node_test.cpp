@@ -30,14 +30,24 @@ TEST(BattleNode, LeftOnlyFreesTheNodeForItsCurrentEnemy) {
   EXPECT_EQ(occupied, (std::vector<SceneObject*>{&enemy}));
 }
 
-TEST(BattleNode, HomeNodeTakesTheFactorySpawnsUntilDestroyed) {
+// A home node created with its factory already set, as authored.
+struct HomeNode : ::testing::Test {
+  HomeNode() {
+    node.factory = &factory;
+    object.SetActive(true);  // created now, with its factory
+  }
   Engine engine;
   EnemyFactory& factory = engine.CreateObject("Factory").AddComponent<EnemyFactory>();
   SceneObject& object = engine.CreateObject("Home");
-  object.SetActive(false);
-  BattleNode& node = object.AddComponent<BattleNode>();
-  node.factory = &factory;
-  object.SetActive(true);
+  BattleNode& node = AddInactive(object);
+  // Added while the object is inactive, so the node is created only once its factory is set.
+  static BattleNode& AddInactive(SceneObject& o) {
+    o.SetActive(false);
+    return o.AddComponent<BattleNode>();
+  }
+};
+
+TEST_F(HomeNode, TakesTheFactorySpawnsUntilDestroyed) {
   SceneObject& enemy = engine.CreateObject("Enemy");
   BattleMover& mover = enemy.AddComponent<BattleMover>();
   factory.OnSpawn.Invoke(&enemy);
@@ -49,14 +59,7 @@ TEST(BattleNode, HomeNodeTakesTheFactorySpawnsUntilDestroyed) {
   EXPECT_EQ(factory.OnSpawn.ListenerCount(), 0u);
 }
 
-TEST(BattleNode, CopyHasNoEnemiesAndListensToTheFactoryOnItsOwn) {
-  Engine engine;
-  EnemyFactory& factory = engine.CreateObject("Factory").AddComponent<EnemyFactory>();
-  SceneObject& object = engine.CreateObject("Home");
-  object.SetActive(false);
-  BattleNode& node = object.AddComponent<BattleNode>();
-  node.factory = &factory;
-  object.SetActive(true);
+TEST_F(HomeNode, CopyHasNoEnemiesAndListensToTheFactoryOnItsOwn) {
   SceneObject& enemy = engine.CreateObject("Enemy");
   factory.OnSpawn.Invoke(&enemy);
   node.SetOccupied(&engine.CreateObject("Visitor"));
