@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenarios/object_path.h"
 #include "combat/battle_area.h"
 #include "combat/battle_node.h"
 #include "combat/damageable.h"
@@ -15,11 +16,6 @@
 namespace yg::scenarios {
 
 namespace {
-std::string Path(const SceneObject& object) {
-  std::string path = object.Name();
-  for (const SceneObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-  return path;
-}
 
 std::string HealthText(const Health* health) {
   return health ? fmt::format("{}/{} hp", health->CurrentHealth(), health->MaxHealth()) : std::string("?");
@@ -39,7 +35,7 @@ void BattleWatch::Start() {
     diedId_ = died->Subscribe(
         [this](const Ref<SceneObject>& enemy) {
           ++counts_.enemiesKilled;
-          report_("enemy died: " + (enemy ? Path(*enemy) : std::string("(gone)")));
+          report_("enemy died: " + (enemy ? ObjectPath(*enemy) : std::string("(gone)")));
         },
         /*replay=*/false);
   auto watchValue = [this](const char* id, const char* what, CallbackId& subscription) {
@@ -73,7 +69,7 @@ void BattleWatch::WatchScene(Scene& scene) {
       areas_.emplace_back(area);
       area->SubscribeOnCompleted([this, area](int) {
         ++counts_.areasCompleted;
-        report_("area completed: " + Path(area->Owner()));
+        report_("area completed: " + ObjectPath(area->Owner()));
       });
     }
     std::vector<BattleNode*> nodes;

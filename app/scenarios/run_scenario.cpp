@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenarios/object_path.h"
 #include "app/scenarios/game_content.h"
 #include "foundation/array_utility.h"
 #include "combat/health.h"
@@ -24,11 +25,6 @@ std::string Describe(const Node& node) {
   return fmt::format("node {},{} {}", node.point.x, node.point.y, kind ? kind->typeName : std::string("(no kind)"));
 }
 
-std::string PathOf(const SceneObject& object) {
-  std::string path = object.Name();
-  for (const SceneObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-  return path;
-}
 }  // namespace
 
 // Notices the travel's end message among the engine's information lines.
@@ -124,7 +120,7 @@ void RunScenario::Observe() {
     hero->OnMovementStart.AddListener([this] {
       PathMovement* h = Hero();
       PathNode* from = h ? h->currentNode.Get() : nullptr;
-      Report("dash started" + (from ? " from " + PathOf(from->Owner()) : std::string()));
+      Report("dash started" + (from ? " from " + ObjectPath(from->Owner()) : std::string()));
     });
   }
   SceneObject& heroObject = hero->Owner();
@@ -139,7 +135,7 @@ void RunScenario::Observe() {
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;
-    Report(fmt::format("node entered: {} in {}", PathOf(node->Owner()),
+    Report(fmt::format("node entered: {} in {}", ObjectPath(node->Owner()),
                        node->Owner().GetScene() ? node->Owner().GetScene()->Name() : "?"));
   }
   // The autopilot: a node that waits for the player's choice (it does not complete itself and
@@ -149,7 +145,7 @@ void RunScenario::Observe() {
     chosenAt_ = node;
     const int ways = static_cast<int>(node->outgoingNodes.size());
     const int choice = chooseExit(*node, ways);
-    Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, PathOf(node->Owner())));
+    Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node->Owner())));
     node->TriggerExit(choice);
   }
 }
