@@ -3,10 +3,14 @@
 #include <ostream>
 
 #include "combat/combat_kinds.h"
+#include "energy/energy_kinds.h"
 #include "foundation/foundation_kinds.h"
 #include "levels/levels_kinds.h"
+#include "persistence/persistence_kinds.h"
+#include "presentation/presentation_kinds.h"
 #include "progression/progression_kinds.h"
 #include "runmap/runmap_kinds.h"
+#include "skills/skills_kinds.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
 
@@ -18,6 +22,10 @@ void RegisterGameKinds(TypeRegistry& types) {
   RegisterLevelsKinds(types);
   RegisterProgressionKinds(types);
   RegisterCombatKinds(types);
+  RegisterSkillsKinds(types);
+  RegisterPersistenceKinds(types);
+  RegisterEnergyKinds(types);
+  RegisterPresentationKinds(types);
 }
 
 std::filesystem::path DefaultContentFolder() {
