@@ -1,5 +1,5 @@
 # The two set-up commands of a fresh machine: `make play` and `make test`.
-.PHONY: deps play test bench clean
+.PHONY: deps play test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,17 @@ test: deps build/test/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build --preset release --target yggrun_bench
 	build/release/yggrun_bench $(BENCH_ARGS)
+
+build/fuzz/build.ninja: CMakeLists.txt CMakePresets.json
+	cmake --preset fuzz
+
+# Each fuzz target for FUZZ_SECONDS over its corpus in fuzz/corpus/<name>; a crash fails.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps --fuzz
+	$(MAKE) build/fuzz/build.ninja
+	cmake --build --preset fuzz
+	scripts/run-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
