@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/battle_node.h"
+#include "foundation/math_utility.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/reflect.h"
@@ -19,7 +20,7 @@ void BattleMover::SetEnergy(int value) {
   OnEnergyChangedClamped.Invoke(FilledEnergy());
 }
 
-void BattleMover::AddEnergy(int amount) { SetEnergy(energy_ + amount); }
+void BattleMover::AddEnergy(int amount) { SetEnergy(MathUtility::SaturatingAdd(energy_, amount)); }
 
 void BattleMover::SetBaseNode(BattleNode* node) { baseNode_ = node; }
 

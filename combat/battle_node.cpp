@@ -52,7 +52,7 @@ void BattleNode::Left() {
 }
 
 void BattleNode::Left(SceneObject* enemy) {
-  if (state_->currentEnnemy.Get() == enemy && enemy) Left();
+  if (state_->currentEnnemy.Get() == enemy) Left();
 }
 
 void BattleNode::Describe(KindBuilder<BattleNode>& k) {

@@ -10,14 +10,44 @@ constexpr float kMatchThreshold = 0.75f;
 }  // namespace
 
 void DirectionChecker::Direction::CompareDirection(Vector2 v) {
-  if (Vector2::Dot(direction.Normalized(), v.Normalized()) >= kMatchThreshold) onDirection.Invoke(*this);
+  if (Vector2::Dot(direction.Normalized(), v.Normalized()) < kMatchThreshold) return;
+  // The handlers get a copy: the entry itself moves when a handler adds entries.
+  Direction payload;
+  payload.name = name;
+  payload.direction = direction;
+  onDirection.Invoke(payload);
 }
 
 void DirectionChecker::Check() { Check(checkedDirection.Value()); }
 
 void DirectionChecker::Check(Vector2 v) {
-  // Index loop: a handler may change the entries.
-  for (size_t i = 0; i < directions.size(); ++i) directions[i].CompareDirection(v);
+  if (checking_) {
+    // A check from one of this checker's own handlers: the entries by position.
+    for (size_t i = 0; i < directions.size(); ++i) directions[i].CompareDirection(v);
+    return;
+  }
+  // Each entry present now gets a slot; handlers may add, remove or reorder entries (the
+  // vector reallocating under a running signal carries the signal along), and each slot is
+  // looked up again before its turn.
+  struct Walking {
+    DirectionChecker& checker;
+    ~Walking() {
+      for (Direction& d : checker.directions) d.walkSlot.value = 0;
+      checker.checking_ = false;
+    }
+  } walking{*this};
+  checking_ = true;
+  const size_t count = directions.size();
+  for (size_t i = 0; i < count; ++i) directions[i].walkSlot.value = i + 1;
+  size_t hint = 0;
+  for (size_t slot = 1; slot <= count; ++slot) {
+    size_t at = hint < directions.size() && directions[hint].walkSlot.value == slot ? hint : directions.size();
+    for (size_t i = 0; at == directions.size() && i < directions.size(); ++i)
+      if (directions[i].walkSlot.value == slot) at = i;
+    if (at == directions.size()) continue;  // removed by an earlier handler
+    directions[at].CompareDirection(v);
+    hint = at + 1;
+  }
 }
 
 std::vector<DirectionChecker::Direction> DirectionChecker::DefaultDirections() {

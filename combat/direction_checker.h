@@ -33,8 +33,20 @@ class DirectionChecker : public Component {
     Signal<Direction> onDirection;
 
     // Raises onDirection when `v` lies within about 41.4 degrees of `direction` (the dot
-    // product of both normalised is at least 0.75); a zero vector matches nothing.
+    // product of both normalised is at least 0.75); a zero vector matches nothing. The signal
+    // carries a copy of the entry's name and direction, so its handlers may change the entries.
     void CompareDirection(Vector2 v);
+
+    // The entry's place in the check in progress (0: none). Moves keep it; copies start at 0.
+    struct WalkSlot {
+      size_t value = 0;
+      WalkSlot() = default;
+      WalkSlot(const WalkSlot&) {}
+      WalkSlot(WalkSlot&&) noexcept = default;
+      WalkSlot& operator=(const WalkSlot&) { return *this; }
+      WalkSlot& operator=(WalkSlot&&) noexcept = default;
+    };
+    WalkSlot walkSlot;
   };
 
   // The vector Check() classifies.
@@ -43,11 +55,15 @@ class DirectionChecker : public Component {
 
   // Classifies the current value of checkedDirection.
   void Check();
-  // Every entry, in order, compares `v` and raises its signal on a match.
+  // Every entry, in order, compares `v` and raises its signal on a match. Handlers may add and
+  // remove entries: an entry removed before its turn is not compared, one added joins the next check.
   void Check(Vector2 v);
 
   // "Up" (0, 1), "Right" (1, 0), "Down" (0, -1), "Left" (-1, 0).
   static std::vector<Direction> DefaultDirections();
+
+ private:
+  bool checking_ = false;
 };
 
 using DirectionEntrySignal = Signal<DirectionChecker::Direction>;

@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/math_utility.h"
 #include "platform/reflect.h"
 
 namespace yg {
 
 namespace {
-// a + b held within the int range: extreme authored amounts must not wrap around.
-int SaturatingAdd(int a, int64_t b) {
-  return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+// Extreme authored amounts must not wrap around.
+int SaturatingAdd(int a, int64_t b) { return MathUtility::SaturatingAdd(a, b); }
 }  // namespace
 
 void Health::OnFirstRun() {
@@ -46,7 +45,9 @@ void Health::Revive(int amount) {
 }
 
 void Health::Revive(float fraction) {
-  Revive(static_cast<int>(std::ceil(static_cast<float>(MaxHealth()) * std::clamp(fraction, 0.0f, 1.0f))));
+  // In double: a float cannot hold every int, and the int maximum would round past it.
+  const double amount = std::ceil(static_cast<double>(MaxHealth()) * std::clamp(static_cast<double>(fraction), 0.0, 1.0));
+  Revive(static_cast<int>(std::clamp<double>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 float Health::GetHealthRatio() const {

@@ -1,5 +1,8 @@
 #include "combat/level.h"
 
+#include <cstdint>
+
+#include "foundation/math_utility.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -47,9 +50,9 @@ void Level::LevelUp() { LevelUp(1); }
 
 void Level::LevelUp(int value) {
   const int old = level.Value();
-  level.SetValue(old + value);
+  level.SetValue(MathUtility::SaturatingAdd(old, value));
   // The cap is read after the level changed: a cap bound to the level follows it.
-  const int left = experience.Value() - experienceCap.Value();
+  const int left = MathUtility::SaturatingAdd(experience.Value(), -static_cast<int64_t>(experienceCap.Value()));
   experience.SetValue(left < 0 ? 0 : left);
   const int now = level.Value();
   if (now > old) onLevelUp.Invoke(now);

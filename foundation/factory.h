@@ -17,6 +17,7 @@
 #include "platform/content/template.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/run_state.h"
 #include "platform/random/random.h"
 #include "platform/reactive/signal.h"
 #include "platform/reflect/enum_names.h"
@@ -70,9 +71,9 @@ class Factory : public Component {
   // Replaces the blueprints.
   void SetBlueprints(std::vector<Ref<T>> newBlueprints) { blueprints = std::move(newBlueprints); }
   // The instances made so far, oldest first; destroyed ones stay listed (as none) and count.
-  const std::vector<Ref<SceneObject>>& Instances() const { return instances_; }
+  const std::vector<Ref<SceneObject>>& Instances() const { return state_->instances; }
   // The permutation Shuffle walks; empty until first used.
-  const std::vector<int>& ShuffleIndices() const { return shuffleIndices_; }
+  const std::vector<int>& ShuffleIndices() const { return state_->shuffleIndices; }
 
   // Makes one instance when there are blueprints, a target and room for it, places it,
   // lists it and raises OnSpawn with it.
@@ -95,10 +96,15 @@ class Factory : public Component {
   }
 
  private:
-  std::vector<int> shuffleIndices_;
-  std::vector<Ref<SceneObject>> instances_;
-  // The position Sequential takes next.
-  int sequentialIndex_ = 0;
+  // Run-time state: a copy of a live factory starts with no instances, no permutation and
+  // Sequential at the start, so it never destroys or counts the original's instances.
+  struct State {
+    std::vector<int> shuffleIndices;
+    std::vector<Ref<SceneObject>> instances;
+    // The position Sequential takes next.
+    int sequentialIndex = 0;
+  };
+  RunState<State> state_;
 };
 
 template <typename T>
@@ -109,14 +115,14 @@ void Factory<T>::Spawn() {
     LogWarning("Factory '" + Owner().Name() + "' : Cannot spawn as there are no spawn target or factory blueprints");
     return;
   }
-  const int count = static_cast<int>(instances_.size());
+  const int count = static_cast<int>(state_->instances.size());
   // With no instance listed there is nothing to make room with (a maxInstances of 0).
-  if (count == maxInstances && destroyOldest && !instances_.empty()) {
-    Ref<SceneObject> oldest = std::move(instances_.front());
-    instances_.erase(instances_.begin());
+  if (count == maxInstances && destroyOldest && !state_->instances.empty()) {
+    Ref<SceneObject> oldest = std::move(state_->instances.front());
+    state_->instances.erase(state_->instances.begin());
     if (SceneObject* object = oldest.Get()) GetEngine().Destroy(*object);
   }
-  if (static_cast<int>(instances_.size()) >= maxInstances) return;
+  if (static_cast<int>(state_->instances.size()) >= maxInstances) return;
 
   SceneObject* instance = Spawn(SelectBlueprint(), target);
   if (!instance) return;
@@ -136,7 +142,7 @@ void Factory<T>::Spawn() {
     }
     case SpawnLocation::Default: break;
   }
-  instances_.emplace_back(instance);
+  state_->instances.emplace_back(instance);
   OnSpawn.Invoke(instance);
 }
 
@@ -167,8 +173,8 @@ T* Factory<T>::SelectBlueprint() {
     case SpawnSelection::Save: index = GetSave(); break;
     case SpawnSelection::Random: index = GlobalRandom().Range(0, count); break;
     case SpawnSelection::Sequential:
-      index = sequentialIndex_ % count;
-      sequentialIndex_ = (index + 1) % count;
+      index = state_->sequentialIndex % count;
+      state_->sequentialIndex = (index + 1) % count;
       break;
     case SpawnSelection::Shuffle: index = Shuffle(currentBlueprintIndex); break;
     case SpawnSelection::None:
@@ -185,17 +191,17 @@ template <typename T>
 int Factory<T>::Shuffle(int i) {
   const int count = static_cast<int>(blueprints.size());
   if (count == 0) throw std::out_of_range("Factory '" + Owner().Name() + "' : no blueprints to shuffle");
-  if (static_cast<int>(shuffleIndices_.size()) != count) {
+  if (static_cast<int>(state_->shuffleIndices.size()) != count) {
     std::vector<std::pair<float, int>> keyed;
     keyed.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) keyed.emplace_back(GlobalRandom().Value(), k);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    shuffleIndices_.clear();
-    for (const auto& entry : keyed) shuffleIndices_.push_back(entry.second);
+    state_->shuffleIndices.clear();
+    for (const auto& entry : keyed) state_->shuffleIndices.push_back(entry.second);
   }
-  const auto found = std::find(shuffleIndices_.begin(), shuffleIndices_.end(), i);
-  const int position = found == shuffleIndices_.end() ? -1 : static_cast<int>(found - shuffleIndices_.begin());
-  return shuffleIndices_[static_cast<size_t>((position + 1) % count)];
+  const auto found = std::find(state_->shuffleIndices.begin(), state_->shuffleIndices.end(), i);
+  const int position = found == state_->shuffleIndices.end() ? -1 : static_cast<int>(found - state_->shuffleIndices.begin());
+  return state_->shuffleIndices[static_cast<size_t>((position + 1) % count)];
 }
 
 template <typename T>

@@ -41,6 +41,29 @@ std::runtime_error Failure(std::string_view expression, std::string_view message
   return std::runtime_error(fmt::format("Cannot evaluate formula \"{}\": {}", expression, message));
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number's exponent needs its digits ("3e", "1.5e+", "10e-x" are typos, not a number followed
+// by a name the parser would read as an unknown parameter worth 0). [begin, end) is the run of
+// name characters that starts the number or follows its ".".
+void CheckExponent(const std::string& text, size_t begin, size_t end) {
+  size_t i = begin;
+  while (i < end && IsDigit(text[i])) ++i;
+  if (i == end || (text[i] != 'e' && text[i] != 'E')) return;
+  bool digits = i + 1 < end;
+  for (size_t k = i + 1; k < end; ++k) digits = digits && IsDigit(text[k]);
+  if (i + 1 == end && end + 1 < text.size() && (text[end] == '+' || text[end] == '-'))
+    digits = IsDigit(text[end + 1]);
+  if (!digits) {
+    size_t last = end;
+    if (i + 1 == end && last < text.size() && (text[last] == '+' || text[last] == '-')) ++last;
+    size_t start = begin;
+    while (start > 0 && (IsDigit(text[start - 1]) || text[start - 1] == '.')) --start;
+    throw Failure(text, fmt::format("Malformed number \"{}\" found at position {}", text.substr(start, last - start),
+                                    start));
+  }
+}
+
 // Checks what the parser would otherwise accept beyond the formula language (comparisons,
 // logic, assignment, the conditional, strings, several results separated by ",") and returns
 // the text the parser reads: same length, with call names moved onto their "(" and rnd() renamed.
@@ -57,7 +80,9 @@ std::string Prepare(const std::string& text) {
       size_t end = i;
       while (end < n && IsNameChar(text[end])) ++end;
       // A name that starts with a digit or follows a "." is part of a number ("1e3", "1.e3").
-      if (IsNameStart(c) && (i == 0 || text[i - 1] != '.')) {
+      const bool number = !IsNameStart(c) || (i > 0 && text[i - 1] == '.');
+      if (number) CheckExponent(text, i, end);
+      if (!number) {
         size_t open = end;
         while (open < n && IsSpace(text[open])) ++open;
         if (open < n && text[open] == '(') {

@@ -1,5 +1,8 @@
 #include "foundation/math_utility.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/math/mathf.h"
 
 namespace yg {
@@ -8,6 +11,14 @@ float MathUtility::Snap(float value, float round) {
   // Dividing by 0 would turn every value into NaN; there is no grid to snap to.
   if (round == 0.0f) return value;
   return RoundHalfToEven(value / round) * round;
+}
+
+int MathUtility::SaturatingAdd(int a, int64_t b) {
+  // b beyond +-2^62 would overflow the sum itself; such a b saturates anyway.
+  const int64_t limit = int64_t{1} << 62;
+  const int64_t sum = static_cast<int64_t>(a) + std::clamp(b, -limit, limit);
+  return static_cast<int>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int MathUtility::Sign(float x) { return x > 0.0f ? 1 : (x < 0.0f ? -1 : 0); }

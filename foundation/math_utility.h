@@ -1,6 +1,7 @@
 #pragma once
 // MathUtility: small numeric operations on floats and ints.
 
+#include <cstdint>
 #include <utility>
 
 namespace yg {
@@ -36,6 +37,8 @@ class MathUtility {
   static float ClosestPoint(float num, float pointA, float pointB);
   // True when ClosestPoint(num, pointA, pointB) is approximately pointA.
   static bool ClosestPointIsA(float num, float pointA, float pointB);
+  // a + b held within the int range: amounts near the int limits stop there instead of wrapping.
+  static int SaturatingAdd(int a, int64_t b);
 };
 
 }  // namespace yg

@@ -1,6 +1,7 @@
 #pragma once
 // ScriptableDatabase: a data asset that looks up its authored records by key.
 
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -30,8 +31,16 @@ class ScriptableDatabase : public DataAsset {
 
   // The authored array.
   const std::vector<Entry>& Datas() const { return database; }
-  // The lookup as last built, pointing into `database` (or at the asset records).
-  const std::unordered_map<K, T*>& Database() const { return lookup_; }
+  // The lookup as last built: each key's place in `database`. Places, not pointers, so the
+  // array may grow or be replaced before the next build without the lookup dangling.
+  const std::unordered_map<K, size_t>& Database() const { return lookup_; }
+  // The record under `id` in the lookup as last built, without rebuilding or warning; nullptr
+  // when there is none, when its place is gone or when the asset there is missing.
+  T* Find(const K& id) {
+    auto it = lookup_.find(id);
+    if (it == lookup_.end() || it->second >= database.size()) return nullptr;
+    return DatabaseEntry<T>::Get(database[it->second]);
+  }
   // The lookup's keys as last built, in array order without repeats; does not rebuild.
   const std::vector<K>& Keys() const { return keys_; }
   bool Initialized() const { return initialized_; }
@@ -40,7 +49,7 @@ class ScriptableDatabase : public DataAsset {
   // "Database ID doesnt exist: <id>" when there is none.
   virtual T* GetData(const K& id) {
     Initialize();
-    if (auto it = lookup_.find(id); it != lookup_.end()) return it->second;
+    if (T* record = Find(id)) return record;
     LogWarning("Database ID doesnt exist: " + detail::KeyText(id));
     return nullptr;
   }
@@ -49,8 +58,8 @@ class ScriptableDatabase : public DataAsset {
   virtual void Initialize() {
     lookup_.clear();
     keys_.clear();
-    for (Entry& entry : database) {
-      T* record = DatabaseEntry<T>::Get(entry);
+    for (size_t i = 0; i < database.size(); ++i) {
+      T* record = DatabaseEntry<T>::Get(database[i]);
       if (!record) continue;
       K id = record->ID();
       if (lookup_.contains(id)) {
@@ -59,7 +68,7 @@ class ScriptableDatabase : public DataAsset {
         continue;
       }
       keys_.push_back(id);
-      lookup_.emplace(std::move(id), record);
+      lookup_.emplace(std::move(id), i);
     }
     initialized_ = true;
   }
@@ -70,7 +79,7 @@ class ScriptableDatabase : public DataAsset {
   void OnEnabled() override { Uninitialize(); }
 
  private:
-  std::unordered_map<K, T*> lookup_;
+  std::unordered_map<K, size_t> lookup_;
   std::vector<K> keys_;
   bool initialized_ = false;
 };

@@ -27,9 +27,9 @@ void TimerComponent::OnFrame() {
   onTickFloat.Invoke(timerValue_);
   onTickFloatClamped.Invoke(time == 0.0f ? 0.0f : Clamp01((time - timer_.Value()) / time));
 
-  // Shortest general form: a whole number is written as its digits.
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, timerValue_);
+  // Whole seconds, written as their digits however many there are (never "1e+05").
+  char buffer[48];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, timerValue_, std::chars_format::fixed, 0);
   tickText_.assign(buffer, result.ptr);
   onTickString.Invoke(tickText_);
 }

@@ -121,7 +121,15 @@ void LevelGenerator::FadeInLoad(int pathIndex) {
 Routine LevelGenerator::FadeInToLoad(int pathIndex) {
   SetLoadingPannel(true);
   co_await WaitForSeconds(kFadeSeconds);
+  NodeObject* player = playerNode.Get();
+  const std::shared_ptr<Node> from = player ? player->node : nullptr;
   GenerateNextRoom(pathIndex);
+  if (!player || player->node == from) {
+    // No way onward was taken (the error says why): no level is coming, so the panel goes and
+    // another door may be taken.
+    SetLoadingPannel(false);
+    state_->isLoading = false;
+  }
 }
 
 void LevelGenerator::FadeOutMachin() { StartRoutine(FadeOutTruc()); }

@@ -59,6 +59,7 @@ class LevelGenerator : public Component {
   // Advances the player to outgoing node `pathIndex` and swaps in that node's level scene.
   void GenerateNextRoom(int pathIndex);
   // The door entry point: ignored while `isLoading`; otherwise sets it and starts FadeInToLoad.
+  // When the advance fails the panel is hidden again and `isLoading` cleared.
   void FadeInLoad(int pathIndex);
   // Starts FadeOutTruc: 0.5 s later the loading panel is hidden.
   void FadeOutMachin();

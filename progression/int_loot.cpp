@@ -1,5 +1,6 @@
 #include "progression/int_loot.h"
 
+#include "foundation/math_utility.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -17,7 +18,7 @@ void IntLoot::Take(int value) {
     LogWarning("IntLoot has no appliedAsset to add to");
     return;
   }
-  target->SetValue(target->Value() + value);
+  target->SetValue(MathUtility::SaturatingAdd(target->Value(), value));
 }
 
 }  // namespace yg

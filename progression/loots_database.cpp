@@ -9,15 +9,15 @@ namespace yg {
 void LootsDatabase::Describe(KindBuilder<LootsDatabase>& k) { k.Field("database", &LootsDatabase::database); }
 
 LootsAsset* LootsDatabase::GetData(const int& id) {
+  // One build per request, so each repeated ID is reported once.
   Initialize();
-  if (Database().contains(id)) return ScriptableDatabase::GetData(id);
+  if (LootsAsset* exact = Find(id)) return exact;
 
-  auto fallback = Database().find(0);
-  if (fallback == Database().end()) {
+  LootsAsset* chosen = Find(0);
+  if (chosen == nullptr) {
     LogError("LootsDatabase has no loot table with ID 0 to fall back on for ID " + std::to_string(id));
     return nullptr;
   }
-  LootsAsset* chosen = fallback->second;
   for (const Ref<LootsAsset>& entry : Datas()) {
     LootsAsset* table = entry.Get();
     if (table && table->ID() <= id) chosen = table;

@@ -1,12 +1,12 @@
 #include "runmap/map.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include <fmt/format.h>
 
 #include "foundation/array_utility.h"
 #include "platform/engine/engine.h"
+#include "platform/log/logger.h"
 #include "platform/reflect.h"
 #include "runmap/map_config.h"
 #include "runmap/runmap_codecs.h"
@@ -28,13 +28,15 @@ Map::NodeList Map::GetNodes(std::span<const Point> points) const {
   return out;
 }
 
-Map::NodeList Map::GetOutgoingNodes(Point point) const {
+Map::NodeList Map::GetOutgoingNodes(Point point, Logger* log, const Object* context) const {
   const std::shared_ptr<Node> node = GetNode(point);
   if (!node) {
     const std::string message = fmt::format("Couldn't find node at {} / {}", point.x, point.y);
     MapConfig* config = config_.Get();
-    if (Engine* engine = config ? config->GetEngine() : nullptr) engine->Log().Error(message, config);
-    else std::cerr << "[error] " << message << '\n';
+    if (!context) context = config;
+    if (!log && config && config->GetEngine()) log = &config->GetEngine()->Log();
+    if (log) log->Error(message, context);
+    else StderrSink().Write({LogLevel::Error, message, {}});  // a map of no engine, asked by no one that has one
     return {};
   }
   return GetNodes(node->outgoingPoints);

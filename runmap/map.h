@@ -15,6 +15,7 @@ namespace yg {
 
 template <typename T>
 class KindBuilder;
+class Logger;
 
 // Holds only nodes with at least one connection, ordered by layer then column (layer 0
 // first). A generated map has one node in layer 0 (the start) and one in the last layer (the
@@ -42,8 +43,9 @@ class Map : public Object, public std::enable_shared_from_this<Map> {
   // GetNode of each point, in order; a point without a node gives nullptr at its place.
   NodeList GetNodes(std::span<const Point> points) const;
   // The nodes of the found node's outgoing points, left to right. When no node has `point`,
-  // logs the error "Couldn't find node at {x} / {y}" and returns an empty list.
-  NodeList GetOutgoingNodes(Point point) const;
+  // logs the error "Couldn't find node at {x} / {y}" and returns an empty list: to `log` when
+  // given (about `context`, the config when none), else to the log of the config's engine.
+  NodeList GetOutgoingNodes(Point point, Logger* log = nullptr, const Object* context = nullptr) const;
   // The number of distinct nodes in GetOutgoingNodes(point).
   int GetOutgoingNodesNumber(Point point) const;
   // A uniformly random node of layer 0 (ArrayUtility::RandomItem); throws "RandomItem() Error"

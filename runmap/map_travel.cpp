@@ -29,7 +29,7 @@ std::shared_ptr<Node> MapTravel::Advance(MapObject& mapObject, NodeObject& playe
     log.Warning("There is no current map node to advance from", context);
     return nullptr;
   }
-  const Map::NodeList outgoing = map->GetOutgoingNodes(playerNode.node->point);
+  const Map::NodeList outgoing = map->GetOutgoingNodes(playerNode.node->point, &log, context);
   if (outgoing.empty()) {
     log.Info("Map has no more OutgoingNodes !", context);
     return nullptr;
@@ -40,7 +40,14 @@ std::shared_ptr<Node> MapTravel::Advance(MapObject& mapObject, NodeObject& playe
                 context);
     return nullptr;
   }
-  playerNode.node = outgoing[static_cast<size_t>(pathIndex)];
+  const Point& to = playerNode.node->outgoingPoints[static_cast<size_t>(pathIndex)];
+  const std::shared_ptr<Node>& next = outgoing[static_cast<size_t>(pathIndex)];
+  if (!next) {
+    // A connection to a point the map has no node at: the player stays where it is.
+    log.Error(fmt::format("Couldn't find node at {} / {}", to.x, to.y), context);
+    return nullptr;
+  }
+  playerNode.node = next;
   return playerNode.node;
 }
 

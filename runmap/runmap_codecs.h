@@ -1,6 +1,7 @@
 #pragma once
 // Content forms of the run map's shared records: a node or a map held by std::shared_ptr
-// reads and writes as its fields, or null.
+// reads and writes as its fields, or null. A node without an authored position is drawn at
+// its point.
 
 #include <memory>
 
@@ -19,6 +20,8 @@ struct Codec<std::shared_ptr<Node>> {
     }
     auto node = std::make_shared<Node>();
     Codec<Node>::Read(*node, j, ctx);
+    // Drawn at its point unless the content places it elsewhere, as a node made in code is.
+    if (j.is_object() && !j.contains("position")) node->position = node->point.Vector();
     out = std::move(node);
   }
   static Json Write(const std::shared_ptr<Node>& node, WriteContext& ctx) {

@@ -12,11 +12,32 @@ using CallbackId = uint32_t;
 
 // Handlers run synchronously in the order they were added. A handler added
 // during an invoke is first called by the next invoke; a handler removed during
-// an invoke is not called again, even later in the same invoke.
+// an invoke is not called again, even later in the same invoke. A list moved
+// while it is being invoked (the record holding it in a vector that grows)
+// carries the invoke along; a list destroyed during an invoke ends it.
 template <typename... Args>
 class CallbackList {
  public:
   using Handler = std::function<void(Args...)>;
+
+  CallbackList() = default;
+  CallbackList(const CallbackList& other) : entries_(other.entries_), added_(other.added_), nextId_(other.nextId_) {
+    Settle();
+    Compact();
+  }
+  CallbackList& operator=(const CallbackList& other) {
+    if (this != &other) *this = CallbackList(other);
+    return *this;
+  }
+  CallbackList(CallbackList&& other) noexcept { Take(other); }
+  CallbackList& operator=(CallbackList&& other) noexcept {
+    if (this != &other) {
+      EndWalks();
+      Take(other);
+    }
+    return *this;
+  }
+  ~CallbackList() { EndWalks(); }
 
   CallbackId Add(Handler handler) {
     const CallbackId id = nextId_++;
@@ -51,10 +72,19 @@ class CallbackList {
   }
 
   void Invoke(Args... args) {
-    Scope scope(*this);
+    Walk walk{this, walk_};
+    walk_ = &walk;
+    ++depth_;
     const size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i)
-      if (entries_[i].id != 0) entries_[i].handler(args...);
+    for (size_t i = 0; i < n; ++i) {
+      CallbackList* list = walk.self;
+      if (list == nullptr) return;  // destroyed by a handler
+      if (list->entries_[i].id != 0) list->entries_[i].handler(args...);
+    }
+    CallbackList* list = walk.self;
+    if (list == nullptr) return;
+    list->walk_ = walk.outer;
+    if (--list->depth_ == 0) list->Settle();
   }
 
   size_t Count() const {
@@ -69,14 +99,31 @@ class CallbackList {
     CallbackId id;
     Handler handler;
   };
-  // Keeps entries in place while handlers run and applies changes afterwards.
-  struct Scope {
-    explicit Scope(CallbackList& list) : list(list) { ++list.depth_; }
-    ~Scope() {
-      if (--list.depth_ == 0) list.Settle();
-    }
-    CallbackList& list;
+  // One invoke in progress: the list it walks (followed through moves, none once destroyed)
+  // and the invoke it runs inside of.
+  struct Walk {
+    CallbackList* self;
+    Walk* outer;
   };
+  void Take(CallbackList& other) {
+    entries_ = std::move(other.entries_);
+    added_ = std::move(other.added_);
+    nextId_ = other.nextId_;
+    depth_ = other.depth_;
+    dirty_ = other.dirty_;
+    walk_ = other.walk_;
+    for (Walk* w = walk_; w != nullptr; w = w->outer) w->self = this;
+    other.walk_ = nullptr;
+    other.depth_ = 0;
+    other.dirty_ = false;
+    other.entries_.clear();
+    other.added_.clear();
+  }
+  void EndWalks() {
+    for (Walk* w = walk_; w != nullptr; w = w->outer) w->self = nullptr;
+    walk_ = nullptr;
+    depth_ = 0;
+  }
   void Settle() {
     if (dirty_) Compact();
     if (!added_.empty()) {
@@ -94,6 +141,7 @@ class CallbackList {
   CallbackId nextId_ = 1;
   int depth_ = 0;
   bool dirty_ = false;
+  Walk* walk_ = nullptr;  // the innermost invoke in progress
 };
 
 }  // namespace yg

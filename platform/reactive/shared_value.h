@@ -44,16 +44,18 @@ class SharedValue : public SharedValueBase {
   void SetInitialValue(T initial) { initial_ = std::move(initial); }
 
   // Passes `incoming` through the transforms; when the result differs from the current value,
-  // stores it, raises the changed then the pair event, and returns true.
+  // stores it, raises the changed then the pair event, and returns true. Both events carry the
+  // values of this set, even when a handler sets the value again before the later subscribers run.
   bool SetValue(const T& incoming) {
     T next = incoming;
     for (auto& transform : transforms_)
       if (transform) next = transform->Call(next);
     if (next == value_) return false;
-    previous_ = std::move(value_);
-    value_ = std::move(next);
-    changed_.Raise(value_);
-    pairChanged_.Raise(value_, previous_);
+    T before = std::move(value_);
+    value_ = next;
+    previous_ = before;
+    changed_.Raise(next);
+    pairChanged_.Raise(next, before);
     return true;
   }
 

@@ -35,9 +35,17 @@ class Signal {
     }
     return *this;
   }
-  // Moving (a vector of records growing) keeps everything.
-  Signal(Signal&&) noexcept = default;
-  Signal& operator=(Signal&&) noexcept = default;
+  // Moving (a vector of records growing) keeps everything, an invoke in progress included:
+  // it goes on with the moved signal. Destroying a signal during its invoke ends the invoke.
+  Signal(Signal&& other) noexcept { Take(other); }
+  Signal& operator=(Signal&& other) noexcept {
+    if (this != &other) {
+      EndWalks();
+      Take(other);
+    }
+    return *this;
+  }
+  ~Signal() { EndWalks(); }
 
   // The argument kind the payload passes to connected operations.
   static constexpr ArgKind PayloadKind() {
@@ -62,22 +70,45 @@ class Signal {
 
   // Calls every connection then every handler in order. A signal with neither does nothing.
   void Invoke(const Args&... args) {
-    if (!connections_.empty()) InvokeConnections(args...);
-    list_.Invoke(args...);
+    if (connections_.empty()) list_.Invoke(args...);
+    else InvokeConnections(args...);
   }
 
  private:
+  // One invoke of the connections in progress, followed through moves like the handler list's.
+  struct Walk {
+    Signal* self;
+    Walk* outer;
+  };
   void InvokeConnections(const Args&... args) {
     ArgValue payload;
     if constexpr (sizeof...(Args) == 1) payload = PayloadArg<std::decay_t<Args>...>::Convert(args...);
+    Walk walk{this, walk_};
+    walk_ = &walk;
     // Index loop: a connected operation may rewire this signal.
-    for (size_t i = 0; i < connections_.size(); ++i) {
-      const Connection c = connections_[i];
+    for (size_t i = 0; walk.self != nullptr && i < walk.self->connections_.size(); ++i) {
+      const Connection c = walk.self->connections_[i];
       yg::Invoke(c, payload);
     }
+    if (walk.self == nullptr) return;
+    walk.self->walk_ = walk.outer;
+    walk.self->list_.Invoke(args...);
+  }
+  void Take(Signal& other) {
+    connections_ = std::move(other.connections_);
+    list_ = std::move(other.list_);
+    walk_ = other.walk_;
+    for (Walk* w = walk_; w != nullptr; w = w->outer) w->self = this;
+    other.walk_ = nullptr;
+    other.connections_.clear();
+  }
+  void EndWalks() {
+    for (Walk* w = walk_; w != nullptr; w = w->outer) w->self = nullptr;
+    walk_ = nullptr;
   }
   std::vector<Connection> connections_;
   CallbackList<const Args&...> list_;
+  Walk* walk_ = nullptr;  // the innermost connection walk in progress
 };
 
 using IntSignal = Signal<int>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "combat/battle_mover.h"
@@ -130,6 +131,13 @@ TEST(BattleMover, EnergySettersClampAndAlwaysReport) {
   EXPECT_EQ(reported, (std::vector<float>{0.75f, 1.0f, 1.0f, 0.0f, 0.5f, 0.0f}));
   EXPECT_EQ(mover.Energy(), 0);
   EXPECT_EQ(mover.MaxEnergy(), 4);
+
+  mover.energyBar = INT_MAX;
+  mover.SetEnergy(INT_MAX - 1);
+  mover.AddEnergy(INT_MAX);
+  EXPECT_EQ(mover.Energy(), INT_MAX) << "charging near the int limit stops there";
+  mover.AddEnergy(INT_MIN);
+  EXPECT_EQ(mover.Energy(), 0);
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ TEST(BattleNode, LeftOnlyFreesTheNodeForItsCurrentEnemy) {
   EXPECT_EQ(node.CurrentEnnemy(), nullptr);
   EXPECT_EQ(left, 1);
   EXPECT_EQ(occupied, (std::vector<SceneObject*>{&enemy}));
+  node.Left(nullptr);
+  EXPECT_EQ(left, 2) << "an empty node's enemy is none, so none leaves it";
+  node.SetOccupied(&enemy);
+  node.Left(nullptr);
+  EXPECT_EQ(left, 2);
 }
 
 // A home node created with its factory already set, as authored.

@@ -53,5 +53,33 @@ TEST_F(DirectionCheckerBehaviour, CloseEntriesBothMatchInArrayOrderAndCheckReads
   EXPECT_THAT(heard, ElementsAre("Diagonal", "Right"));
 }
 
+TEST_F(DirectionCheckerBehaviour, HandlersMayAddAndRemoveEntriesDuringACheck) {
+  for (auto& entry : checker.directions) entry.onDirection.RemoveAllListeners();
+  checker.directions = {{"A", {1, 0}, {}}, {"B", {1, 0}, {}}, {"C", {1, 0}, {}}};
+  Listen();
+  bool changed = false;
+  checker.directions[0].onDirection.AddListener([&](const DirectionChecker::Direction& e) {
+    if (changed) return;
+    changed = true;
+    // Enough entries for the vector to move the running entry, and the last one removed.
+    for (int i = 0; i < 16; ++i) {
+      checker.directions.push_back({"Added", {1, 0}, {}});
+      checker.directions.back().onDirection.AddListener(
+          [this](const DirectionChecker::Direction& added) { heard.push_back(added.name); });
+    }
+    checker.directions.erase(checker.directions.begin() + 2);
+    heard.push_back(e.name + " changed the entries");
+  });
+  checker.directions[0].onDirection.AddListener([&](const DirectionChecker::Direction& e) { heard.push_back(e.name + " again"); });
+  checker.Check(Vector2(1, 0));
+  EXPECT_THAT(heard, ElementsAre("A", "A changed the entries", "A again", "B"))
+      << "the running entry's handlers go on, the removed entry is skipped, added ones wait";
+  heard.clear();
+  checker.Check(Vector2(1, 0));
+  ASSERT_EQ(heard.size(), 3u + 16u);
+  EXPECT_EQ(heard[2], "B");
+  EXPECT_EQ(heard.back(), "Added");
+}
+
 }  // namespace
 }  // namespace yg

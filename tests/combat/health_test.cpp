@@ -72,12 +72,16 @@ TEST_F(HealthBehaviour, HealReportsTheAskedAmountAndCapsAtTheMaximum) {
 
 TEST_F(HealthBehaviour, ReviveByFractionRoundsUpAndClampsTheFraction) {
   struct Case {
+    int max;
     float fraction;
     int expected;
-  } cases[] = {{0.5f, 3}, {0.0f, 0}, {2.0f, 5}, {-1.0f, 0}};
+  } cases[] = {{5, 0.5f, 3},          {5, 0.0f, 0},
+               {5, 2.0f, 5},          {5, -1.0f, 0},
+               {16777217, 1.0f, 16777217},  // past what a float holds exactly
+               {INT_MAX, 1.0f, INT_MAX},    {INT_MAX, 0.5f, INT_MAX / 2 + 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fraction);
-    Set(5, 0);
+    SCOPED_TRACE(::testing::Message() << c.max << " * " << c.fraction);
+    Set(c.max, 0);
     health.isAlive.UseConstant(false);
     health.Revive(c.fraction);
     EXPECT_TRUE(health.IsAlive());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,26 @@ TEST_F(LevelTest, LevelUpPaysOneCapWhateverTheValue) {
     EXPECT_EQ(l.level.Value(), c.level);
     EXPECT_EQ(l.experience.Value(), c.experienceLeft);
     EXPECT_EQ(said, c.said);
+  }
+}
+
+TEST_F(LevelTest, LevelsAndExperienceNearTheIntLimitsHoldThere) {
+  struct Case {
+    int experience, cap, level, value;
+    int levelAfter, experienceLeft;
+  } cases[] = {
+      {25, 10, INT_MAX - 1, 5, INT_MAX, 15},
+      {25, 10, INT_MIN + 1, -5, INT_MIN, 15},
+      {INT_MAX, -10, 1, 1, 2, INT_MAX},  // a negative cap adds experience, up to the limit
+      {INT_MIN, INT_MAX, 1, 1, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " + " << c.value << ", experience " << c.experience
+                                      << " - " << c.cap);
+    Level& l = Make(c.experience, c.cap, c.level);
+    l.LevelUp(c.value);
+    EXPECT_EQ(l.level.Value(), c.levelAfter);
+    EXPECT_EQ(l.experience.Value(), c.experienceLeft);
   }
 }
 

@@ -95,6 +95,20 @@ TEST_F(ScriptableDatabaseTest, KeysAreThoseOfTheLastBuild) {
   EXPECT_THAT(db.Keys(), ElementsAre("C", "A", "D"));
 }
 
+TEST_F(ScriptableDatabaseTest, TheLastBuildSurvivesTheArrayGrowingOrBeingReplaced) {
+  auto& db = engine.Assets().Create<EntryDatabase>("entries");
+  db.database = {{"A", 1}, {"B", 2}};
+  db.Initialize();
+  for (int i = 0; i < 64; ++i) db.database.emplace_back("G" + std::to_string(i), i);  // moves the records
+  ASSERT_NE(db.Find("B"), nullptr);
+  EXPECT_EQ(db.Find("B")->value, 2);
+  EXPECT_EQ(db.Find("G1"), nullptr) << "Find does not rebuild";
+  db.database = {{"A", 9}};
+  EXPECT_EQ(db.Find("B"), nullptr) << "a place past the new array is none";
+  EXPECT_EQ(db.Find("A")->value, 9);
+  EXPECT_EQ(log.entries.size(), 0u);
+}
+
 TEST_F(ScriptableDatabaseTest, AssetRecordsAreHeldByReferenceWithIntKeys) {
   auto& db = engine.Assets().Create<CardDatabase>("cards");
   Card& seven = engine.Assets().Create<Card>("seven", 7);

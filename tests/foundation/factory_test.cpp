@@ -102,6 +102,27 @@ TEST_F(FactoryTest, DestroyOldestMakesRoomForTheNextInstance) {
   EXPECT_EQ(f.Instances()[1].Get(), spawned[2]);
 }
 
+TEST_F(FactoryTest, ACopyOfALiveFactoryStartsWithNoInstancesAndItsOwnOrder) {
+  PlainFactory& f = Make(3);
+  f.destroyOldest = true;
+  f.spawnSelection = PlainFactory::SpawnSelection::Sequential;
+  f.Spawn();
+  f.Spawn();
+  ASSERT_EQ(spawned.size(), 2u);
+  ASSERT_TRUE(spawned[0]->IsDestroying());
+  PlainFactory* copy = engine.Instantiate(factoryObject).GetComponent<PlainFactory>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_THAT(copy->Instances(), IsEmpty());
+  copy->OnSpawn.AddListener([this](SceneObject* o) { spawned.push_back(o); });
+  copy->Spawn();
+  copy->Spawn();
+  ASSERT_EQ(spawned.size(), 4u);
+  EXPECT_FALSE(spawned[1]->IsDestroying()) << "the copy destroys only its own instances";
+  EXPECT_EQ(spawned[2]->Name(), "A") << "Sequential starts over in the copy";
+  EXPECT_TRUE(spawned[2]->IsDestroying());
+  EXPECT_EQ(f.Instances().size(), 1u);
+}
+
 TEST_F(FactoryTest, DestroyOldestWithNoRoomAtAllSpawnsNothing) {
   PlainFactory& f = Make();
   f.maxInstances = 0;

@@ -117,6 +117,7 @@ TEST(FormulaLanguage, EvaluatesEveryOperatorConstantAndFunction) {
       {"x * -x", 2, -4},
       {"10 + 2 * x ^ 1.5", 4, 26},
       {"1.5e2 + .5", 0, 150.5},
+      {"2E+2 + 1e-1 + 1.e1", 0, 210.1},
       {"PI", 0, pi},
       {"e", 0, std::numbers::e},
       {"2 * e", 0, 2 * std::numbers::e},
@@ -184,11 +185,15 @@ TEST(FormulaLanguage, RndDrawsFromTheGlobalGeneratorAtEveryEvaluation) {
 TEST(FormulaLanguage, MalformedExpressionsThrowWithTheParserMessageAndTheText) {
   EXPECT_EQ(ErrorOf([] { FormulaParser("10 + * x").Evaluate(1); }),
             "Cannot evaluate formula \"10 + * x\": Unexpected operator \"*\" found at position 5");
+  EXPECT_EQ(ErrorOf([] { FormulaParser("50 + 10.5e-x").Evaluate(1); }),
+            "Cannot evaluate formula \"50 + 10.5e-x\": Malformed number \"10.5e-\" found at position 5");
   const char* malformed[] = {
       "",          "(1",         "1)",        "2 3",           "sqrt()",      "sqrt(1, 2)", "sqrt",
       "sinh(1)",   "_pi(1)",     "+2",        "--2",           "3 < 4",       "a = 3",      "1 ? 2 : 3",
       "x && 1",    "1, 2",       "(1, 2)",    "min(1, (2, 3))", "\"text\"",    "4 % 3",      "3!",
       "rnd(1, 2, 3)", "10 + rnd",
+      // a dangling exponent is a typo, not a number followed by an unknown name worth 0
+      "3e", "1 + 3e", "100e", "50 + 10e-x", "1.5e+", "2e*3", "1.e", "3ex",
   };
   for (const char* math : malformed) {
     SCOPED_TRACE(math);

@@ -74,6 +74,13 @@ TEST_F(TimerComponentTest, CountsScaledTimeAndIsSilentUntilStarted) {
   EXPECT_EQ(published.completions, 1);
 }
 
+TEST_F(TimerComponentTest, LongCountdownsWriteEveryDigit) {
+  TimerComponent& timer = Make(1000001.0f);
+  timer.StartTimer();
+  engine.Step(0.25f);
+  EXPECT_THAT(published.texts, ElementsAre("1000000"));
+}
+
 TEST_F(TimerComponentTest, ZeroTimeCompletesOnTheNextFrameWithoutPublishingATick) {
   TimerComponent& timer = Make(0.0f);
   timer.StartTimer();

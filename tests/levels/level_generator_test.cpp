@@ -151,6 +151,22 @@ TEST_F(LevelGeneratorTest, ADoorShowsTheLoadingPanelThenAdvancesAndSwapsTheLevel
   EXPECT_FALSE(Loaded("Right"));
 }
 
+TEST_F(LevelGeneratorTest, ADoorToAMissingNodeKeepsThePlayerAndTakesThePanelDown) {
+  start->AddOutgoing(Point(3, 1));  // no node there
+  generator.Init();
+  engine.Run(2, 0.25f);
+  capture.Clear();
+  generator.FadeInLoad(2);
+  engine.Run(3, 0.25f);
+  EXPECT_EQ(playerNode.node, start);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Couldn't find node at 3 / 1"));
+  EXPECT_FALSE(pannel.Value());
+  EXPECT_FALSE(generator.IsLoading()) << "another door may be taken";
+  generator.FadeInLoad(0);
+  engine.Run(3, 0.25f);
+  EXPECT_EQ(playerNode.node, left);
+}
+
 TEST_F(LevelGeneratorTest, AdvancingFromTheBossLoadsNothing) {
   generator.Init();
   engine.Run(2, 0.25f);

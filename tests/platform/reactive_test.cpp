@@ -42,6 +42,23 @@ TEST_F(SharedValues, SetPassesTransformsRaisesChangedThenPairAndReportsChange) {
   EXPECT_EQ(value.PreviousValue(), 1) << "an unchanged set keeps the previous value";
 }
 
+TEST_F(SharedValues, EachRaiseCarriesTheValuesOfItsOwnSetWhenAHandlerSetsAgain) {
+  auto& value = engine.Assets().Create<SharedValue<std::string>>("state", std::string("idle"));
+  value.OnChanged().Subscribe(
+      [&](const std::string& v) {
+        if (v == "open") value.SetValue("a value long enough to live on the heap");
+      },
+      false);
+  value.OnChanged().Subscribe([&](const std::string& v) { calls.push_back("changed " + v); }, false);
+  value.OnPairChanged().Subscribe(
+      [&](const std::string& v, const std::string& p) { calls.push_back("pair " + v + "," + p); }, false);
+  value.SetValue("open");
+  EXPECT_THAT(calls, ElementsAre("changed a value long enough to live on the heap",
+                                 "pair a value long enough to live on the heap,open", "changed open", "pair open,idle"));
+  EXPECT_EQ(value.Value(), "a value long enough to live on the heap");
+  EXPECT_EQ(value.PreviousValue(), "open");
+}
+
 TEST_F(SharedValues, ResetWithEventsIsASetAndWithoutIsSilent) {
   auto& value = engine.Assets().Create<SharedValue<std::string>>("name", std::string("init"));
   value.SetValue("other");
@@ -237,6 +254,24 @@ TEST(SignalTest, CopiesStartWithoutTheOriginalsHandlers) {
   copy = empty;
   copy.Invoke();
   EXPECT_EQ(assignedRuns, 0) << "assigning drops the old handlers too";
+}
+
+TEST(SignalTest, AnInvokeGoesOnWhenAHandlerMovesItsSignal) {
+  std::vector<Signal<int>> signals(1);
+  std::vector<std::string> calls;
+  signals[0].AddListener([&](const int& v) {
+    calls.push_back("grow " + std::to_string(v));
+    for (int i = 0; i < 16; ++i) signals.emplace_back();  // moves signals[0] while it runs
+  });
+  signals[0].AddListener([&](const int& v) { calls.push_back("after " + std::to_string(v)); });
+  const int payload = 7;
+  signals[0].Invoke(payload);
+  EXPECT_THAT(calls, ElementsAre("grow 7", "after 7"));
+  signals[0].AddListener([&](const int&) { calls.push_back("added"); });
+  calls.clear();
+  signals.resize(1);
+  signals[0].Invoke(payload);
+  EXPECT_THAT(calls, ElementsAre("grow 7", "after 7", "added")) << "the moved list settled its additions";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reactive.h"
@@ -27,6 +29,13 @@ TEST_F(IntLootTest, AddsTheDefaultAmountOrTheGivenOne) {
   loot.Take(-3);
   EXPECT_EQ(gold.Value(), 12);
   EXPECT_EQ(changes, 2) << "each give is an ordinary set of the shared value";
+
+  gold.SetValue(INT_MAX - 2);
+  loot.Take(10);
+  EXPECT_EQ(gold.Value(), INT_MAX) << "a give near the int limit stops there";
+  gold.SetValue(INT_MIN + 2);
+  loot.Take(-10);
+  EXPECT_EQ(gold.Value(), INT_MIN);
 }
 
 TEST_F(IntLootTest, DefaultReadFromASharedValueGivesWhatItHoldsAtTake) {

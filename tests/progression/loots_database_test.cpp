@@ -66,8 +66,14 @@ TEST_F(LootsDatabaseTest, DuplicateIdsAreReportedAndTheFirstTableWins) {
   auto& second = engine.Assets().Create<LootsAsset>("Second");
   first.id = second.id = 4;
   db.database = {&first, &second};
-  EXPECT_EQ(db.GetData(4), &first);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "LootsDatabase is trying to add existing key\nAborting binding key: 4"));
+  for (int request : {4, 7}) {
+    SCOPED_TRACE(request);
+    log.entries.clear();
+    EXPECT_EQ(db.GetData(request), request == 4 ? &first : nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one build per request, one warning per repeated ID";
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "LootsDatabase is trying to add existing key\nAborting binding key: 4"));
+  }
 }
 
 }  // namespace

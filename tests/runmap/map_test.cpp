@@ -68,6 +68,12 @@ TEST_F(SmallMap, AnAbsentPointLogsAnErrorAndHasNoWayOnward) {
   EXPECT_EQ(log.entries[0].message, "Couldn't find node at 3 / 7");
   EXPECT_EQ(log.entries[0].context, "Small");
   EXPECT_EQ(map->GetOutgoingNodesNumber(Point(3, 7)), 0);
+
+  const Map unconfigured(nodes, nullptr);
+  log.Clear();
+  EXPECT_TRUE(unconfigured.GetOutgoingNodes(Point(3, 7), &engine.Log()).empty());
+  ASSERT_EQ(log.entries.size(), 1u) << "a map without config logs to the log it is given";
+  EXPECT_EQ(log.entries[0].message, "Couldn't find node at 3 / 7");
 }
 
 TEST_F(SmallMap, RandomFirstNodeDrawsAmongTheNodesOfLayerZero) {

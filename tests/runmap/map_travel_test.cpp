@@ -95,6 +95,20 @@ TEST_F(Travel, ARequestWithoutAWayOnwardChangesNothing) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is no map to advance on"));
 }
 
+TEST_F(Travel, AWayOnwardToAPointWithoutANodeIsAnErrorAndThePlayerStays) {
+  auto start = std::make_shared<Node>(Point(2, 0), content.battle);
+  start->outgoingPoints = {Point(1, 1), Point(3, 1)};
+  auto left = std::make_shared<Node>(Point(1, 1), content.battle);
+  mapObject.SetMap(std::make_shared<Map>(Map::NodeList{start, left}, nullptr));
+  MapTravel::StartRun(mapObject, playerNode, false);
+  EXPECT_EQ(Advance(1), nullptr);
+  EXPECT_EQ(playerNode.node, start);
+  ASSERT_EQ(log.entries.size(), 1u);
+  EXPECT_EQ(log.entries[0].level, LogLevel::Error);
+  EXPECT_EQ(log.entries[0].message, "Couldn't find node at 3 / 1");
+  EXPECT_EQ(Advance(0), left);
+}
+
 TEST_F(Travel, NoRunStartsWithoutAMap) {
   EXPECT_THROW(MapTravel::StartRun(mapObject, playerNode, false), std::runtime_error);
   mapObject.SetMap(std::make_shared<Map>());

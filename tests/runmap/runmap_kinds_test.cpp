@@ -146,6 +146,15 @@ TEST_F(RunmapContent, MapHoldersWriteAndReadTheirMapAsPlainRecords) {
   EXPECT_EQ(playerCopy->node->outgoingPoints, player.node->outgoingPoints);
 }
 
+TEST_F(RunmapContent, AnAuthoredNodeIsDrawnAtItsPointUnlessPlaced) {
+  ASSERT_EQ(Load(R"({"assets": [
+      {"kind": "NodeObject", "id": "AtPoint", "node": {"point": {"x": 3, "y": 2}}},
+      {"kind": "NodeObject", "id": "Placed", "node": {"position": [0.5, 4], "point": {"x": 3, "y": 2}}}]})"),
+            "");
+  EXPECT_EQ(engine.Assets().Find<NodeObject>("AtPoint")->node->position, Vector2(3, 2));
+  EXPECT_EQ(engine.Assets().Find<NodeObject>("Placed")->node->position, Vector2(0.5f, 4));
+}
+
 TEST_F(RunmapContent, RoomSettingsOfABlueprintMustBeRoomSettings) {
   engine.Types().Register<SkySettings>("RoomSettings");
   EXPECT_EQ(Load(R"({"assets": [
