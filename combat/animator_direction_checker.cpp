@@ -34,6 +34,7 @@ void AnimatorDirectionChecker::Describe(KindBuilder<AnimatorDirectionChecker>& k
   k.Base<DirectionChecker>();
   k.Field("animator", &AnimatorDirectionChecker::animator);
   k.Field("directionParameters", &AnimatorDirectionChecker::directionParameters);
+  k.Op("OnDirection", &AnimatorDirectionChecker::OnDirection);
 }
 
 }  // namespace yg

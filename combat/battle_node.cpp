@@ -63,7 +63,9 @@ void BattleNode::Describe(KindBuilder<BattleNode>& k) {
   k.Op("SpawnEnnemy", &BattleNode::SpawnEnnemy);
   k.Op("SetBaseNode", &BattleNode::SetBaseNode);
   k.Op("SetOccupied", static_cast<void (BattleNode::*)(SceneObject*)>(&BattleNode::SetOccupied));
+  k.Op("SetOccupied", static_cast<void (BattleNode::*)(bool)>(&BattleNode::SetOccupied));
   k.Op("Left", static_cast<void (BattleNode::*)()>(&BattleNode::Left));
+  k.Op("Left", static_cast<void (BattleNode::*)(SceneObject*)>(&BattleNode::Left));
 }
 
 }  // namespace yg

@@ -73,6 +73,7 @@ void DirectionChecker::Describe(KindBuilder<DirectionChecker>& k) {
   k.Field("checkedDirection", &DirectionChecker::checkedDirection);
   k.Field("directions", &DirectionChecker::directions);
   k.Op("Check", static_cast<void (DirectionChecker::*)()>(&DirectionChecker::Check));
+  k.Op("Check", static_cast<void (DirectionChecker::*)(Vector2)>(&DirectionChecker::Check));
 }
 
 }  // namespace yg

@@ -67,5 +67,9 @@ class DirectionChecker : public Component {
 };
 
 using DirectionEntrySignal = Signal<DirectionChecker::Direction>;
+template <>
+struct SignalName<DirectionChecker::Direction> {
+  static constexpr std::string_view value = "DirectionEntrySignal";
+};
 
 }  // namespace yg

@@ -12,6 +12,6 @@ void DirectionRotate::Rotate(Vector2 v) {
   GetTransform().SetLocalEulerAngles(Vector3(0, 0, angle + 90.0f));
 }
 
-void DirectionRotate::Describe(KindBuilder<DirectionRotate>&) {}
+void DirectionRotate::Describe(KindBuilder<DirectionRotate>& k) { k.Op("Rotate", &DirectionRotate::Rotate); }
 
 }  // namespace yg

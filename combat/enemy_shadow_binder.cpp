@@ -23,6 +23,7 @@ void EnemyShadowBinder::OnFrame() { SetProperty(GetTransform().LocalPosition());
 void EnemyShadowBinder::Describe(KindBuilder<EnemyShadowBinder>& k) {
   k.Field("renderer", &EnemyShadowBinder::renderer);
   k.Field("parameterName", &EnemyShadowBinder::parameterName);
+  k.Op("SetProperty", &EnemyShadowBinder::SetProperty);
 }
 
 }  // namespace yg

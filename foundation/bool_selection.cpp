@@ -54,6 +54,7 @@ void BoolSelection::Describe(KindBuilder<BoolSelection>& k) {
   k.Field("bools", &BoolSelection::bools);
   k.Field("onSelect", &BoolSelection::onSelect);
   k.Field("onUnselect", &BoolSelection::onUnselect);
+  k.Field("selected", &BoolSelection::selected);
   k.Op("Select", &BoolSelection::Select);
   k.Op("Unselect", &BoolSelection::Unselect);
   k.Op("SelectNext", &BoolSelection::SelectNext);

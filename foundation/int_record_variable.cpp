@@ -50,6 +50,9 @@ void IntRecordVariable::Describe(KindBuilder<IntRecordVariable>& k) {
   k.Field("deltaVariable", &IntRecordVariable::deltaVariable);
   k.Field("OnStartRecord", &IntRecordVariable::OnStartRecord);
   k.Field("OnRestartRecord", &IntRecordVariable::OnRestartRecord);
+  k.Field("initialValue", &IntRecordVariable::initialValue);
+  k.Field("delta", &IntRecordVariable::delta);
+  k.Field("recording", &IntRecordVariable::recording);
   k.Op("StartRecord", &IntRecordVariable::StartRecord);
   k.Op("RestartRecord", &IntRecordVariable::RestartRecord);
   k.Op("Reset", &IntRecordVariable::Reset);

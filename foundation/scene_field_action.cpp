@@ -5,7 +5,9 @@
 
 namespace yg {
 
-void SceneFieldAction::Do() {
+void SceneFieldAction::Do() { LoadSceneFromIndex(); }
+
+void SceneFieldAction::LoadSceneFromIndex() {
   Engine* engine = GetEngine();
   if (!engine) {
     LogError("SceneFieldAction couldn't load '" + scene.name + "' because it is not registered with an engine");
@@ -18,6 +20,7 @@ void SceneFieldAction::Describe(KindBuilder<SceneFieldAction>& k) {
   k.Base<SharedAction>();
   k.Field("scene", &SceneFieldAction::scene);
   k.Field("progressSpeed", &SceneFieldAction::progressSpeed);
+  k.Op("LoadSceneFromIndex", &SceneFieldAction::LoadSceneFromIndex);
 }
 
 }  // namespace yg

@@ -26,8 +26,10 @@ class SceneFieldAction : public SharedAction {
   const SceneReference& SceneField() const { return scene; }
   float ProgressSpeed() const { return progressSpeed; }
 
-  // Loads the scene named by `scene`, replacing the loaded scenes (in place next frame).
+  // LoadSceneFromIndex().
   void Do() override;
+  // Loads the scene named by `scene`, replacing the loaded scenes (in place next frame).
+  void LoadSceneFromIndex();
 };
 
 }  // namespace yg

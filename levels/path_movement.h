@@ -20,6 +20,10 @@ class SceneObject;
 class PathMovement;
 // A signal carrying a path movement, for authored wiring.
 using PathMovementEvent = Signal<PathMovement*>;
+template <>
+struct SignalName<PathMovement*> {
+  static constexpr std::string_view value = "PathMovementEvent";
+};
 
 // Stands the character on a node (entering its area, listening to its OnExit, raising its
 // OnEnter) and answers the node's exit with a dash: wait the node's extra time, turn towards

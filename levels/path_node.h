@@ -28,6 +28,10 @@ inline std::span<const EnumValue> EnumNames(StraightNode) { return kStraightNode
 class PathNode;
 // A signal carrying the node the character is to go to.
 using PathNodeEvent = Signal<PathNode*>;
+template <>
+struct SignalName<PathNode*> {
+  static constexpr std::string_view value = "PathNodeEvent";
+};
 
 // The node's object gives its position and facing. OnEnter is raised by the character's
 // movement each time it is set on the node, after the node's area has been entered. A node

@@ -17,5 +17,9 @@ struct PayloadArg<std::shared_ptr<Map>> {
 };
 
 using MapEvent = Signal<std::shared_ptr<Map>>;
+template <>
+struct SignalName<std::shared_ptr<Map>> {
+  static constexpr std::string_view value = "MapEvent";
+};
 
 }  // namespace yg

@@ -315,6 +315,9 @@ void Animator::CallEvent(const AnimationEvent& event) {
       case ArgKind::Float: arg = event.floatParameter; break;
       case ArgKind::Bool: arg = event.intParameter != 0; break;
       case ArgKind::Object: arg = Ref<Object>(); break;
+      case ArgKind::Vector2: arg = Vector2(); break;
+      case ArgKind::Vector3: arg = Vector3(); break;
+      case ArgKind::Record: continue;  // an event has no record to pass
     }
     received = true;
     Ref<Component> target(c);

@@ -3,6 +3,9 @@
 // with zero or more payloads; handlers run synchronously in wiring order.
 
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <typeindex>
 
 #include <vector>
 
@@ -15,6 +18,13 @@ namespace yg {
 
 class SceneObject;
 class Transform;
+
+// The name content and `yggrun kinds` know a signal kind by, for the kinds that have one of
+// their own (specialised next to their payload type: "MapEvent", "PathNodeEvent", ...).
+template <typename... Args>
+struct SignalName {
+  static constexpr std::string_view value{};
+};
 
 // `Signal<>` carries no payload; `Signal<int>` one int; `Signal<A, B>` a pair.
 // Authored connections run first, in wiring order, then handlers added by code.
@@ -51,6 +61,11 @@ class Signal {
   static constexpr ArgKind PayloadKind() {
     if constexpr (sizeof...(Args) == 1) return PayloadArg<std::decay_t<Args>...>::kind;
     else return ArgKind::None;
+  }
+  // The payload's type, for a record payload (void otherwise).
+  static std::type_index PayloadType() {
+    if constexpr (PayloadKind() == ArgKind::Record) return typeid(std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>);
+    else return typeid(void);
   }
   std::vector<Connection>& Connections() { return connections_; }
   const std::vector<Connection>& Connections() const { return connections_; }

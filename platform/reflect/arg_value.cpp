@@ -14,6 +14,9 @@ std::string_view ToString(ArgKind kind) {
     case ArgKind::String: return "string";
     case ArgKind::Enum: return "enum";
     case ArgKind::Object: return "object";
+    case ArgKind::Vector2: return "Vector2";
+    case ArgKind::Vector3: return "Vector3";
+    case ArgKind::Record: return "record";
   }
   return "unknown";
 }

@@ -226,13 +226,23 @@ bool LiteralFits(const Json& v, ArgKind kind) {
     case ArgKind::String: return v.is_string();
     case ArgKind::Enum: return v.is_number_integer() || v.is_string();
     case ArgKind::Object: return v.is_string() || v.is_object() || v.is_null();
+    case ArgKind::Vector2:
+    case ArgKind::Vector3: {
+      const size_t n = kind == ArgKind::Vector2 ? 2 : 3;
+      if (!v.is_array() || v.size() != n) return false;
+      for (const Json& x : v)
+        if (!x.is_number()) return false;
+      return true;
+    }
+    case ArgKind::Record:
     case ArgKind::None: return false;
   }
   return false;
 }
 }  // namespace
 
-void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& j, LoadContext& ctx) {
+void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& j, LoadContext& ctx,
+                     std::type_index payloadRecord) {
   if (!ctx.Expect(j.is_array(), "a list of connections", j)) return;
   out.clear();
   for (size_t i = 0; i < j.size(); ++i) {
@@ -331,13 +341,28 @@ void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& 
           connection.constant = ref;
           break;
         }
+        case ArgKind::Vector2: {
+          Vector2 v;
+          Codec<Vector2>::Read(v, *arg, ctx);
+          connection.constant = v;
+          break;
+        }
+        case ArgKind::Vector3: {
+          Vector3 v;
+          Codec<Vector3>::Read(v, *arg, ctx);
+          connection.constant = v;
+          break;
+        }
+        case ArgKind::Record:
         case ArgKind::None: break;
       }
     } else {
       // The signal's payload when the operation takes it, otherwise no argument.
       // Candidates come nearest kind first: an override wins over its base.
       for (const OperationDesc* op : candidates)
-        if (!chosen && payload != ArgKind::None && op->arg == payload) chosen = op;
+        if (!chosen && payload != ArgKind::None && op->arg == payload &&
+            (payload != ArgKind::Record || op->argRecord == payloadRecord))
+          chosen = op;
       if (chosen) {
         connection.passPayload = true;
       } else {
@@ -372,9 +397,11 @@ Json WriteConnections(const std::vector<Connection>& connections, WriteContext& 
       std::visit(
           [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
+            if constexpr (std::is_same_v<V, std::monostate> || std::is_same_v<V, RecordArg>) {
             } else if constexpr (std::is_same_v<V, Ref<Object>>) {
               entry["arg"] = Codec<Ref<Object>>::Write(v, ctx);
+            } else if constexpr (std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3>) {
+              entry["arg"] = Codec<V>::Write(v, ctx);
             } else {
               entry["arg"] = v;
             }

@@ -460,8 +460,10 @@ struct Codec<R, std::enable_if_t<DescribedRecord<R>>> {
 };
 
 namespace detail {
-// Reads a connection list into `out`; `payload` is the signal's argument kind.
-void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& j, LoadContext& ctx);
+// Reads a connection list into `out`; `payload` is the signal's argument kind (and
+// `payloadRecord` its type, for a record payload).
+void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& j, LoadContext& ctx,
+                     std::type_index payloadRecord = typeid(void));
 Json WriteConnections(const std::vector<Connection>& connections, WriteContext& ctx);
 }  // namespace detail
 
@@ -471,12 +473,14 @@ Json WriteConnections(const std::vector<Connection>& connections, WriteContext& 
 template <typename... Args>
 struct Codec<Signal<Args...>> {
   static void Read(Signal<Args...>& out, const Json& j, LoadContext& ctx) {
-    detail::ReadConnections(out.Connections(), Signal<Args...>::PayloadKind(), j, ctx);
+    detail::ReadConnections(out.Connections(), Signal<Args...>::PayloadKind(), j, ctx, Signal<Args...>::PayloadType());
   }
   static Json Write(const Signal<Args...>& s, WriteContext& ctx) { return detail::WriteConnections(s.Connections(), ctx); }
   static void Remap(Signal<Args...>& s, const ReferenceMap& map) { s.RemapReferences(map); }
-  static std::string TypeName(const TypeRegistry&) {
+  static std::string TypeName(const TypeRegistry& types) {
+    if constexpr (!SignalName<Args...>::value.empty()) return std::string(SignalName<Args...>::value);
     constexpr ArgKind payload = Signal<Args...>::PayloadKind();
+    if constexpr (payload == ArgKind::Record) return "Signal<" + types.NameOf(Signal<Args...>::PayloadType()) + ">";
     return payload == ArgKind::None ? std::string("Signal") : "Signal<" + std::string(ToString(payload)) + ">";
   }
 };

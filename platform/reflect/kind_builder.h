@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -36,6 +37,8 @@ template <typename A>
 concept OperationArg = std::is_same_v<std::remove_cvref_t<A>, bool> || std::is_same_v<std::remove_cvref_t<A>, int> ||
                        std::is_same_v<std::remove_cvref_t<A>, float> ||
                        std::is_same_v<std::remove_cvref_t<A>, std::string> || std::is_enum_v<std::remove_cvref_t<A>> ||
+                       std::is_same_v<std::remove_cvref_t<A>, Vector2> || std::is_same_v<std::remove_cvref_t<A>, Vector3> ||
+                       RecordArgType<std::remove_cvref_t<A>> ||
                        (std::is_pointer_v<std::remove_cvref_t<A>> &&
                         std::is_base_of_v<Object, std::remove_pointer_t<std::remove_cvref_t<A>>>);
 
@@ -49,20 +52,28 @@ constexpr ArgKind ArgKindOf() {
   else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
   else if constexpr (std::is_enum_v<D>) return ArgKind::Enum;
   else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) return ArgKind::Object;
-  else static_assert(sizeof(D) == 0, "an operation argument must be bool, int, float, a string, an enum or an object pointer");
+  else if constexpr (std::is_same_v<D, Vector2>) return ArgKind::Vector2;
+  else if constexpr (std::is_same_v<D, Vector3>) return ArgKind::Vector3;
+  else if constexpr (RecordArgType<D>) return ArgKind::Record;
+  else static_assert(sizeof(D) == 0, "an operation argument must be bool, int, float, a string, an enum, a vector, a record or an object pointer");
 }
 
+// The argument as the operation takes it; a record is passed by reference, never copied.
 template <typename A>
-std::remove_cvref_t<A> ArgAs(const ArgValue& arg) {
+decltype(auto) ArgAs(const ArgValue& arg) {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_enum_v<D>) {
+  if constexpr (RecordArgType<D>) {
+    const RecordArg& record = std::get<RecordArg>(arg);
+    if (record.type != typeid(D) || !record.record) throw std::logic_error("a record argument of another type");
+    return *static_cast<const D*>(record.record);
+  } else if constexpr (std::is_enum_v<D>) {
     return static_cast<D>(std::get<int>(arg));
   } else if constexpr (std::is_pointer_v<D>) {
-    return dynamic_cast<D>(std::get<Ref<Object>>(arg).Get());
+    return static_cast<D>(dynamic_cast<D>(std::get<Ref<Object>>(arg).Get()));
   } else if constexpr (std::is_same_v<D, std::string_view>) {
-    return std::get<std::string>(arg);
+    return std::string_view(std::get<std::string>(arg));
   } else {
-    return std::get<D>(arg);
+    return D(std::get<D>(arg));
   }
 }
 }  // namespace detail
@@ -120,7 +131,11 @@ class KindBuilder {
     static_assert(sizeof...(A) <= 1, "operations take at most one argument");
     OperationDesc op;
     op.name = std::move(name);
-    if constexpr (sizeof...(A) == 1) op.arg = detail::ArgKindOf<A...>();
+    if constexpr (sizeof...(A) == 1) {
+      op.arg = detail::ArgKindOf<A...>();
+      using D = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+      if constexpr (RecordArgType<D>) op.argRecord = typeid(D);
+    }
     auto self = desc_.self;
     op.invoke = [self, call = std::forward<F>(call)](Object& target, const ArgValue& arg) {
       call(*static_cast<T*>(self(target)), arg);

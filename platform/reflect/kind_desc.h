@@ -36,6 +36,7 @@ struct OperationDesc {
   std::string name;
   ArgKind arg = ArgKind::None;
   std::string argType;  // the enum's name for enum arguments
+  std::type_index argRecord = typeid(void);  // the record type of a record argument
   std::function<void(Object& target, const ArgValue& arg)> invoke;
 };
 
