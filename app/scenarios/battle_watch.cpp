@@ -6,6 +6,7 @@
 
 #include "app/scenarios/object_path.h"
 #include "combat/battle_area.h"
+#include "combat/battle_mover.h"
 #include "combat/battle_node.h"
 #include "combat/damageable.h"
 #include "combat/direction.h"
@@ -17,8 +18,14 @@ namespace yg::scenarios {
 
 namespace {
 
+// Hit points as a player reads them: a fatal hit's overshoot shows as 0.
 std::string HealthText(const Health* health) {
-  return health ? fmt::format("{}/{} hp", health->CurrentHealth(), health->MaxHealth()) : std::string("?");
+  return health ? fmt::format("{}/{} hp", std::max(health->CurrentHealth(), 0), health->MaxHealth()) : std::string("?");
+}
+
+bool Alive(const SceneObject* enemy) {
+  const Health* health = enemy ? enemy->GetComponent<Health>() : nullptr;
+  return health && health->IsAlive();
 }
 }  // namespace
 
@@ -76,12 +83,22 @@ void BattleWatch::WatchScene(Scene& scene) {
     root->GetComponentsInChildren(nodes, /*includeInactive=*/true);
     for (BattleNode* node : nodes) {
       if (node->nodeType != BattleNode::NodeType::Attack) continue;
-      node->OnOccupied.AddListener([this, node](SceneObject* enemy) {
-        if (!enemy) return;
+      Ref<BattleNode> spot(node);
+      node->OnOccupied.AddListener([this, spot](SceneObject* enemy) {
+        if (!enemy || !spot) return;
         ++counts_.enemiesSent;
-        WatchEnemy(*enemy);
+        WatchEnemy(*enemy).spot = spot;
         Health* health = enemy->GetComponent<Health>();
-        report_(fmt::format("enemy sent: {} ({}) to {}", enemy->Name(), HealthText(health), node->Owner().Name()));
+        report_(fmt::format("enemy sent: {} ({}) to {}", enemy->Name(), HealthText(health), spot->Owner().Name()));
+      });
+      node->OnLeft.AddListener([this, spot] {
+        // The spot is freed by a return home, or by a death (told by "enemy died").
+        for (Watched& w : enemies_)
+          if (w.spot.Get() == spot.Get() && w.enemy && spot) {
+            w.spot = nullptr;
+            if (Alive(w.enemy.Get()))
+              report_(fmt::format("enemy returns home: {} from {}", w.enemy->Name(), spot->Owner().Name()));
+          }
       });
     }
     std::vector<JarArea*> jars;
@@ -100,25 +117,49 @@ void BattleWatch::WatchScene(Scene& scene) {
   }
 }
 
-void BattleWatch::WatchEnemy(SceneObject& enemy) {
-  if (std::find(enemies_.begin(), enemies_.end(), &enemy) != enemies_.end()) return;
-  enemies_.erase(std::remove_if(enemies_.begin(), enemies_.end(), [](const Ref<SceneObject>& e) { return !e; }),
-                 enemies_.end());
-  enemies_.emplace_back(&enemy);
-  Damageable* damageable = enemy.GetComponent<Damageable>();
-  if (!damageable) return;
+BattleWatch::Watched& BattleWatch::WatchEnemy(SceneObject& enemy) {
+  for (Watched& w : enemies_)
+    if (w.enemy.Get() == &enemy) return w;
+  std::erase_if(enemies_, [](const Watched& w) { return !w.enemy; });
+  Watched& watched = enemies_.emplace_back();
+  watched.enemy = &enemy;
   Ref<SceneObject> self(&enemy);
+  if (BattleMover* mover = enemy.GetComponent<BattleMover>())
+    mover->OnAttackNode.AddListener([this, self] {
+      const Watched* w = Find(self.Get());
+      if (!w || !w->spot || !Alive(self.Get())) return;  // a mover sent home without being sent raises it too
+      report_(fmt::format("enemy winds up: {} at {}", self->Name(), w->spot->Owner().Name()));
+    });
+  Damageable* damageable = enemy.GetComponent<Damageable>();
+  if (!damageable) return watched;
   damageable->onDamageDirection.AddListener([this, self](Direction direction) {
     ++counts_.hitsLanded;
-    const Health* health = self ? self->GetComponent<Health>() : nullptr;
-    // Raised before the hit's amount reaches the health: report what the enemy had.
-    report_(fmt::format("hit landed: {} stroke on {} ({})", DirectionName(direction), self ? self->Name() : "?",
-                        HealthText(health)));
+    // Raised before the hit's amount reaches the health: the health's hurt reports it.
+    if (Watched* w = Find(self.Get())) {
+      w->stroke = direction;
+      w->strokePending = true;
+    }
   });
   damageable->onProtect.AddListener([this, self] {
     ++counts_.hitsBlocked;
     report_(fmt::format("hit blocked by the shield of {}", self ? self->Name() : "?"));
   });
+  if (Health* health = enemy.GetComponent<Health>())
+    health->OnHurt.AddListener([this, self](int damage) {
+      Watched* w = Find(self.Get());
+      if (!w || !w->strokePending) return;
+      w->strokePending = false;
+      report_(fmt::format("hit landed: {} stroke on {} for {} damage ({})", DirectionName(w->stroke), self->Name(),
+                          damage, HealthText(self->GetComponent<Health>())));
+    });
+  return watched;
+}
+
+BattleWatch::Watched* BattleWatch::Find(const SceneObject* enemy) {
+  if (!enemy) return nullptr;
+  for (Watched& w : enemies_)
+    if (w.enemy.Get() == enemy) return &w;
+  return nullptr;
 }
 
 }  // namespace yg::scenarios

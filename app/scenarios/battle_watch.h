@@ -1,7 +1,8 @@
 #pragma once
 // BattleWatch: follows the battles of the level scenes a run loads and writes what happens in
-// them as run lines (enemy sent, hit landed or blocked, damage taken, enemy died, loot given,
-// area completed, the jar's outcome), keeping the counts for the run's summary.
+// them as run lines (enemy sent, its wind-up, hit landed with the damage dealt or blocked,
+// damage taken, the enemy's return home, enemy died, loot given, area completed, the jar's
+// outcome), keeping the counts for the run's summary.
 //
 // It reads the content's conventions: the hero object "Hero" (with a Health) in the scene
 // "Game", and the assets "EnemyDied" (SharedEvent<SceneObject>), "PlayerGold" and
@@ -11,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/direction.h"
 #include "platform/engine.h"
 #include "platform/reactive/callback_list.h"
 
 namespace yg {
 class BattleArea;
+class BattleNode;
 class JarArea;
 class Health;
 }  // namespace yg
@@ -54,14 +57,23 @@ class BattleWatch {
   const std::vector<Ref<JarArea>>& Jars() const { return jars_; }
 
  private:
-  void WatchEnemy(SceneObject& enemy);
+  // An enemy seen at an attack spot: the spot it was sent to (none once it left) and the
+  // stroke whose damage its health has yet to take.
+  struct Watched {
+    Ref<SceneObject> enemy;
+    Ref<BattleNode> spot;
+    Direction stroke = Direction::None;
+    bool strokePending = false;
+  };
+  Watched& WatchEnemy(SceneObject& enemy);
+  Watched* Find(const SceneObject* enemy);
 
   Engine& engine_;
   Report report_;
   BattleCounts counts_;
   std::vector<Ref<BattleArea>> areas_;
   std::vector<Ref<JarArea>> jars_;
-  std::vector<Ref<SceneObject>> enemies_;
+  std::vector<Watched> enemies_;
   Ref<Health> hero_;
   CallbackId diedId_ = 0, goldId_ = 0, experienceId_ = 0;
 };

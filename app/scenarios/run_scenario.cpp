@@ -170,9 +170,13 @@ void RunScenario::Finish() {
   summary_.gold = gold ? gold->Value() : 0;
   summary_.battles = battleWatch_.Counts();
   const char* outcome = summary_.ended ? "won" : summary_.died ? "died" : "stopped before the end";
-  Report(fmt::format("summary: seed {}, {}, layer {}, {} gold, {} enemies killed, {} level(s), {} door(s), {} frames",
-                     options_.seed, outcome, summary_.layer, summary_.gold, summary_.battles.enemiesKilled,
-                     summary_.levels, summary_.doors, summary_.frames));
+  const auto counted = [](int n, const char* one, const char* many, const char* what) {
+    return fmt::format("{} {} {}", n, n == 1 ? one : many, what);
+  };
+  Report(fmt::format("summary: seed {}, {}, layer {}, {} gold, {}, {}, {}, {} frames", options_.seed, outcome,
+                     summary_.layer, summary_.gold, counted(summary_.battles.enemiesKilled, "enemy", "enemies", "killed"),
+                     counted(summary_.levels, "level", "levels", "visited"),
+                     counted(summary_.doors, "door", "doors", "taken"), summary_.frames));
 }
 
 }  // namespace yg::scenarios

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,36 @@ TEST(BattleDemo, TheSameSeedTellsTheSameRunOnTheGamesContent) {
   for (const char* line : {"enemy sent: ", "hit landed: ", "hit blocked ", "damage taken: ", "enemy died: ",
                            "loot given: ", "area completed: ", "summary: seed 3, "})
     EXPECT_THAT(first, HasSubstr(line));
+}
+
+TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
+  Engine engine;
+  std::vector<std::string> lines;
+  RunScenario run(engine, DefaultContentFolder(), RunOptions{1}, [&](double, std::string_view l) { lines.emplace_back(l); });
+  ASSERT_TRUE(run.Errors().empty());
+  const auto summary = run.Play();
+  ASSERT_TRUE(summary.died) << "seed 1 is a run the hero loses";
+  const std::regex hit(R"(hit landed: (Up|Down|Left|Right) stroke on \w+ for \d+ damage \(\d+/\d+ hp\))");
+  int hits = 0;
+  for (const std::string& l : lines) {
+    EXPECT_THAT(l, ::testing::Not(::testing::ContainsRegex("[(/ ]-[0-9]"))) << "no hit points below 0";
+    if (l.rfind("hit landed: ", 0) == 0) {
+      ++hits;
+      EXPECT_TRUE(std::regex_match(l, hit)) << l;
+    }
+  }
+  EXPECT_EQ(hits, summary.battles.hitsLanded);
+  EXPECT_THAT(lines, Contains(HasSubstr("damage taken: 11, hero at 0/100 hp")));
+  // An enemy that struck winds up at its spot, goes home, and is later sent again.
+  const auto home = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("enemy returns home: ", 0) == 0; });
+  ASSERT_NE(home, lines.end());
+  const std::string name = home->substr(20, home->find(' ', 20) - 20);
+  const auto windUp = std::find_if(lines.begin(), home, [&](const std::string& l) { return l.rfind("enemy winds up: " + name, 0) == 0; });
+  EXPECT_NE(windUp, home);
+  EXPECT_NE(std::find_if(home, lines.end(), [&](const std::string& l) { return l.rfind("enemy sent: " + name, 0) == 0; }),
+            lines.end());
+  EXPECT_THAT(lines.back(), HasSubstr("levels visited, "));
+  EXPECT_THAT(lines.back(), HasSubstr("doors taken, "));
 }
 
 TEST(BattleArenaLoop, FiftyEnemiesTakeTurnsOneAtATimeForAMinute) {

@@ -100,7 +100,7 @@ TEST(Run, TheSameSeedGivesTheSameMapAndRoute) {
   const std::string first = PlayToText(3);
   EXPECT_EQ(first, PlayToText(3));
   EXPECT_NE(first, PlayToText(4));
-  EXPECT_THAT(first, HasSubstr("summary: seed 3, won, layer 4, 0 gold, 0 enemies killed, 5 level(s)"));
+  EXPECT_THAT(first, HasSubstr("summary: seed 3, won, layer 4, 0 gold, 0 enemies killed, 5 levels visited, 5 doors taken"));
 }
 
 }  // namespace
