@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
+#include <iterator>
 #include <numeric>
 #include <string>
 
@@ -38,8 +38,7 @@ std::shared_ptr<Map> MapGenerator::GenerateMap(MapConfig* mapConfig) {
     return nullptr;
   }
   config_ = mapConfig;
-  nodes_.clear();
-  paths_.clear();
+  Recycle();
   attempts_ = 0;
   // A config that cannot give a playable map (no layer to walk through, no path, no table)
   // is refused here rather than producing a map on which no run can start.
@@ -53,7 +52,11 @@ std::shared_ptr<Map> MapGenerator::GenerateMap(MapConfig* mapConfig) {
   SetUpConnections();
   RemoveCrossConnections();
 
+  size_t keptCount = 0;
+  for (const Layer& layer : nodes_)
+    for (const auto& node : layer) keptCount += !node->HasNoConnections();
   Map::NodeList kept;
+  kept.reserve(keptCount);
   for (const Layer& layer : nodes_)
     for (const auto& node : layer)
       if (!node->HasNoConnections()) {
@@ -63,28 +66,50 @@ std::shared_ptr<Map> MapGenerator::GenerateMap(MapConfig* mapConfig) {
   return std::make_shared<Map>(std::move(kept), config_);
 }
 
-std::shared_ptr<Node> MapGenerator::GetNode(Point point) const {
+void MapGenerator::Recycle() {
+  for (Layer& layer : nodes_) {
+    for (std::shared_ptr<Node>& node : layer)
+      if (node && node.use_count() == 1) spareNodes_.push_back(std::move(node));
+    layer.clear();
+    spareLayers_.push_back(std::move(layer));
+  }
+  nodes_.clear();
+  for (PathPoints& path : paths_) sparePaths_.push_back(std::move(path));
+  paths_.clear();
+}
+
+Node* MapGenerator::NodeAt(Point point) const {
   if (point.y < 0 || point.y >= static_cast<int>(nodes_.size())) return nullptr;
   const Layer& layer = nodes_[static_cast<size_t>(point.y)];
   if (point.x < 0 || point.x >= static_cast<int>(layer.size())) return nullptr;
-  return layer[static_cast<size_t>(point.x)];
+  return layer[static_cast<size_t>(point.x)].get();
+}
+
+std::shared_ptr<Node> MapGenerator::GetNode(Point point) const {
+  if (!NodeAt(point)) return nullptr;
+  return nodes_[static_cast<size_t>(point.y)][static_cast<size_t>(point.x)];
 }
 
 MapGenerator::PathPoints MapGenerator::Path(Point origin, int toLayerY, int gridWidth, bool firstStepUnconstrained) {
+  PathPoints walk;
+  BuildPath(walk, origin, toLayerY, gridWidth, firstStepUnconstrained);
+  return walk;
+}
+
+void MapGenerator::BuildPath(PathPoints& walk, Point origin, int toLayerY, int gridWidth, bool firstStepUnconstrained) {
+  walk.clear();
   if (origin.y == toLayerY) {
     Log(LogLevel::Error, "Can't make path to the same layer");
-    return {};
+    return;
   }
   const int step = toLayerY < origin.y ? -1 : 1;
-  PathPoints walk;
   // Room for every step, and for the boss and start points generation adds around the walk.
   walk.reserve(static_cast<size_t>(std::abs(toLayerY - origin.y)) + 3);
   walk.push_back(origin);
-  std::vector<int> candidates;
-  candidates.reserve(static_cast<size_t>(std::max(gridWidth, 3)));
+  std::vector<int>& candidates = candidates_;
   while (true) {
     const Point last = walk.back();
-    if (last.y == toLayerY) return walk;
+    if (last.y == toLayerY) return;
     candidates.clear();
     if (firstStepUnconstrained && last == origin) {
       for (int x = 0; x < gridWidth; ++x) candidates.push_back(x);
@@ -124,11 +149,27 @@ void MapGenerator::GenerateNodesInLayer(int layerIndex) {
   const MapLayer& mapLayer = config_->layers[static_cast<size_t>(layerIndex)];
   const int width = config_->GridWidth();
   Layer layer;
+  if (!spareLayers_.empty()) {
+    layer = std::move(spareLayers_.back());
+    spareLayers_.pop_back();
+  }
   layer.reserve(static_cast<size_t>(width));
   for (int x = 0; x < width; ++x) {
     NodeBlueprint* blueprint = mapLayer.GetRandomBlueprint();
     if (!blueprint) Log(LogLevel::Error, "Map layer has no blueprint !");
-    layer.push_back(std::make_shared<Node>(Point(x, layerIndex), blueprint));
+    if (spareNodes_.empty()) {
+      layer.push_back(std::make_shared<Node>(Point(x, layerIndex), blueprint));
+      continue;
+    }
+    // A node of an earlier grid that no map holds: made again as a new one would be.
+    std::shared_ptr<Node> node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node->point = Point(x, layerIndex);
+    node->blueprint = blueprint;
+    node->position = node->point.Vector();
+    node->incomingPoints.clear();
+    node->outgoingPoints.clear();
+    layer.push_back(std::move(node));
   }
   nodes_.push_back(std::move(layer));
 }
@@ -136,17 +177,24 @@ void MapGenerator::GenerateNodesInLayer(int layerIndex) {
 void MapGenerator::CreatePaths() {
   if (!config_) return;
   const int width = config_->GridWidth();
-  std::vector<int> columns(static_cast<size_t>(width));
-  std::vector<int> startColumns;
+  std::vector<int>& columns = columns_;
+  columns.resize(static_cast<size_t>(width));
+  std::vector<int>& startColumns = startColumns_;
   while (true) {
     const Point end = GetAFinalPoint();
+    for (PathPoints& path : paths_) sparePaths_.push_back(std::move(path));
     paths_.clear();
     const int count = GlobalRandom().Range(config_->numberOfPreBossNodes.x, config_->numberOfPreBossNodes.y + 1);
     std::iota(columns.begin(), columns.end(), 0);
     ArrayUtility::Shuffle(columns);
     const Point start(GetXCenter(), 0);
     for (int i = 0; i < count && i < width; ++i) {
-      PathPoints walk = Path(Point(columns[static_cast<size_t>(i)], end.y - 1), 1, width, false);
+      PathPoints walk;
+      if (!sparePaths_.empty()) {
+        walk = std::move(sparePaths_.back());
+        sparePaths_.pop_back();
+      }
+      BuildPath(walk, Point(columns[static_cast<size_t>(i)], end.y - 1), 1, width, false);
       walk.insert(walk.begin(), end);
       walk.push_back(start);
       paths_.push_back(std::move(walk));
@@ -161,7 +209,9 @@ void MapGenerator::CreatePaths() {
     if (distinct > config_->minNumberOfStartingNodes && attempts_ < kMaxAttempts) continue;
     break;
   }
-  Log(LogLevel::Info, std::to_string(attempts_) + " Attempt(s) to generate map");
+  message_.clear();
+  fmt::format_to(std::back_inserter(message_), "{} Attempt(s) to generate map", attempts_);
+  Log(LogLevel::Info, message_);
 }
 
 void MapGenerator::Connect(Node& lower, Node& upper) {
@@ -177,13 +227,13 @@ void MapGenerator::Disconnect(Node& lower, Node& upper) {
 void MapGenerator::SetUpConnections() {
   for (const PathPoints& path : paths_) {
     for (size_t i = 0; i < path.size(); ++i) {
-      const std::shared_ptr<Node> node = GetNode(path[i]);
+      Node* node = NodeAt(path[i]);
       if (!node) continue;
       // Paths run from the boss down, so the previous point is the node above this one.
       if (i > 0)
-        if (const std::shared_ptr<Node> above = GetNode(path[i - 1])) Connect(*node, *above);
+        if (Node* above = NodeAt(path[i - 1])) Connect(*node, *above);
       if (i + 1 < path.size())
-        if (const std::shared_ptr<Node> below = GetNode(path[i + 1])) Connect(*below, *node);
+        if (Node* below = NodeAt(path[i + 1])) Connect(*below, *node);
     }
   }
 }
@@ -197,10 +247,10 @@ void MapGenerator::RemoveCrossConnections() {
   };
   for (int i = 0; i < width - 1; ++i) {
     for (int j = 1; j < layerCount; ++j) {
-      const auto bottom = GetNode({i, j - 1});
-      const auto bottomRight = GetNode({i + 1, j - 1});
-      const auto top = GetNode({i, j});
-      const auto topRight = GetNode({i + 1, j});
+      Node* bottom = NodeAt({i, j - 1});
+      Node* bottomRight = NodeAt({i + 1, j - 1});
+      Node* top = NodeAt({i, j});
+      Node* topRight = NodeAt({i + 1, j});
       if (!bottom || !bottomRight || !top || !topRight) continue;
       if (bottom->HasNoConnections() || bottomRight->HasNoConnections() || top->HasNoConnections() ||
           topRight->HasNoConnections())

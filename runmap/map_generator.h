@@ -2,6 +2,7 @@
 // MapGenerator: turns a MapConfig into a Map of random walks joined to one start and one boss.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -77,10 +78,25 @@ class MapGenerator {
   void Connect(Node& lower, Node& upper);
   void Disconnect(Node& lower, Node& upper);
   void Log(LogLevel level, std::string_view message) const;
+  // Path() into `walk`, whose buffer is reused.
+  void BuildPath(PathPoints& walk, Point origin, int toLayerY, int gridWidth, bool firstStepUnconstrained);
+  // The working-grid node at `point` without sharing it, or nullptr outside the grid.
+  Node* NodeAt(Point point) const;
+  // Moves the last generation's grid and paths into the spare buffers: nodes no map holds
+  // any more are made again in place, so a generator that makes map after map allocates
+  // almost nothing once warm.
+  void Recycle();
 
   MapConfig* config_ = nullptr;
   std::vector<Layer> nodes_;
   std::vector<PathPoints> paths_;
+  std::vector<Layer> spareLayers_;
+  std::vector<std::shared_ptr<Node>> spareNodes_;
+  std::vector<PathPoints> sparePaths_;
+  std::vector<int> candidates_;
+  std::vector<int> columns_;
+  std::vector<int> startColumns_;
+  std::string message_;
   int attempts_ = 0;
   Logger* log_ = nullptr;
   const Object* context_ = nullptr;

@@ -21,10 +21,22 @@ void Node::RemoveIncoming(Point p) { std::erase(incomingPoints, p); }
 
 void Node::RemoveOutgoing(Point p) { std::erase(outgoingPoints, p); }
 
+namespace {
+// Stable insertion sort by column: the lists hold a few points, and a stable sort of the
+// library would take a temporary buffer from the heap for each.
+void SortByColumn(std::vector<Point>& points) {
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Point p = points[i];
+    size_t j = i;
+    for (; j > 0 && p.x < points[j - 1].x; --j) points[j] = points[j - 1];
+    points[j] = p;
+  }
+}
+}  // namespace
+
 void Node::SortConnections() {
-  const auto byColumn = [](const Point& a, const Point& b) { return a.x < b.x; };
-  std::ranges::stable_sort(incomingPoints, byColumn);
-  std::ranges::stable_sort(outgoingPoints, byColumn);
+  SortByColumn(incomingPoints);
+  SortByColumn(outgoingPoints);
 }
 
 void Node::Describe(KindBuilder<Node>& k) {

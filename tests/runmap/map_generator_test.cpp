@@ -119,6 +119,22 @@ TEST_F(Generation, ANewMapLeavesTheEarlierOneUntouched) {
     for (const auto& old : first->Nodes()) EXPECT_NE(node, old);
 }
 
+TEST_F(Generation, AGeneratorReusedForManyMapsMakesTheMapsAFreshOneWould) {
+  MapConfig& config = content.Config("Long", 15, {3, 7}, 4);
+  std::vector<std::string> reused, fresh;
+  SeedBoth(77);
+  std::shared_ptr<Map> kept;
+  for (int i = 0; i < 30; ++i) {
+    std::shared_ptr<Map> map = generator.GenerateMap(&config);
+    reused.push_back(test::Describe(*map));
+    if (i == 10) kept = map;  // one map still held while later ones are made
+  }
+  SeedBoth(77);
+  for (int i = 0; i < 30; ++i) fresh.push_back(test::Describe(*MapGenerator().GenerateMap(&config)));
+  EXPECT_EQ(reused, fresh);
+  EXPECT_EQ(test::Describe(*kept), fresh[10]) << "a map someone holds is never remade";
+}
+
 TEST_F(Generation, RefusesAMissingOrUnplayableConfigWithAnError) {
   EXPECT_EQ(generator.GenerateMap(nullptr), nullptr);
   MapConfig& three = content.Config("Three", 3, {2, 3}, 2);
