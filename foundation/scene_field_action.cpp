@@ -17,7 +17,7 @@ void SceneFieldAction::Do() {
 void SceneFieldAction::Describe(KindBuilder<SceneFieldAction>& k) {
   k.Base<SharedAction>();
   k.Field("scene", &SceneFieldAction::scene);
-  k.Field("progressSpeed", &SceneFieldAction::progressSpeed);
+  k.Field("progressSpeed", &SceneFieldAction::progressSpeed).Above(0);
 }
 
 }  // namespace yg

@@ -759,8 +759,8 @@ struct ContentLoader::State {
     for (const std::string& f : files) {
       const auto& [count, first] = byFile[f];
       kept.push_back({f, "",
-                      fmt::format("{} reference(s) to missing assets, templates or scenes, likely because {} did not "
-                                  "load; the first: {}",
+                      fmt::format("{} error(s) naming missing assets, templates or scenes, likely because {} did "
+                                  "not load (fix that first); the first: {}",
                                   count, causes, first->path.empty() ? first->message : first->path + ": " + first->message),
                       true});
     }
