@@ -411,9 +411,56 @@ std::string PointerOf(const std::vector<ParseFrame>& frames) {
   return out.empty() ? "/" : out;
 }
 
-// Thrown by the parse callback to stop at a value nested too deep.
-struct NestedTooDeep {
-  std::string path;
+// Reads a document without building it (a SAX pass), following the JSON pointer of the
+// value being read: stops at nesting beyond the limit and notes duplicate keys. Syntax errors
+// are left to the parse that builds the document.
+class PathFollower {
+ public:
+  explicit PathFollower(std::string file) : file_(std::move(file)) {}
+  std::optional<std::string> tooDeep;
+  ContentErrors duplicates;
+
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(Json::number_integer_t) { return Value(); }
+  bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+  bool number_float(Json::number_float_t, const std::string&) { return Value(); }
+  bool string(std::string&) { return Value(); }
+  bool binary(Json::binary_t&) { return Value(); }
+  bool start_object(size_t) { return Open(false); }
+  bool start_array(size_t) { return Open(true); }
+  bool key(std::string& key) {
+    ParseFrame& f = frames_.back();
+    f.key = key;
+    if (!f.keys.insert(key).second)
+      duplicates.push_back(
+          {file_, PointerOf(frames_), fmt::format("key \"{}\" given twice in one object (the last would silently win)", key)});
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  bool Value() {
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    return true;
+  }
+  bool Open(bool array) {
+    if (frames_.size() >= static_cast<size_t>(ContentLoader::kMaxJsonDepth)) {
+      tooDeep = PointerOf(frames_);
+      return false;
+    }
+    frames_.push_back({array, 0, {}, {}});
+    return true;
+  }
+  bool Close() {
+    frames_.pop_back();
+    return Value();
+  }
+
+  std::string file_;
+  std::vector<ParseFrame> frames_;
 };
 
 bool IsHidden(const fs::path& p) {
@@ -549,46 +596,23 @@ struct ContentLoader::State {
       broken.push_back(file);
       return;
     }
-    // The callback follows the path of the value being parsed, to refuse nesting beyond the
-    // limit before it costs stack or time, and to catch keys given twice in one object.
-    std::vector<ParseFrame> frames;
-    ContentErrors duplicates;
-    const auto follow = [&](int, Json::parse_event_t event, Json& parsed) {
-      switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start:
-          if (frames.size() >= static_cast<size_t>(ContentLoader::kMaxJsonDepth)) throw NestedTooDeep{PointerOf(frames)};
-          frames.push_back({event == Json::parse_event_t::array_start, 0, {}, {}});
-          break;
-        case Json::parse_event_t::key: {
-          ParseFrame& f = frames.back();
-          f.key = parsed.get<std::string>();
-          if (!f.keys.insert(f.key).second)
-            duplicates.push_back({file, PointerOf(frames),
-                                  fmt::format("key \"{}\" given twice in one object (the last would silently win)", f.key)});
-          break;
-        }
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-          frames.pop_back();
-          if (!frames.empty() && frames.back().array) ++frames.back().index;
-          break;
-        case Json::parse_event_t::value:
-          if (!frames.empty() && frames.back().array) ++frames.back().index;
-          break;
-      }
-      return true;
-    };
-    try {
-      docs.emplace_back(file, std::make_shared<const Json>(Json::parse(text, follow)));
-      if (!duplicates.empty()) {
-        errors.insert(errors.end(), duplicates.begin(), duplicates.end());
-        broken.push_back(file);
-      }
-    } catch (const NestedTooDeep& e) {
-      errors.push_back({file, e.path,
+    // A first pass builds nothing and follows the path of the value being read, to refuse
+    // nesting beyond the limit before it costs stack or time, and to catch keys given twice
+    // in one object (the document would keep the last silently).
+    PathFollower follower(file);
+    Json::sax_parse(text, &follower);
+    if (follower.tooDeep) {
+      errors.push_back({file, *follower.tooDeep,
                         fmt::format("arrays and objects nested deeper than {} levels", ContentLoader::kMaxJsonDepth)});
       broken.push_back(file);
+      return;
+    }
+    try {
+      docs.emplace_back(file, std::make_shared<const Json>(Json::parse(text)));
+      if (!follower.duplicates.empty()) {
+        errors.insert(errors.end(), follower.duplicates.begin(), follower.duplicates.end());
+        broken.push_back(file);
+      }
     } catch (const Json::parse_error& e) {
       std::string message = e.what();
       // Keep the parser's explanation, not its exception prefix and position (given as the path).
