@@ -49,6 +49,7 @@ TreeSize MeasureTree(const SceneObject& root) {
 
 // The objects one load may still build; once spent, building stops with one error.
 struct ObjectBudget {
+  long long limit = ContentLoader::kMaxObjects;
   long long used = 0;
   bool reported = false;
 };
@@ -326,11 +327,11 @@ class TreeBuilder {
   // Takes `count` objects from the load's budget; false (reported once) when it is spent.
   bool Spend(long long count) {
     budget_.used += count;
-    if (budget_.used <= ContentLoader::kMaxObjects) return true;
+    if (budget_.used <= budget_.limit) return true;
     if (!budget_.reported)
       ctx_.Error(fmt::format("the content builds more than {} objects (every template copy counts its objects); "
                              "building stops here",
-                             ContentLoader::kMaxObjects));
+                             budget_.limit));
     budget_.reported = true;
     return false;
   }
@@ -882,6 +883,7 @@ ContentErrors ContentLoader::LoadTexts(const std::vector<std::pair<std::string, 
 ContentErrors ContentLoader::Load(const std::vector<std::pair<std::string, std::string>>& files, ContentErrors early) {
   ContentErrors errors = std::move(early);
   State state(engine_, errors, stats_, origins_);
+  state.budget.limit = objectLimit_;
   for (const ContentError& e : errors) state.broken.push_back(e.file);
   stats_.files += static_cast<int>(files.size());
   for (const auto& [file, text] : files) state.Parse(file, text);

@@ -63,6 +63,9 @@ class ContentLoader {
   // Loads documents given as (file name, text), as LoadFolder does with files.
   ContentErrors LoadTexts(const std::vector<std::pair<std::string, std::string>>& files);
 
+  // Lowers (or raises) the objects one load may build, kMaxObjects by default.
+  void SetObjectLimit(long long limit) { objectLimit_ = limit; }
+
   const ContentStats& Stats() const { return stats_; }
   // What was skipped without being an error, such as hidden files.
   const ContentErrors& Warnings() const { return warnings_; }
@@ -77,6 +80,7 @@ class ContentLoader {
   Engine& engine_;
   ContentStats stats_;
   ContentErrors warnings_;
+  long long objectLimit_ = kMaxObjects;
   std::map<std::string, ContentOrigin, std::less<>> origins_;
 };
 
