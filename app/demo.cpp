@@ -1,5 +1,6 @@
 #include "app/demo.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,22 @@ namespace yg {
 namespace {
 // Longer runs tell nothing new: the raven just goes on cawing.
 constexpr double kMaxSeconds = 3600.0;
+
+// Refuses an empty value ("--seed ''"), which CLI11 would otherwise read as 0 or as no folder.
+CLI::Validator NotEmptyValue(const std::string& what) {
+  return CLI::Validator(
+      [what](const std::string& value) { return value.empty() ? "expected " + what + ", got an empty value" : std::string(); },
+      "NOT EMPTY");
+}
+
+// Refuses nan and infinities, which pass a range check and would run no frame.
+const CLI::Validator kFiniteNumber(
+    [](const std::string& value) {
+      double number = 0;
+      return CLI::detail::lexical_cast(value, number) && std::isfinite(number) ? std::string()
+                                                                              : "expected a finite number, got " + value;
+    },
+    "FINITE");
 
 void Print(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stdout); }
 
@@ -52,12 +69,19 @@ int RunDemo(const DemoOptions& options) { return options.muster ? RunMuster(opti
 void AddDemoCommand(CLI::App& app, int& status) {
   CLI::App* demo = app.add_subcommand("demo", "Play a run headless on the game's content and print what happens");
   auto options = std::make_shared<DemoOptions>();
-  demo->add_option("--seed", options->seed, "Seed of the run's random draws")->capture_default_str();
-  demo->add_option("--content", options->content, "Content folder (default: the game's content/)");
-  demo->add_flag("--muster", options->muster, "Play the small frame-loop scene built in code instead");
+  demo->add_option("--seed", options->seed, "Seed of the run's random draws")
+      ->capture_default_str()
+      ->check(NotEmptyValue("a seed"));
+  CLI::Option* content = demo->add_option("--content", options->content, "Content folder (default: the game's content/)")
+                             ->check(NotEmptyValue("a folder"));
+  CLI::Option* muster = demo->add_flag("--muster", options->muster, "Play the small frame-loop scene built in code instead");
   demo->add_option("--seconds", options->seconds, "Simulated seconds of the muster scene")
       ->capture_default_str()
-      ->check(CLI::Range(0.0, kMaxSeconds));
+      ->check(kFiniteNumber)
+      ->check(CLI::Range(0.0, kMaxSeconds))
+      ->needs(muster);
+  // The muster scene is built in code: a content folder would do nothing.
+  content->excludes(muster);
   demo->callback([options, &status] { status = RunDemo(*options); });
 }
 

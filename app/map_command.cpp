@@ -80,6 +80,12 @@ void PrintDrawing(const Map& map, const MapConfig& config, const std::string& co
   const int width = config.GridWidth();
   const int layerCount = static_cast<int>(config.layers.size());
   const int lineWidth = ColumnPosition(width - 1) + 2;
+  // The map's nodes by layer, each layer's by column: every cell and link is drawn once.
+  std::vector<std::vector<const Node*>> grid(static_cast<size_t>(layerCount),
+                                             std::vector<const Node*>(static_cast<size_t>(width), nullptr));
+  for (const auto& node : map.Nodes())
+    if (node->point.y >= 0 && node->point.y < layerCount && node->point.x >= 0 && node->point.x < width)
+      grid[static_cast<size_t>(node->point.y)][static_cast<size_t>(node->point.x)] = node.get();
   const auto letterOf = [&letters](const Node& node) {
     const auto found = letters.find(node.blueprint.Get());
     return found == letters.end() ? '?' : found->second;
@@ -91,7 +97,7 @@ void PrintDrawing(const Map& map, const MapConfig& config, const std::string& co
     const std::string label = std::to_string(y);
     row.replace(0, label.size(), label);
     for (int x = 0; x < width; ++x) {
-      const auto node = map.GetNode(Point(x, y));
+      const Node* node = grid[static_cast<size_t>(y)][static_cast<size_t>(x)];
       row[static_cast<size_t>(ColumnPosition(x))] = node ? letterOf(*node) : '.';
     }
     out << Trimmed(row) << '\n';
@@ -100,8 +106,8 @@ void PrintDrawing(const Map& map, const MapConfig& config, const std::string& co
     // The connections from layer y - 1 up to layer y.
     std::set<int> lower, upper;
     std::vector<std::pair<int, int>> links;
-    for (const auto& node : map.Nodes()) {
-      if (node->point.y != y - 1) continue;
+    for (const Node* node : grid[static_cast<size_t>(y - 1)]) {
+      if (!node) continue;
       for (const Point to : node->outgoingPoints) {
         links.emplace_back(node->point.x, to.x);
         lower.insert(node->point.x);
@@ -166,13 +172,21 @@ void PrintJson(const Map& map, const MapConfig& config, const std::string& confi
   out << result.dump() << '\n';
 }
 
+// Refuses an empty value ("--config ''"), which would otherwise read as the option's default.
+CLI::Validator NonEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](const std::string& value) { return value.empty() ? "expected " + what + ", got an empty value" : std::string(); },
+      "NOT EMPTY");
+}
+
 }  // namespace
 
 int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
   Engine engine;
   ProblemSink problems(err);
   ScopedSink attached(engine.Log(), problems);
-  const ContentErrors errors = LoadGameContent(engine, DefaultContentFolder());
+  const ContentErrors errors =
+      LoadGameContent(engine, options.content.empty() ? DefaultContentFolder() : std::filesystem::path(options.content));
   if (!errors.empty()) {
     PrintContentErrors(errors, err);
     return 1;
@@ -216,9 +230,14 @@ int RunMap(const MapOptions& options, std::ostream& out, std::ostream& err) {
 void AddMapCommand(CLI::App& app, int& status) {
   CLI::App* command = app.add_subcommand("map", "Generate a run map from the game's content and print it");
   auto options = std::make_shared<MapOptions>();
-  command->add_option("--seed", options->seed, "Seed of the random draws")->capture_default_str();
-  command->add_option("--config", options->config, "Map config id (default: the content's first)");
+  command->add_option("--seed", options->seed, "Seed of the random draws")
+      ->capture_default_str()
+      ->check(NonEmpty("a seed"));
+  command->add_option("--config", options->config, "Map config id (default: the content's first)")
+      ->check(NonEmpty("a map config id"));
   command->add_flag("--json", options->json, "Print one JSON object instead of the drawing");
+  command->add_option("--content", options->content, "Content folder (default: the game's content/)")
+      ->check(NonEmpty("a folder"));
   command->callback([options, &status] { status = RunMap(*options, std::cout, std::cerr); });
 }
 

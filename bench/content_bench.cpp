@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/scenarios/game_content.h"
+#include "app/scenarios/large_content.h"
 #include "platform/engine.h"
 
 namespace yg {
@@ -45,6 +46,26 @@ void BM_ContentLoadTestFolders(benchmark::State& state) {
   state.counters["objects"] = total.objects;
 }
 BENCHMARK(BM_ContentLoadTestFolders)->Unit(benchmark::kMillisecond);
+
+// Generated content of N objects (references by path, trees at the depth limit, template
+// chains): the time per object should stay about the same from 10,000 to 100,000.
+void BM_ContentLoadLarge(benchmark::State& state) {
+  const auto files = scenarios::LargeContent(static_cast<int>(state.range(0)));
+  size_t errors = 0;
+  ContentStats stats;
+  for (auto _ : state) {
+    Engine engine;
+    RegisterGameKinds(engine.Types());
+    ContentLoader loader(engine);
+    errors = loader.LoadTexts(files).size();
+    stats = loader.Stats();
+  }
+  state.counters["objects"] = stats.objects;
+  state.counters["errors"] = static_cast<double>(errors);
+  state.counters["per_object"] = benchmark::Counter(static_cast<double>(stats.objects),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ContentLoadLarge)->Arg(10'000)->Arg(30'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace yg

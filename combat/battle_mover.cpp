@@ -80,7 +80,7 @@ void BattleMover::MoveBody(const Vector3& position) {
 
 void BattleMover::Describe(KindBuilder<BattleMover>& k) {
   k.Field("rigidbody", &BattleMover::rigidbody);
-  k.Field("energyBar", &BattleMover::energyBar);
+  k.Field("energyBar", &BattleMover::energyBar).Range(1, 1'000'000);
   k.Field("OnEnergyChangedClamped", &BattleMover::OnEnergyChangedClamped);
   k.Field("moveSpeed", &BattleMover::moveSpeed);
   k.Field("moveCurve", &BattleMover::moveCurve);

@@ -52,7 +52,7 @@ void JarArea::Describe(KindBuilder<JarArea>& k) {
   k.Field("BattleArea", &JarArea::BattleArea);
   k.Field("PassCanvas", &JarArea::PassCanvas);
   k.Field("playerExperience", &JarArea::playerExperience);
-  k.Field("experienceToGain", &JarArea::experienceToGain);
+  k.Field("experienceToGain", &JarArea::experienceToGain).Range(0, 1'000'000);
   k.Field("chanceToWin", &JarArea::chanceToWin);
   k.Field("OnWin", &JarArea::OnWin);
   k.Field("OnLoose", &JarArea::OnLoose);

@@ -13,7 +13,7 @@ void EnemySpawner::Spawner::Describe(KindBuilder<Spawner>& k) {
 void EnemySpawner::Describe(KindBuilder<EnemySpawner>& k) {
   k.Field("id", &EnemySpawner::id);
   k.Field("spawners", &EnemySpawner::spawners);
-  k.Field("additionalLevel", &EnemySpawner::additionalLevel);
+  k.Field("additionalLevel", &EnemySpawner::additionalLevel).Range(-1000, 1000);
 }
 
 EnemySpawner::Spawner EnemySpawner::GetSelection() const {

@@ -11,7 +11,7 @@ void RandomChance::RandomEvent() {
 }
 
 void RandomChance::Describe(KindBuilder<RandomChance>& k) {
-  k.Field("chance", &RandomChance::chance);
+  k.Field("chance", &RandomChance::chance).Range(0, 100);
   k.Field("OnChanceTrue", &RandomChance::OnChanceTrue);
   k.Field("OnChanceFalse", &RandomChance::OnChanceFalse);
   k.Op("RandomEvent", &RandomChance::RandomEvent);

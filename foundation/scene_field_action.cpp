@@ -19,7 +19,7 @@ void SceneFieldAction::LoadSceneFromIndex() {
 void SceneFieldAction::Describe(KindBuilder<SceneFieldAction>& k) {
   k.Base<SharedAction>();
   k.Field("scene", &SceneFieldAction::scene);
-  k.Field("progressSpeed", &SceneFieldAction::progressSpeed);
+  k.Field("progressSpeed", &SceneFieldAction::progressSpeed).Above(0);
   k.Op("LoadSceneFromIndex", &SceneFieldAction::LoadSceneFromIndex);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/data_asset.h"
 #include "platform/object/object.h"
+#include "platform/reactive/value_ref.h"
 #include "progression/loot_base_asset.h"
 
 namespace yg {
@@ -32,6 +33,9 @@ class LootAsset : public LootBaseAsset {
     k.template Base<LootBaseAsset>();
     k.Field("appliedAsset", &K::appliedAsset);
     k.Field("defaultLoot", &K::defaultLoot);
+    // Amounts beyond a million would overflow the values they are added to within a few runs.
+    if constexpr (std::is_same_v<LootField<TDefault>, ValueRef<int>> || std::is_same_v<LootField<TDefault>, int>)
+      k.Range(-1'000'000, 1'000'000);
   }
 };
 

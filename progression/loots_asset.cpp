@@ -9,7 +9,7 @@ namespace yg {
 
 void LootsAsset::LootChance::Describe(KindBuilder<LootChance>& k) {
   k.Field("loot", &LootChance::loot);
-  k.Field("chance", &LootChance::chance);
+  k.Field("chance", &LootChance::chance).Range(0, 100);
 }
 
 void LootsAsset::Describe(KindBuilder<LootsAsset>& k) {

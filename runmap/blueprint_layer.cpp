@@ -12,7 +12,7 @@ Color BlueprintLayer::GetColor(float value) {
 
 void BlueprintLayer::Describe(KindBuilder<BlueprintLayer>& k) {
   k.Field("blueprint", &BlueprintLayer::blueprint);
-  k.Field("chance", &BlueprintLayer::chance);
+  k.Field("chance", &BlueprintLayer::chance).Range(0, 1'000'000);
 }
 
 }  // namespace yg

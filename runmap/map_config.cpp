@@ -17,14 +17,23 @@ std::string MapConfig::RunProblem() const {
   if (layerCount < 4)
     return fmt::format("MapConfig {} has {} layers; a map needs at least 4 (start, two or more, boss)", Name(),
                        layerCount);
+  if (layerCount > kMaxLayers)
+    return fmt::format("MapConfig {} has {} layers; at most {} are allowed", Name(), layerCount, kMaxLayers);
   if (numberOfPreBossNodes.x < 1)
     return fmt::format("MapConfig {} has numberOfPreBossNodes.x {}; at least 1 path is needed", Name(),
                        numberOfPreBossNodes.x);
   if (numberOfPreBossNodes.y < numberOfPreBossNodes.x)
     return fmt::format("MapConfig {} has numberOfPreBossNodes ({}, {}); y must not be below x", Name(),
                        numberOfPreBossNodes.x, numberOfPreBossNodes.y);
+  if (minNumberOfStartingNodes < 0)
+    return fmt::format("MapConfig {} has minNumberOfStartingNodes {}; it must not be negative", Name(),
+                       minNumberOfStartingNodes);
   // One column would put the boss of an odd width at column 1, outside the grid.
   if (GridWidth() < 2) return fmt::format("MapConfig {} has a grid width of {}; at least 2 is needed", Name(), GridWidth());
+  if (GridWidth() > kMaxGridWidth)
+    return fmt::format("MapConfig {} has a grid width of {} (the larger of numberOfPreBossNodes.y and "
+                       "minNumberOfStartingNodes); at most {} is allowed",
+                       Name(), GridWidth(), kMaxGridWidth);
   for (int i = 0; i < layerCount; ++i) {
     const BlueprintLayerObject* table = layers[static_cast<size_t>(i)].blueprintLayerObject.Get();
     if (!table) return fmt::format("MapConfig {} layer {} has no blueprint table", Name(), i);

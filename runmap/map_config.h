@@ -28,12 +28,19 @@ class MapConfig : public DataAsset {
   // One entry per layer, from layer 0 (start) to the last layer (boss).
   std::vector<MapLayer> layers;
 
+  // Bounds of a config, so that generation stays small (a map of tens of nodes is the
+  // intent; these leave a wide margin).
+  static constexpr int kMaxGridWidth = 64;
+  static constexpr int kMaxLayers = 1000;
+
   // Columns of every layer: the larger of numberOfPreBossNodes.y and minNumberOfStartingNodes.
   int GridWidth() const;
 
-  // Why no playable map can be generated from this config (fewer than four layers, a layer
-  // without a table or with an empty one, numberOfPreBossNodes.x below 1 or above .y, a grid
-  // narrower than two columns), or an empty string when a map can be generated.
+  // Why no playable map can be generated from this config (fewer than four layers or more
+  // than kMaxLayers, a layer without a table or with an empty one, numberOfPreBossNodes.x
+  // below 1 or above .y, minNumberOfStartingNodes below 0, a grid narrower than two columns
+  // or wider than kMaxGridWidth), or an empty string when a map can be generated. The
+  // generator refuses such a config and `yggrun validate` reports it.
   std::string RunProblem() const;
 };
 

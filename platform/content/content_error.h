@@ -10,6 +10,9 @@ struct ContentError {
   std::string file;     // file name as given to the loader
   std::string path;     // JSON pointer of the bad value, or "line:column" for malformed JSON
   std::string message;  // what is wrong and what was expected
+  // A reference to an asset, template or scene that no file declares: when a file failed
+  // to load, such errors are likely to follow from it and are folded under it.
+  bool missingReference = false;
 };
 
 // "file: path: message".

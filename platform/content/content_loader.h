@@ -12,8 +12,14 @@
 // "scale", "components": [{"kind": "TimerComponent", "enabled": true, <fields>...}],
 // "children": [<object>, ...]} or {"template": "Enemy", "name", "position", ...} for a copy
 // of a template. References between objects are paths from the tree's root ("Room/Path1").
+//
+// Hostile or careless content is refused with an error, never a crash, in time about linear
+// in its size: a file nests arrays and objects at most kMaxJsonDepth deep, an object tree
+// (templates copied into it included) is at most kMaxObjectDepth objects deep, and one load
+// builds at most kMaxObjects objects (every template copy counted).
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,24 +39,49 @@ struct ContentStats {
   int objects = 0;  // objects built for templates and for checking scenes
 };
 
+// Where an asset was declared, for checks made after loading.
+struct ContentOrigin {
+  std::string file;
+  std::string path;
+};
+
 class ContentLoader {
  public:
+  static constexpr int kMaxJsonDepth = 256;
+  static constexpr int kMaxObjectDepth = 100;
+  static constexpr long long kMaxObjects = 1'000'000;
+
   explicit ContentLoader(Engine& engine);
   ~ContentLoader();
   ContentLoader(const ContentLoader&) = delete;
   ContentLoader& operator=(const ContentLoader&) = delete;
 
-  // Loads every .json file under `folder`, in path order. Returns the errors (none when clean).
+  // Loads every .json file under `folder` (links to files followed, links to folders not), in
+  // path order, naming files by their path in the folder. Returns the errors (none when clean);
+  // entries skipped that may be meant (hidden files and folders, links to folders) are warnings.
   ContentErrors LoadFolder(const std::filesystem::path& folder);
   // Loads documents given as (file name, text), as LoadFolder does with files.
   ContentErrors LoadTexts(const std::vector<std::pair<std::string, std::string>>& files);
 
+  // Lowers (or raises) the objects one load may build, kMaxObjects by default.
+  void SetObjectLimit(long long limit) { objectLimit_ = limit; }
+
   const ContentStats& Stats() const { return stats_; }
+  // What was skipped without being an error, such as hidden files.
+  const ContentErrors& Warnings() const { return warnings_; }
+  // The file and JSON path that declared asset `id`, or nullptr.
+  const ContentOrigin* OriginOf(const std::string& id) const;
 
  private:
   struct State;
+  // Loads `files` after `early`, errors found before parsing (unreadable files and folders).
+  ContentErrors Load(const std::vector<std::pair<std::string, std::string>>& files, ContentErrors early);
+
   Engine& engine_;
   ContentStats stats_;
+  ContentErrors warnings_;
+  long long objectLimit_ = kMaxObjects;
+  std::map<std::string, ContentOrigin, std::less<>> origins_;
 };
 
 }  // namespace yg

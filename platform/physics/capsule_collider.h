@@ -18,7 +18,7 @@ class CapsuleCollider : public Collider {
   template <typename K>
   static void Describe(K& k) {
     k.template Base<Collider>();
-    k.Field("radius", &CapsuleCollider::radius);
+    k.Field("radius", &CapsuleCollider::radius).Above(0);
     k.Field("height", &CapsuleCollider::height);
     k.Field("direction", &CapsuleCollider::direction);
   }

@@ -15,7 +15,7 @@ class SphereCollider : public Collider {
   template <typename K>
   static void Describe(K& k) {
     k.template Base<Collider>();
-    k.Field("radius", &SphereCollider::radius);
+    k.Field("radius", &SphereCollider::radius).Above(0);
   }
 };
 

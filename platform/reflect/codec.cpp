@@ -5,17 +5,60 @@
 namespace yg {
 
 // ---------------------------------------------------------------------------
+// Numbers
+
+namespace detail {
+
+bool ReadInt(int& out, const Json& j, LoadContext& ctx) {
+  static constexpr int64_t kMin = std::numeric_limits<int>::min();
+  static constexpr int64_t kMax = std::numeric_limits<int>::max();
+  const auto outOfRange = [&ctx](const std::string& value) {
+    ctx.Error(fmt::format("integer {} is out of range ({} to {})", value, kMin, kMax));
+    return false;
+  };
+  if (j.is_number_unsigned()) {
+    const uint64_t v = j.get<uint64_t>();
+    if (v > static_cast<uint64_t>(kMax)) return outOfRange(std::to_string(v));
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number_integer()) {
+    const int64_t v = j.get<int64_t>();
+    if (v < kMin || v > kMax) return outOfRange(std::to_string(v));
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+    const double v = j.get<double>();
+    if (v < static_cast<double>(kMin) || v > static_cast<double>(kMax)) return outOfRange(fmt::format("{}", v));
+    out = static_cast<int>(v);
+    return true;
+  }
+  return ctx.Expect(false, "an integer", j);
+}
+
+bool ReadFloat(float& out, const Json& j, LoadContext& ctx) {
+  if (!ctx.Expect(j.is_number(), "a number", j)) return false;
+  const double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+    ctx.Error(fmt::format("number {} is beyond the range of a float (about -3.4e38 to 3.4e38)", v));
+    return false;
+  }
+  out = static_cast<float>(v);
+  return true;
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------
 // Curves and scene references
 
 void Codec<EasingCurve>::Read(EasingCurve& out, const Json& j, LoadContext& ctx) {
   auto fourNumbers = [&](const Json& v, float (&f)[4]) {
     if (!ctx.Expect(v.is_array() && v.size() == 4, "[t0, v0, t1, v1]", v)) return false;
     for (size_t i = 0; i < 4; ++i) {
-      if (!v[i].is_number()) {
-        LoadContext::Scope s(ctx, i);
-        return ctx.Expect(false, "a number", v[i]);
-      }
-      f[i] = v[i].get<float>();
+      LoadContext::Scope s(ctx, i);
+      if (!detail::ReadFloat(f[i], v[i], ctx)) return false;
     }
     return true;
   };
@@ -43,12 +86,8 @@ void Codec<EasingCurve>::Read(EasingCurve& out, const Json& j, LoadContext& ctx)
       return;
     float f[4] = {0, 0, 0, 0};
     for (size_t n = 0; n < k.size(); ++n) {
-      if (!k[n].is_number()) {
-        LoadContext::Scope s2(ctx, n);
-        ctx.Expect(false, "a number", k[n]);
-        return;
-      }
-      f[n] = k[n].get<float>();
+      LoadContext::Scope s2(ctx, n);
+      if (!detail::ReadFloat(f[n], k[n], ctx)) return;
     }
     parsed.push_back({f[0], f[1], f[2], f[3]});
   }
@@ -63,17 +102,29 @@ Json Codec<EasingCurve>::Write(const EasingCurve& c, WriteContext&) {
 
 void Codec<SceneReference>::Read(SceneReference& out, const Json& j, LoadContext& ctx) {
   if (j.is_string()) {
+    if (j.get<std::string>().empty()) {
+      ctx.Error("an empty scene name; write a scene's name, or null for none");
+      return;
+    }
     out = SceneReference{j.get<std::string>(), "", -1};
+    ctx.NameScene(out.name);
     return;
   }
   if (!ctx.Expect(j.is_object(), "a scene name or {\"name\", \"path\", \"buildIndex\"}", j)) return;
+  SceneReference read{"", "", -1};
   for (auto it = j.begin(); it != j.end(); ++it) {
     LoadContext::Scope s(ctx, it.key());
-    if (it.key() == "name") Codec<std::string>::Read(out.name, it.value(), ctx);
-    else if (it.key() == "path") Codec<std::string>::Read(out.path, it.value(), ctx);
-    else if (it.key() == "buildIndex") Codec<int>::Read(out.buildIndex, it.value(), ctx);
+    if (it.key() == "name") Codec<std::string>::Read(read.name, it.value(), ctx);
+    else if (it.key() == "path") Codec<std::string>::Read(read.path, it.value(), ctx);
+    else if (it.key() == "buildIndex") Codec<int>::Read(read.buildIndex, it.value(), ctx);
     else ctx.Error("unknown field \"" + it.key() + "\" of a scene reference");
   }
+  if (read.name.empty()) {
+    ctx.Error("a scene reference needs \"name\", a non-empty scene name");
+    return;
+  }
+  out = std::move(read);
+  ctx.NameScene(out.name);
 }
 
 Json Codec<SceneReference>::Write(const SceneReference& s, WriteContext&) {
@@ -103,7 +154,7 @@ DataAsset* ResolveAsset(const Json& j, LoadContext& ctx, const std::function<boo
   const std::string id = j.get<std::string>();
   DataAsset* asset = ctx.FindAsset(id);
   if (!asset) {
-    ctx.Error("no asset with id \"" + id + "\"");
+    ctx.Missing("no asset with id \"" + id + "\"");
     return nullptr;
   }
   if (!matches(*asset)) {
@@ -130,9 +181,12 @@ Component* ResolveComponent(const Json& j, LoadContext& ctx, const std::type_inf
         if (!ctx.Expect(it.value().is_string(), "a component kind", it.value())) return nullptr;
         kindName = it.value().get<std::string>();
       } else if (it.key() == "index") {
-        if (!ctx.Expect(it.value().is_number_integer() && it.value().get<int>() >= 0, "an index from 0", it.value()))
+        if (!ctx.Expect(it.value().is_number_integer(), "an index from 0", it.value())) return nullptr;
+        if (!ReadInt(index, it.value(), ctx)) return nullptr;
+        if (index < 0) {
+          ctx.Error(fmt::format("index {} is negative; indexes count from 0", index));
           return nullptr;
-        index = it.value().get<int>();
+        }
       } else {
         ctx.Error("unknown field \"" + it.key() + "\" of a component reference");
         return nullptr;
@@ -200,6 +254,7 @@ void ReadRecord(void* record, const KindDesc& kind, const Json& j, LoadContext& 
       continue;
     }
     field->read(record, it.value(), ctx);
+    CheckFieldRange(*field, record, ctx);
   }
 }
 
@@ -323,12 +378,24 @@ void ReadConnections(std::vector<Connection>& out, ArgKind payload, const Json& 
       LoadContext::Scope s2(ctx, "arg");
       switch (chosen->arg) {
         case ArgKind::Bool: connection.constant = arg->get<bool>(); break;
-        case ArgKind::Int: connection.constant = arg->get<int>(); break;
-        case ArgKind::Float: connection.constant = arg->get<float>(); break;
+        case ArgKind::Int: {
+          int value = 0;
+          if (!ReadInt(value, *arg, ctx)) continue;
+          connection.constant = value;
+          break;
+        }
+        case ArgKind::Float: {
+          float value = 0;
+          if (!ReadFloat(value, *arg, ctx)) continue;
+          connection.constant = value;
+          break;
+        }
         case ArgKind::String: connection.constant = arg->get<std::string>(); break;
         case ArgKind::Enum:
           if (arg->is_number_integer()) {
-            connection.constant = arg->get<int>();
+            int value = 0;
+            if (!ReadInt(value, *arg, ctx)) continue;
+            connection.constant = value;
           } else {
             // Enum names are checked when the operation's enum has names registered with its kind.
             ctx.Error("write enum arguments of connections as numbers");

@@ -6,6 +6,7 @@
 //   Codec<V>::Remap(V& value, const ReferenceMap& map)           after a template copy
 //   Codec<V>::TypeName(const TypeRegistry&) -> std::string
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -39,33 +40,23 @@ struct Codec<bool> {
   static std::string TypeName(const TypeRegistry&) { return "bool"; }
 };
 
+namespace detail {
+// An int from an integer or a whole number; reports values beyond an int's range with the value.
+bool ReadInt(int& out, const Json& j, LoadContext& ctx);
+// A float from any number; reports values beyond a float's range (they would become infinite).
+bool ReadFloat(float& out, const Json& j, LoadContext& ctx);
+}  // namespace detail
+
 template <>
 struct Codec<int> {
-  static void Read(int& out, const Json& j, LoadContext& ctx) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-      if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
-                                 : (j.get<int64_t>() < std::numeric_limits<int>::min() ||
-                                    j.get<int64_t>() > std::numeric_limits<int>::max())) {
-        ctx.Error("integer out of range");
-        return;
-      }
-      out = static_cast<int>(j.get<int64_t>());
-    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() &&
-               std::fabs(j.get<double>()) <= std::numeric_limits<int>::max()) {
-      out = static_cast<int>(j.get<double>());
-    } else {
-      ctx.Expect(false, "an integer", j);
-    }
-  }
+  static void Read(int& out, const Json& j, LoadContext& ctx) { detail::ReadInt(out, j, ctx); }
   static Json Write(int v, WriteContext&) { return v; }
   static std::string TypeName(const TypeRegistry&) { return "int"; }
 };
 
 template <>
 struct Codec<float> {
-  static void Read(float& out, const Json& j, LoadContext& ctx) {
-    if (ctx.Expect(j.is_number(), "a number", j)) out = j.get<float>();
-  }
+  static void Read(float& out, const Json& j, LoadContext& ctx) { detail::ReadFloat(out, j, ctx); }
   static Json Write(float v, WriteContext&) { return v; }
   static std::string TypeName(const TypeRegistry&) { return "float"; }
 };
@@ -97,7 +88,21 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
       }
     }
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+      int number = 0;
+      if (!detail::ReadInt(number, j, ctx)) return;
+      if constexpr (NamedEnum<E>) {
+        std::string values;
+        for (const EnumValue& v : EnumNames(E{})) {
+          if (v.value == number) {
+            out = static_cast<E>(number);
+            return;
+          }
+          values += (values.empty() ? "" : ", ") + std::string(v.name) + " " + std::to_string(v.value);
+        }
+        ctx.Error("no value " + std::to_string(number) + " (expected one of " + values + ")");
+        return;
+      }
+      out = static_cast<E>(number);
       return;
     }
     ctx.Expect(false, NamedEnum<E> ? "a value name or a number" : "a number", j);
@@ -124,12 +129,8 @@ bool ReadNumbers(float (&out)[N], const Json& j, const char* const (&keys)[N], s
       return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) {
-        LoadContext::Scope s(ctx, i);
-        ctx.Expect(false, "a number", j[i]);
-        return false;
-      }
-      out[i] = j[i].get<float>();
+      LoadContext::Scope s(ctx, i);
+      if (!ReadFloat(out[i], j[i], ctx)) return false;
     }
     return true;
   }
@@ -142,13 +143,28 @@ bool ReadNumbers(float (&out)[N], const Json& j, const char* const (&keys)[N], s
         ctx.Error("unknown component \"" + it.key() + "\"");
         return false;
       }
-      if (!ctx.Expect(it.value().is_number(), "a number", it.value())) return false;
-      out[k] = it.value().get<float>();
+      if (!ReadFloat(out[k], it.value(), ctx)) return false;
     }
     return true;
   }
   ctx.Expect(false, what, j);
   return false;
+}
+
+// Reads exactly N ints from an array, naming the element at fault.
+template <size_t N>
+bool ReadInts(int (&out)[N], const Json& j, LoadContext& ctx, std::string_view what) {
+  if (!j.is_array() || j.size() != N) {
+    ctx.Expect(false, what, j);
+    return false;
+  }
+  int read[N];
+  for (size_t i = 0; i < N; ++i) {
+    LoadContext::Scope s(ctx, i);
+    if (!ReadInt(read[i], j[i], ctx)) return false;
+  }
+  std::copy(read, read + N, out);
+  return true;
 }
 }  // namespace detail
 
@@ -188,10 +204,8 @@ struct Codec<Vector4> {
 template <>
 struct Codec<Vector2Int> {
   static void Read(Vector2Int& out, const Json& j, LoadContext& ctx) {
-    if (!ctx.Expect(j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer(),
-                    "an int vector [x, y]", j))
-      return;
-    out = Vector2Int(j[0].get<int>(), j[1].get<int>());
+    int v[2] = {out.x, out.y};
+    if (detail::ReadInts(v, j, ctx, "an int vector [x, y]")) out = Vector2Int(v[0], v[1]);
   }
   static Json Write(const Vector2Int& v, WriteContext&) { return Json::array({v.x, v.y}); }
   static std::string TypeName(const TypeRegistry&) { return "Vector2Int"; }
@@ -200,11 +214,8 @@ struct Codec<Vector2Int> {
 template <>
 struct Codec<Vector3Int> {
   static void Read(Vector3Int& out, const Json& j, LoadContext& ctx) {
-    if (!ctx.Expect(j.is_array() && j.size() == 3 && j[0].is_number_integer() && j[1].is_number_integer() &&
-                        j[2].is_number_integer(),
-                    "an int vector [x, y, z]", j))
-      return;
-    out = Vector3Int(j[0].get<int>(), j[1].get<int>(), j[2].get<int>());
+    int v[3] = {out.x, out.y, out.z};
+    if (detail::ReadInts(v, j, ctx, "an int vector [x, y, z]")) out = Vector3Int(v[0], v[1], v[2]);
   }
   static Json Write(const Vector3Int& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
   static std::string TypeName(const TypeRegistry&) { return "Vector3Int"; }
@@ -396,6 +407,20 @@ struct Codec<ValueRef<T>> {
   static std::string TypeName(const TypeRegistry& types) { return "ValueRef<" + Codec<T>::TypeName(types) + ">"; }
 };
 
+namespace detail {
+// A ValueRef's own constant is checked against its field's range; shared values are not.
+template <typename T>
+  requires(std::is_same_v<T, int> || std::is_same_v<T, float>)
+struct FieldNumber<ValueRef<T>> {
+  static constexpr bool kIs = true;
+  static constexpr bool kIntegral = std::is_same_v<T, int>;
+  static std::optional<double> Of(const ValueRef<T>& v) {
+    if (v.Mode() != ValueRefMode::Constant) return std::nullopt;
+    return static_cast<double>(v.Value());
+  }
+};
+}  // namespace detail
+
 // ---------------------------------------------------------------------------
 // Containers, records and signals
 
@@ -523,6 +548,10 @@ KindBuilder<T>& KindBuilder<T>::Property(std::string name, Get get, Set set) {
       set(t, std::move(value));
     }
   };
+  if constexpr (detail::FieldNumber<V>::kIs) {
+    f.integral = detail::FieldNumber<V>::kIntegral;
+    f.number = [get](const void* self) { return detail::FieldNumber<V>::Of(get(*static_cast<const T*>(self))); };
+  }
   desc_.fields.push_back(std::move(f));
   return *this;
 }
@@ -541,6 +570,10 @@ KindBuilder<T>& KindBuilder<T>::Field(std::string name, V C::*member) {
     return Codec<V, void>::Write(static_cast<const T*>(self)->*member, ctx);
   };
   f.remap = [member](void* self, const ReferenceMap& map) { RemapValue(static_cast<T*>(self)->*member, map); };
+  if constexpr (detail::FieldNumber<V>::kIs) {
+    f.integral = detail::FieldNumber<V>::kIntegral;
+    f.number = [member](const void* self) { return detail::FieldNumber<V>::Of(static_cast<const T*>(self)->*member); };
+  }
   desc_.fields.push_back(std::move(f));
   return *this;
 }

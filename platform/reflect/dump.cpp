@@ -26,7 +26,10 @@ std::string DumpKind(const KindDesc& kind) {
                       kind.category == KindCategory::SceneObject)
                          ? ""
                          : ", abstract");
-  for (const auto& f : kind.fields) out += fmt::format("  {}: {}\n", f.name, f.typeName);
+  for (const auto& f : kind.fields) {
+    const std::string range = RangeText(f);
+    out += fmt::format("  {}: {}{}\n", f.name, f.typeName, range.empty() ? "" : " (" + range + ")");
+  }
   for (const auto& o : kind.operations)
     out += fmt::format("  {}({})\n", o.name, o.arg == ArgKind::None ? "" : std::string(ToString(o.arg)));
   return out;

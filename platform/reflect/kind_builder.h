@@ -7,6 +7,7 @@
 //     k.Op("StartTimer", &TimerComponent::StartTimer);
 //   }
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -122,6 +123,21 @@ class KindBuilder {
     });
   }
 
+  // Bounds the numbers authored for the field declared last (inclusive); checked at load.
+  KindBuilder& Range(double min, double max) {
+    FieldDesc& f = LastNumberField("Range");
+    f.min = min;
+    f.max = max;
+    return *this;
+  }
+  // The field declared last must be above `min` (a speed, a radius: 0 stalls or divides).
+  KindBuilder& Above(double min) {
+    FieldDesc& f = LastNumberField("Above");
+    f.min = min;
+    f.minExclusive = true;
+    return *this;
+  }
+
   KindDesc& Desc() { return desc_; }
   TypeRegistry& Types() { return types_; }
 
@@ -144,8 +160,31 @@ class KindBuilder {
     return *this;
   }
 
+  FieldDesc& LastNumberField(const char* what) {
+    if (desc_.fields.empty() || !desc_.fields.back().number)
+      throw std::logic_error("kind " + desc_.name + ": " + what + " needs a number field declared just before");
+    return desc_.fields.back();
+  }
+
   TypeRegistry& types_;
   KindDesc& desc_;
 };
+
+namespace detail {
+// The number a field of type V holds, for range checks: ints, floats and ValueRef constants.
+template <typename V>
+struct FieldNumber {
+  static constexpr bool kIs = false;
+  static constexpr bool kIntegral = false;
+  static std::optional<double> Of(const V&) { return std::nullopt; }
+};
+template <typename V>
+  requires(std::is_same_v<V, int> || std::is_same_v<V, float>)
+struct FieldNumber<V> {
+  static constexpr bool kIs = true;
+  static constexpr bool kIntegral = std::is_same_v<V, int>;
+  static std::optional<double> Of(const V& v) { return static_cast<double>(v); }
+};
+}  // namespace detail
 
 }  // namespace yg

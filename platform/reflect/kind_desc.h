@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,7 +30,19 @@ struct FieldDesc {
   std::function<void(void* self, const Json& value, LoadContext& ctx)> read;
   std::function<Json(const void* self, WriteContext& ctx)> write;
   std::function<void(void* self, const ReferenceMap& map)> remap;
+  // The field's number once read (an int, a float or the constant of a ValueRef of one), for
+  // the range check; empty for fields of other types and for references to shared values.
+  std::function<std::optional<double>(const void* self)> number;
+  // The range authored numbers must fall in, when the kind declares one (KindBuilder::Range).
+  std::optional<double> min, max;
+  bool minExclusive = false;  // "above min" rather than "at least min"
+  bool integral = false;
 };
+
+// Reports through `ctx` a number of `field` outside its declared range, naming the range.
+void CheckFieldRange(const FieldDesc& field, const void* self, LoadContext& ctx);
+// "0 to 1000000", "above 0", ... or "" for a field without a range.
+std::string RangeText(const FieldDesc& field);
 
 // An operation that authored wiring may call: no argument or one.
 struct OperationDesc {

@@ -26,6 +26,11 @@ class LoadContext {
 
   // Reports a problem with the value at the current path.
   virtual void Error(std::string message) = 0;
+  // Reports a reference to an asset, template or scene that is not there (it may be missing
+  // only because the file declaring it failed to load).
+  virtual void Missing(std::string message) { Error(std::move(message)); }
+  // Notes a scene named by a field, checked against the content's scenes once all are known.
+  virtual void NameScene(const std::string& /*name*/) {}
   // The data asset registered under `id`, or nullptr.
   virtual DataAsset* FindAsset(std::string_view id) = 0;
   // The object at `path` ("Room/Path1/Node2") in the tree being built, or nullptr.
