@@ -32,7 +32,7 @@ class ChangeInt : public HookEffect<SceneObject> {
   int chance = 100;
 
   // StackResult x amount, truncated toward zero.
-  int AppliedAmount() const { return static_cast<int>(StackResult() * static_cast<float>(amount.Value())); }
+  int AppliedAmount() const { return detail::TruncateAmount(StackResult() * static_cast<float>(amount.Value())); }
   void OnAdd() override;
   // With `chance` percent: adds AppliedAmount to the variable, or sets it, by `change`.
   void ApplyEffect() override;

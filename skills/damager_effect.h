@@ -25,9 +25,8 @@ class DamagerEffect : public HookEffect<Damager> {
 
   // appliedCurve(amount) truncated, times StackResult truncated.
   int AppliedAdditionalDamage() const {
-    const auto curve = static_cast<int>(std::trunc(appliedCurve.Evaluate(static_cast<float>(amount.Value()))));
-    const auto strength = static_cast<int>(std::trunc(StackResult()));
-    return curve * strength;
+    const int curve = detail::TruncateAmount(appliedCurve.Evaluate(static_cast<float>(amount.Value())));
+    return curve * detail::TruncateAmount(StackResult());
   }
   // The key of this effect's entry.
   const std::string& Key() {

@@ -28,7 +28,7 @@ class HealthEffect : public HookEffect<Health> {
   ValueRef<int> amount;
 
   // StackResult x amount, truncated toward zero.
-  int AppliedAmount() const { return static_cast<int>(StackResult() * static_cast<float>(amount.Value())); }
+  int AppliedAmount() const { return detail::TruncateAmount(StackResult() * static_cast<float>(amount.Value())); }
   void ApplyEffect() override;
 };
 

@@ -2,6 +2,7 @@
 // HookEffect<T>: an effect that finds what it acts on at run time through a tag.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +18,13 @@
 namespace yg {
 
 namespace detail {
+// `value` truncated toward zero, once float noise is taken off: a value within 1e-4 of a whole
+// number counts as that number (a curve through (4, 4) may evaluate to 3.9999998 at 4).
+inline int TruncateAmount(float value) {
+  const float nearest = std::round(value);
+  if (std::fabs(value - nearest) <= 1e-4f) return static_cast<int>(nearest);
+  return static_cast<int>(std::trunc(value));
+}
 // The first object carrying `tag` in the persistent scene, then in the loaded scenes in order;
 // `scratch` is reused so that a lookup allocates nothing once warmed up.
 SceneObject* FindObjectWithTag(Engine& engine, std::string_view tag, std::vector<SceneObject*>& scratch);
