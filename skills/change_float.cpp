@@ -16,7 +16,24 @@ void ChangeFloat::Describe(KindBuilder<ChangeFloat>& k) {
 
 void ChangeFloat::OnAdd() {
   HookEffect::OnAdd();
-  if (autoApplyOnAdd) ApplyEffect();
+  if (!autoApplyOnAdd) return;
+  auto* target = changedVariable.Get();
+  const float before = target ? target->Value() : float{};
+  ApplyEffect();
+  if (target && change == ChangeType::Add) addedOnAdd_.push_back(target->Value() - before);
+}
+
+void ChangeFloat::OnRemove() {
+  HookEffect::OnRemove();
+  if (addedOnAdd_.empty()) return;
+  const float added = addedOnAdd_.back();
+  addedOnAdd_.pop_back();
+  if (auto* target = changedVariable.Get()) target->SetValue(target->Value() - added);
+}
+
+void ChangeFloat::OnEnabled() {
+  HookEffect::OnEnabled();
+  addedOnAdd_.clear();
 }
 
 void ChangeFloat::ApplyEffect() {

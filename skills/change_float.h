@@ -2,6 +2,7 @@
 // ChangeFloat: an effect that adds to or sets a shared float.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/reactive/shared_value.h"
 #include "platform/reflect/enum_names.h"
@@ -33,9 +34,16 @@ class ChangeFloat : public HookEffect<SceneObject> {
 
   // amount x StackResult.
   float AppliedAmount() const { return amount.Value() * StackResult(); }
+  // The hook effect's OnAdd, then ApplyEffect when autoApplyOnAdd is set. What an Add made
+  // on add is remembered per copy, so that the copy's removal takes back exactly that.
   void OnAdd() override;
+  void OnRemove() override;
+  void OnEnabled() override;
   // With `chance` percent: adds AppliedAmount to the variable, or sets it, by `change`.
   void ApplyEffect() override;
+
+ private:
+  std::vector<float> addedOnAdd_;
 };
 
 }  // namespace yg

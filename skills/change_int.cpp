@@ -16,7 +16,24 @@ void ChangeInt::Describe(KindBuilder<ChangeInt>& k) {
 
 void ChangeInt::OnAdd() {
   HookEffect::OnAdd();
-  if (autoApplyOnAdd) ApplyEffect();
+  if (!autoApplyOnAdd) return;
+  auto* target = variable.Get();
+  const int before = target ? target->Value() : int{};
+  ApplyEffect();
+  if (target && change == ChangeType::Add) addedOnAdd_.push_back(target->Value() - before);
+}
+
+void ChangeInt::OnRemove() {
+  HookEffect::OnRemove();
+  if (addedOnAdd_.empty()) return;
+  const int added = addedOnAdd_.back();
+  addedOnAdd_.pop_back();
+  if (auto* target = variable.Get()) target->SetValue(target->Value() - added);
+}
+
+void ChangeInt::OnEnabled() {
+  HookEffect::OnEnabled();
+  addedOnAdd_.clear();
 }
 
 void ChangeInt::ApplyEffect() {

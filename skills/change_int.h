@@ -2,6 +2,7 @@
 // ChangeInt: an effect that adds to or sets a shared int.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/reactive/shared_value.h"
 #include "platform/reflect/enum_names.h"
@@ -33,9 +34,16 @@ class ChangeInt : public HookEffect<SceneObject> {
 
   // StackResult x amount, truncated toward zero.
   int AppliedAmount() const { return detail::TruncateAmount(StackResult() * static_cast<float>(amount.Value())); }
+  // The hook effect's OnAdd, then ApplyEffect when autoApplyOnAdd is set. What an Add made
+  // on add is remembered per copy, so that the copy's removal takes back exactly that.
   void OnAdd() override;
+  void OnRemove() override;
+  void OnEnabled() override;
   // With `chance` percent: adds AppliedAmount to the variable, or sets it, by `change`.
   void ApplyEffect() override;
+
+ private:
+  std::vector<int> addedOnAdd_;
 };
 
 }  // namespace yg

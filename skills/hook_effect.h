@@ -41,7 +41,8 @@ class HookEffect : public Effect {
   using Effect::Effect;
 
   ValueRef<std::string> tag;
-  Ref<SharedEvent<>> updateEffect;
+  // Any shared event: its payload, if any, is ignored.
+  Ref<SharedEventBase> updateEffect;
   EasingCurve stackCurve = EasingCurve::Linear(0, 0, 1, 1);
   float timeMultiplier = 0.1f;
   float valueMultiplier = 0.2f;
@@ -56,15 +57,15 @@ class HookEffect : public Effect {
 
   // The first copy registers ApplyEffect on updateEffect.
   void OnAdd() override {
-    SharedEvent<>* event = updateEffect.Get();
+    SharedEventBase* event = updateEffect.Get();
     if (!event || stack != 1 || registration_ != 0) return;
     registered_ = event;
-    registration_ = event->Subscribe([this] { ApplyEffect(); });
+    registration_ = event->SubscribeVoid([this] { ApplyEffect(); });
   }
   // The last copy's removal unregisters it.
   void OnRemove() override {
     if (stack > 0 || registration_ == 0) return;
-    if (SharedEvent<>* event = registered_.Get()) event->Unsubscribe(registration_);
+    if (SharedEventBase* event = registered_.Get()) event->UnsubscribeVoid(registration_);
     registered_ = nullptr;
     registration_ = 0;
   }
@@ -119,7 +120,7 @@ class HookEffect : public Effect {
   }
 
  private:
-  Ref<SharedEvent<>> registered_;
+  Ref<SharedEventBase> registered_;
   CallbackId registration_ = 0;
   std::vector<SceneObject*> scratch_;
   Ref<SceneObject> found_;

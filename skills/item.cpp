@@ -6,7 +6,8 @@
 namespace yg {
 
 void Item::Describe(KindBuilder<Item>& k) {
-  k.Field("id", &Item::id);
+  // Authored as "ID" ("id" names the asset); an asset without one is known by its asset id.
+  k.Field("ID", &Item::id);
   k.Field("itemName", &Item::itemName);
   k.Field("description", &Item::description);
   k.Field("icon", &Item::icon);
@@ -27,7 +28,7 @@ std::string LocalizedText(const DataAsset& asset, const std::string& key) {
 std::string Item::ItemName() const { return LocalizedText(*this, itemName); }
 std::string Item::Description() const { return LocalizedText(*this, description); }
 
-bool Item::Equals(const Item* other) const { return other && (other == this || other->id == id); }
+bool Item::Equals(const Item* other) const { return other && (other == this || other->ID() == ID()); }
 
 void Item::OnAdd() {
   for (const Ref<Effect>& e : effects)

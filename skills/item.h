@@ -30,7 +30,8 @@ class Item : public DataAsset, public IIdentifier<std::string> {
   std::string icon;
   std::vector<Ref<Effect>> effects;
 
-  std::string ID() const override { return id; }
+  // `id`, or the asset id when `id` is empty.
+  std::string ID() const override { return id.empty() ? Name() : id; }
   const std::string& Icon() const { return icon; }
   // The name and the description in the current language ("WIP" for an empty key or "[]").
   std::string ItemName() const;

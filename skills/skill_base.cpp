@@ -13,7 +13,8 @@ std::string Localized(const DataAsset& asset, const std::string& key) {
 }  // namespace
 
 void SkillBase::Describe(KindBuilder<SkillBase>& k) {
-  k.Field("id", &SkillBase::id);
+  // Authored as "ID" ("id" names the asset); an asset without one is known by its asset id.
+  k.Field("ID", &SkillBase::id);
   k.Field("icon", &SkillBase::icon);
   k.Field("croppedIcon", &SkillBase::croppedIcon);
   k.Field("skillName", &SkillBase::skillName);
@@ -29,7 +30,7 @@ std::string SkillBase::Description() const { return Localized(*this, description
 
 bool SkillBase::Equals(const SkillBase* other) const {
   if (!other) return false;
-  return other == this || other->id == id;
+  return other == this || other->ID() == ID();
 }
 
 bool SkillBase::HasTag(const SkillAffected& target, const SharedConstant<std::string>* tag) {

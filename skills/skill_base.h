@@ -42,7 +42,8 @@ class SkillBase : public DataAsset, public IIdentifier<std::string> {
   Ref<Template> effect;
   Vector3 offset = Vector3::zero;
 
-  std::string ID() const override { return id; }
+  // `id`, or the asset id when `id` is empty.
+  std::string ID() const override { return id.empty() ? Name() : id; }
   const std::string& Icon() const { return icon; }
   const std::string& CroppedIcon() const { return croppedIcon; }
   // The name and the description in the current language ("WIP" for an empty key or "[]").

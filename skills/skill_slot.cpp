@@ -47,7 +47,7 @@ void SkillSlot::Use() {
     if (SkillAffected* t = target.Get()) equipped->Affect(*t);
   s.timer.Start(equipped->reloadTime);
   SetCooldown(equipped->reloadTime);
-  onUse.Invoke(equipped->id);
+  onUse.Invoke(equipped->ID());
 }
 
 void SkillSlot::Tick() { Tick(tickRate.Value()); }
