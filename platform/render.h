@@ -5,3 +5,4 @@
 #include "platform/render/material.h"
 #include "platform/render/material_property_block.h"
 #include "platform/render/renderer.h"
+#include "platform/render/particle_system.h"

@@ -50,6 +50,9 @@ class StackProperty {
   // the addition stays. Damage effects rely on this to keep their entry (and refresh it) while
   // copies of their item are still held.
   void RemoveAdditional(std::string_view key);
+  // Removes the addition entry `key` whatever the multipliers hold: a source that leaves for
+  // good (the last copy of an item) takes its whole addition with it.
+  void EraseAdditional(std::string_view key);
 
  private:
   static Entries::iterator FindEntry(Entries& entries, std::string_view key);
@@ -121,6 +124,13 @@ inline void StackProperty::RemoveAdditional(std::string_view key) {
   if (FindEntry(multipliers_, key) == multipliers_.end()) return;
   auto it = FindEntry(additionals_, key);
   if (it != additionals_.end()) additionals_.erase(it);
+  RecomputeAdditional();
+}
+
+inline void StackProperty::EraseAdditional(std::string_view key) {
+  auto it = FindEntry(additionals_, key);
+  if (it == additionals_.end()) return;
+  additionals_.erase(it);
   RecomputeAdditional();
 }
 

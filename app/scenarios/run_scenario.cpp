@@ -51,7 +51,8 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
       sink_(std::move(sink)),
       endWatch_(std::make_unique<EndWatch>(*this)),
       battleWatch_(engine, [this](const std::string& line) { Report(line); }),
-      autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }) {
+      autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }),
+      skillAutopilot_(engine, [this](const std::string& line) { Report(line); }) {
   engine_.Log().AddSink(endWatch_.get());
   errors_ = LoadGameContent(engine_, folder);
   GlobalRandom().Seed(options_.seed);
@@ -131,7 +132,10 @@ void RunScenario::Observe() {
     Report("hero died");
     return;
   }
-  if (options_.fight) autopilot_.Act(&heroObject);
+  if (options_.fight) {
+    autopilot_.Act(&heroObject);
+    skillAutopilot_.Act(&heroObject);
+  }
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;
@@ -169,14 +173,18 @@ void RunScenario::Finish() {
   auto* gold = engine_.Assets().Find<SharedValue<int>>("PlayerGold");
   summary_.gold = gold ? gold->Value() : 0;
   summary_.battles = battleWatch_.Counts();
+  summary_.skill = skillAutopilot_.SkillHeld();
+  summary_.items = skillAutopilot_.ItemsCarried();
   const char* outcome = summary_.ended ? "won" : summary_.died ? "died" : "stopped before the end";
   const auto counted = [](int n, const char* one, const char* many, const char* what) {
     return fmt::format("{} {} {}", n, n == 1 ? one : many, what);
   };
-  Report(fmt::format("summary: seed {}, {}, layer {}, {} gold, {}, {}, {}, {} frames", options_.seed, outcome,
-                     summary_.layer, summary_.gold, counted(summary_.battles.enemiesKilled, "enemy", "enemies", "killed"),
+  Report(fmt::format("summary: seed {}, {}, layer {}, {} gold, {}, {}, {}, {} frames, skill {}, items {}",
+                     options_.seed, outcome, summary_.layer, summary_.gold,
+                     counted(summary_.battles.enemiesKilled, "enemy", "enemies", "killed"),
                      counted(summary_.levels, "level", "levels", "visited"),
-                     counted(summary_.doors, "door", "doors", "taken"), summary_.frames));
+                     counted(summary_.doors, "door", "doors", "taken"), summary_.frames, summary_.skill,
+                     summary_.items));
 }
 
 }  // namespace yg::scenarios

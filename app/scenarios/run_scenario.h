@@ -19,6 +19,7 @@
 
 #include "app/scenarios/battle_autopilot.h"
 #include "app/scenarios/battle_watch.h"
+#include "app/scenarios/skill_autopilot.h"
 #include "platform/content/content_error.h"
 #include "platform/engine.h"
 #include "platform/reactive/callback_list.h"
@@ -55,6 +56,8 @@ struct RunSummary {
   int doors = 0;           // doors taken
   int frames = 0;
   std::string lastLevel;
+  std::string skill = "none";  // the skill held when the run stopped
+  std::string items = "none";  // the items carried, "Id xCount, ..."
 };
 
 class RunScenario {
@@ -105,6 +108,7 @@ class RunScenario {
   Ref<PathMovement> wired_;
   BattleWatch battleWatch_;
   BattleAutopilot autopilot_;
+  SkillAutopilot skillAutopilot_;
   CallbackId doorSubscription_ = 0;
 };
 

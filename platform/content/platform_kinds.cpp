@@ -3,6 +3,7 @@
 #include "platform/animation.h"
 #include "platform/content/template.h"
 #include "platform/feedback.h"
+#include "platform/localization.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/reactive.h"
@@ -90,6 +91,27 @@ void RegisterPlatformKinds(TypeRegistry& types) {
 
   types.Register<FeedbackStep>("FeedbackStep");
   types.Register<FeedbackPlayer>("FeedbackPlayer");
+  types.Register<PositionFeedback>("PositionFeedback");
+  types.Register<ParticleSystem>("ParticleSystem");
+  types.Register<LocalizationTable>("LocalizationTable", [](KindBuilder<LocalizationTable>& k) {
+    k.Field("language", &LocalizationTable::language);
+    FieldDesc texts;
+    texts.name = "texts";
+    texts.typeName = "Map<string, string>";
+    texts.read = [](void* self, const Json& j, LoadContext& ctx) {
+      if (!ctx.Expect(j.is_object(), "an object of key: text", j)) return;
+      auto* table = static_cast<LocalizationTable*>(self);
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        LoadContext::Scope s(ctx, it.key());
+        std::string text;
+        Codec<std::string>::Read(text, it.value(), ctx);
+        table->Set(it.key(), std::move(text));
+      }
+    };
+    texts.write = [](const void*, WriteContext&) -> Json { return Json::object(); };
+    texts.remap = [](void*, const ReferenceMap&) {};
+    k.Desc().fields.push_back(std::move(texts));
+  });
   types.Register<Material>("Material", [](KindBuilder<Material>& k) {
     // Colour properties by name: {"Color_Top": [r, g, b, a], ...}.
     FieldDesc colors;
@@ -138,6 +160,10 @@ void RegisterPlatformKinds(TypeRegistry& types) {
   RegisterValueKinds<std::string>(types, "string");
   RegisterValueKinds<Vector2>(types, "Vector2");
   RegisterValueKinds<Vector3>(types, "Vector3");
+  types.Register<SharedObjectValue>("SharedValue<SceneObject>", [](KindBuilder<SharedObjectValue>& k) {
+    k.Base<SharedValueBase>();
+    k.Call<SceneObject*>("SetValue", [](SharedObjectValue& v, SceneObject* o) { v.SetValue(o); });
+  });
 
   types.Register<SharedAction>("SharedAction", [](KindBuilder<SharedAction>& k) {
     k.Op("Do", static_cast<void (SharedAction::*)()>(&SharedAction::Do));

@@ -27,6 +27,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/localization/localization.h"
 #include "platform/log/logger.h"
 #include "platform/render/material.h"
 
@@ -52,6 +53,9 @@ class Engine {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   Logger& Log() { return log_; }
+  // Texts by key in the current language, from the localization tables of the content.
+  Localization& Texts() { return texts_; }
+  const Localization& Texts() const { return texts_; }
   AssetRegistry& Assets() { return assets_; }
   // The described kinds: what content can create, wire and save. Holds the platform's own kinds.
   TypeRegistry& Types() { return *types_; }
@@ -169,6 +173,7 @@ class Engine {
   EngineSettings settings_;
   Time time_;
   Logger log_;
+  Localization texts_;
   std::unique_ptr<TypeRegistry> types_;
   std::unique_ptr<PhysicsWorld> physics_;
   RenderSettings render_;

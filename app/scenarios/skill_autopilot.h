@@ -1,0 +1,53 @@
+#pragma once
+// SkillAutopilot: the player's part with skills and items in a headless run. It uses the
+// equipped skill (found in loot) as soon as it has recharged and an enemy is in the slot's
+// reach, keeps every item it gets, and writes run lines for skills used, items gained and
+// lost, and statuses started and ended on the hero and the enemies its skill touches.
+//
+// It reads the hero's SkillSlot (on the hero or a child), RuntimeInventory and Statusable,
+// and the asset "EquippedSkill" (SharedValue<string>); whichever is missing is not played.
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace yg {
+class RuntimeInventory;
+class SkillSlot;
+class Statusable;
+}  // namespace yg
+
+namespace yg::scenarios {
+
+class SkillAutopilot {
+ public:
+  using Report = std::function<void(const std::string&)>;
+  SkillAutopilot(Engine& engine, Report report);
+
+  // Takes this frame's decision; `hero` is the character's object.
+  void Act(SceneObject* hero);
+
+  // The equipped skill's ID, or "none".
+  std::string SkillHeld() const;
+  // The items carried as "Id xCount" joined by ", ", or "none".
+  std::string ItemsCarried() const;
+  int SkillsUsed() const { return skillsUsed_; }
+
+ private:
+  void Watch(Statusable& statusable);
+  void InventoryUpdated();
+
+  Engine& engine_;
+  Report report_;
+  Ref<SkillSlot> slot_;
+  Ref<RuntimeInventory> inventory_;
+  std::vector<Ref<Statusable>> watched_;
+  std::vector<std::pair<std::string, int>> carried_;
+  std::string lastSkill_;
+  int skillsUsed_ = 0;
+};
+
+}  // namespace yg::scenarios

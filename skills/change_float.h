@@ -1,0 +1,49 @@
+#pragma once
+// ChangeFloat: an effect that adds to or sets a shared float.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/reactive/shared_value.h"
+#include "platform/reflect/enum_names.h"
+#include "skills/hook_effect.h"
+
+namespace yg {
+
+template <typename T>
+class KindBuilder;
+
+// Acts on its variable even at stack 0; it never looks its hook up.
+class ChangeFloat : public HookEffect<SceneObject> {
+ public:
+  enum class ChangeType { None = 0, Add = 1, Set = 2 };
+  static constexpr EnumValue kChangeTypeNames[] = {{"None", 0}, {"Add", 1}, {"Set", 2}};
+  friend std::span<const EnumValue> EnumNames(ChangeType) { return kChangeTypeNames; }
+
+  using HookEffect::HookEffect;
+  std::string_view KindName() const override { return "ChangeFloat"; }
+  // Describes its authored fields.
+  static void Describe(KindBuilder<ChangeFloat>& k);
+
+  ValueRef<float> amount;
+  ChangeType change = ChangeType::None;
+  Ref<SharedValue<float>> changedVariable;
+  bool autoApplyOnAdd = false;
+  // Percent.
+  int chance = 100;
+
+  // amount x StackResult.
+  float AppliedAmount() const { return amount.Value() * StackResult(); }
+  // The hook effect's OnAdd, then ApplyEffect when autoApplyOnAdd is set. What an Add made
+  // on add is remembered per copy, so that the copy's removal takes back exactly that.
+  void OnAdd() override;
+  void OnRemove() override;
+  void OnEnabled() override;
+  // With `chance` percent: adds AppliedAmount to the variable, or sets it, by `change`.
+  void ApplyEffect() override;
+
+ private:
+  std::vector<float> addedOnAdd_;
+};
+
+}  // namespace yg

@@ -1,0 +1,51 @@
+#include "skills/timed_skill.h"
+
+#include "platform/engine/engine.h"
+#include "platform/reflect.h"
+
+namespace yg {
+
+void TimedSkill::Describe(KindBuilder<TimedSkill>& k) {
+  k.Base<SkillBase>();
+  k.Field("onUpdate", &TimedSkill::onUpdate);
+  k.Op("TimerTick", &TimedSkill::TimerTick);
+}
+
+void TimedSkill::OnEnabled() {
+  timer_ = Timer();
+  tick_ = 0;
+  subscribed_ = nullptr;
+  running_ = false;
+}
+
+void TimedSkill::TimerTick() {
+  const Engine* engine = GetEngine();
+  timer_.Tick(engine ? engine->GetTime().deltaTime : 0.0f);
+}
+
+void TimedSkill::Begin(float duration) {
+  timer_.Start(duration);
+  timer_.Assign([this] { Unregister(); });
+  if (running_) return;
+  running_ = true;
+  Register();
+}
+
+void TimedSkill::Register() {
+  SharedEvent<>* event = onUpdate.Get();
+  if (!event) {
+    LogWarning(Name() + " has no onUpdate event: its lasting part cannot end");
+    return;
+  }
+  subscribed_ = event;
+  tick_ = event->Subscribe([this] { TimerTick(); });
+}
+
+void TimedSkill::Unregister() {
+  if (SharedEvent<>* event = subscribed_.Get()) event->Unsubscribe(tick_);
+  subscribed_ = nullptr;
+  tick_ = 0;
+  running_ = false;
+}
+
+}  // namespace yg
