@@ -123,8 +123,9 @@ TEST_F(SaveRecoveryTest, AnUnreadableFileLoadsTheBackupAndIsMovedAsideBeforeTheN
     EXPECT_EQ(local.CountStartingWith("PlayerFile.sav.corrupt-"), damaged ? 1 : 0);
     if (damaged) {
       for (const auto& entry : fs::directory_iterator(local.Path()))
-        if (entry.path().filename().string().rfind("PlayerFile.sav.corrupt-", 0) == 0)
+        if (entry.path().filename().string().rfind("PlayerFile.sav.corrupt-", 0) == 0) {
           EXPECT_EQ(TempDataFolder::Read(entry.path()), *damaged) << "the damaged file is kept as it was";
+        }
     }
     SaveFile& again = e.Assets().Create<SaveFile>("Again");
     again.Load();
