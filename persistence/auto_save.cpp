@@ -1,5 +1,6 @@
 #include "persistence/auto_save.h"
 
+#include "platform/app_info/app_info.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -16,11 +17,14 @@ void AutoSave::OnApplicationPause(bool paused) {
 
 void AutoSave::OnApplicationQuit() { SaveNow(); }
 
+// A game run without a data folder (tests, benchmarks, tools) keeps nothing.
 void AutoSave::Load() {
+  if (Application().persistentDataPath.empty()) return;
   if (SaveSystem* system = saveSystem.Get()) system->LoadCurrent();
 }
 
 void AutoSave::SaveNow() {
+  if (Application().persistentDataPath.empty()) return;
   if (SaveSystem* system = saveSystem.Get()) system->SaveCurrent();
 }
 

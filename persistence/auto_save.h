@@ -15,7 +15,8 @@ class KindBuilder;
 // Runs after the ordinary components of its scene (execution order 10). The engine gives the
 // enabled moments of a scene being built in hierarchy order, so the first load waits for the
 // first run, which comes once every component of the scene has been enabled: the Persistables
-// enabled with it are registered by then. Later enables load at once.
+// enabled with it are registered by then. Later enables load at once. Without a persistent data
+// folder (a headless run that keeps nothing) it neither loads nor saves.
 class AutoSave : public Component {
  public:
   static constexpr std::string_view kKindName = "AutoSave";
