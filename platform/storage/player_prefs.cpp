@@ -28,7 +28,9 @@ std::string ParsePlayerPrefs(std::string_view text, std::map<std::string, Player
     const std::string where = "/entries/" + it.key();
     const PrefsJson& v = it.value();
     if (!v.is_object() || v.size() != 1) return where + ": expected {\"int\"|\"float\"|\"string\": value}";
-    const auto& [kind, value] = *v.items().begin();
+    const auto first = v.begin();
+    const std::string& kind = first.key();
+    const PrefsJson& value = first.value();
     if (kind == "int") {
       if (!value.is_number_integer()) return where + "/int: expected an integer";
       const int64_t i = value.get<int64_t>();
