@@ -12,7 +12,11 @@
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_scenario.h"
 #include "platform/engine.h"
+#include "platform/app_info/app_info.h"
 #include "platform/log.h"
+#include "platform/reactive/shared_value.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/player_prefs.h"
 
 namespace yg {
 
@@ -47,7 +51,30 @@ int RunMuster(const DemoOptions& options) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The game's persistent values that a finished run adds to; the auto-save keeps them.
+std::string BankProgress(Engine& engine, const scenarios::RunSummary& summary) {
+  auto* runs = engine.Assets().Find<SharedValue<int>>("RunsPlayed");
+  auto* best = engine.Assets().Find<SharedValue<int>>("BestLayer");
+  auto* gold = engine.Assets().Find<SharedValue<int>>("GoldBanked");
+  if (!runs || !best || !gold) return "progress: the content has no RunsPlayed, BestLayer and GoldBanked values";
+  runs->SetValue(runs->Value() + 1);
+  if (summary.layer > best->Value()) best->SetValue(summary.layer);
+  gold->SetValue(gold->Value() + summary.gold);
+  return "progress: runs played " + std::to_string(runs->Value()) + ", best layer " + std::to_string(best->Value()) +
+         ", gold banked " + std::to_string(gold->Value());
+}
+
 int RunTravel(const DemoOptions& options) {
+  // The application's data folder: the save and the preferences live there.
+  const std::filesystem::path data = ResolveDataFolder(options.dataDir);
+  if (const std::string problem = PrepareDataFolder(data); !problem.empty()) {
+    std::fprintf(stderr, "yggrun demo: %s\n", problem.c_str());
+    return 1;
+  }
+  Application().persistentDataPath = data;
+  if (const std::string problem = Preferences().Open(data / PlayerPrefs::kFileName); !problem.empty())
+    std::fprintf(stderr, "[warning] %s\n", problem.c_str());
+
   Engine engine;
   const std::filesystem::path folder = options.content.empty() ? DefaultContentFolder() : std::filesystem::path(options.content);
   scenarios::RunScenario run(engine, folder, scenarios::RunOptions{options.seed},
@@ -59,8 +86,19 @@ int RunTravel(const DemoOptions& options) {
     return 1;
   }
   const scenarios::RunSummary summary = run.Play();
+  Print(scenarios::FormatRunLine(engine.GetTime().time, BankProgress(engine, summary)) + "\n");
+  // Quitting saves the game (AutoSave) and the preferences.
+  CaptureSink quitLog;
+  {
+    ScopedSink attached(engine.Log(), quitLog);
+    engine.Quit();
+  }
+  const std::string prefsProblem = Preferences().Save();
+  if (!prefsProblem.empty()) std::fprintf(stderr, "yggrun demo: the preferences were not saved: %s\n", prefsProblem.c_str());
+  const bool saved = quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) == 0;
+  if (!saved) std::fprintf(stderr, "yggrun demo: the game was not saved\n");
   // Dying is one way a run ends; only a run cut off by the frame limit is a failure.
-  return std::fflush(stdout) == 0 && (summary.ended || summary.died) ? 0 : 1;
+  return std::fflush(stdout) == 0 && saved && prefsProblem.empty() && (summary.ended || summary.died) ? 0 : 1;
 }
 }  // namespace
 
@@ -74,6 +112,8 @@ void AddDemoCommand(CLI::App& app, int& status) {
       ->check(NotEmptyValue("a seed"));
   CLI::Option* content = demo->add_option("--content", options->content, "Content folder (default: the game's content/)")
                              ->check(NotEmptyValue("a folder"));
+  demo->add_option("--data-dir", options->dataDir, "Data folder of the save (default: YGGRUN_DATA_DIR, $XDG_DATA_HOME/yggrun)")
+      ->check(NotEmptyValue("a folder"));
   CLI::Option* muster = demo->add_flag("--muster", options->muster, "Play the small frame-loop scene built in code instead");
   demo->add_option("--seconds", options->seconds, "Simulated seconds of the muster scene")
       ->capture_default_str()

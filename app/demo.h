@@ -17,13 +17,15 @@ struct DemoOptions {
   std::string content;     // content folder; empty: the game's content/
   bool muster = false;     // play the frame-loop scene built in code instead of a run
   double seconds = 6.0;    // simulated seconds of the muster scene
+  std::string dataDir;     // data folder of the save and preferences; empty: YGGRUN_DATA_DIR, XDG_DATA_HOME
 };
 
 // Runs the demo; engine warnings and errors go to standard error. Returns the exit status.
 int RunDemo(const DemoOptions& options);
 
 // Adds `demo [--seed N] [--content F] [--muster [--seconds S]]` to `app`; when it is chosen,
-// RunDemo's result is stored in `status`.
+// RunDemo's result is stored in `status`. A run loads the save when the game starts and saves
+// when it quits (`--data-dir DIR`), banking the run's progress: runs played, best layer, gold.
 void AddDemoCommand(CLI::App& app, int& status);
 
 }  // namespace yg

@@ -1,6 +1,13 @@
 #include "progression/progression_kinds.h"
 
 #include "platform/reflect.h"
+#include "progression/character.h"
+#include "progression/character_data.h"
+#include "progression/character_data_database.h"
+#include "progression/character_database.h"
+#include "progression/encyclopedia_entry.h"
+#include "progression/encyclopedia_entry_database.h"
+#include "progression/localized_text.h"
 #include "progression/int_loot.h"
 #include "progression/loot_base_asset.h"
 #include "progression/loots_asset.h"
@@ -20,6 +27,15 @@ void RegisterProgressionKinds(TypeRegistry& types) {
   types.Register<LootsAsset>("LootsAsset");
   types.Register<LootsDatabase>("LootsDatabase");
   types.Register<LootsLinker>("LootsLinker");
+
+  // Characters and the encyclopedia: the records the save file keeps.
+  types.Register<LocalizedText>("LocalizedText");
+  types.Register<EncyclopediaEntry>("EncyclopediaEntry");
+  types.Register<EncyclopediaEntryDatabase>("EncyclopediaEntryDatabase");
+  types.Register<Character>("Character");
+  types.Register<CharacterDatabase>("CharacterDatabase");
+  types.Register<CharacterData>("CharacterData");
+  types.Register<CharacterDataDatabase>("CharacterDataDatabase");
 }
 
 }  // namespace yg

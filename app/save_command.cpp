@@ -1,0 +1,64 @@
+#include "app/save_command.h"
+
+#include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "persistence/save_utility.h"
+#include "platform/storage/data_folder.h"
+
+namespace yg {
+
+int RunSaveCommand(const SaveCommandOptions& options, std::ostream& out, std::ostream& err) {
+  std::filesystem::path path = options.file;
+  if (path.empty()) {
+    const std::filesystem::path folder = ResolveDataFolder(options.dataDir);
+    if (folder.empty()) {
+      err << "yggrun save: no data folder: set --data-dir, YGGRUN_DATA_DIR, XDG_DATA_HOME or HOME\n";
+      return 1;
+    }
+    path = folder / "PlayerFile.sav";
+  }
+  SaveData record;
+  if (std::string problem = SaveUtility::ReadFile(path, record); !problem.empty()) {
+    err << "yggrun save: " << path.string() << " cannot be read: " << problem << "\n";
+    return 1;
+  }
+  if (!options.show) {
+    out << path.string() << ": ok, " << record.names.size() << " keys\n";
+    return 0;
+  }
+  nlohmann::ordered_json values = nlohmann::ordered_json::object();
+  for (size_t i = 0; i < record.names.size(); ++i) {
+    const SaveValue value = record.saves[i]->Value();
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, Vector2>) values[record.names[i]] = {v.x, v.y};
+          else if constexpr (std::is_same_v<V, Vector3>) values[record.names[i]] = {v.x, v.y, v.z};
+          else if constexpr (std::is_same_v<V, std::monostate>) values[record.names[i]] = nullptr;
+          else values[record.names[i]] = v;
+        },
+        value);
+  }
+  out << values.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+  return 0;
+}
+
+void AddSaveCommand(CLI::App& app, int& status) {
+  CLI::App* save = app.add_subcommand("save", "Show or check a save file");
+  save->require_subcommand(1);
+  for (const bool show : {true, false}) {
+    auto options = std::make_shared<SaveCommandOptions>();
+    options->show = show;
+    CLI::App* command = show ? save->add_subcommand("show", "Print the save's keys and values as JSON")
+                             : save->add_subcommand("check", "Check that the save can be read");
+    command->add_option("file", options->file, "Save file (default: PlayerFile.sav in the data folder)");
+    command->add_option("--data-dir", options->dataDir, "Data folder (default: YGGRUN_DATA_DIR, $XDG_DATA_HOME/yggrun)");
+    command->callback([options, &status] { status = RunSaveCommand(*options, std::cout, std::cerr); });
+  }
+}
+
+}  // namespace yg

@@ -1,0 +1,42 @@
+#pragma once
+// EncyclopediaEntry: one entry of the encyclopedia, with its notes and the progress that reveals them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/i_identifier.h"
+#include "platform/engine/data_asset.h"
+#include "progression/localized_text.h"
+
+namespace yg {
+
+template <typename T>
+class KindBuilder;
+
+class EncyclopediaEntry : public DataAsset, public IIdentifier<std::string> {
+ public:
+  using DataAsset::DataAsset;
+  std::string_view KindName() const override { return "EncyclopediaEntry"; }
+  static void Describe(KindBuilder<EncyclopediaEntry>& k);
+
+  // Localization key of the title.
+  std::string entryTitle;
+  // The notes, in reveal order.
+  std::vector<LocalizedText> entryTexts;
+  // Accumulated progress.
+  int progress = 0;
+  // Progress per revealed note.
+  int unlockTreshold = 1;
+
+  // "WIP" when the title key is empty or exactly "[]", otherwise the title key.
+  std::string EntryTitle() const;
+  // The entry's key in its database: its title.
+  std::string ID() const override { return EntryTitle(); }
+  const std::vector<LocalizedText>& EntryTexts() const { return entryTexts; }
+  int Progress() const { return progress; }
+  int UnlockTreshold() const { return unlockTreshold; }
+  void AddProgress(int amount) { progress += amount; }
+};
+
+}  // namespace yg
