@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/scenarios/content_folder.h"
 #include "app/scenarios/demo_scene.h"
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_scenario.h"
@@ -31,8 +32,13 @@ int RunMuster(const DemoOptions& options) {
 }
 
 int RunTravel(const DemoOptions& options) {
+  const ContentFolder content = FindContentFolder(options.content);
+  if (!content.Found()) {
+    std::fprintf(stderr, "yggrun demo: %s\n", content.error.c_str());
+    return 1;
+  }
+  const std::filesystem::path& folder = content.path;
   Engine engine;
-  const std::filesystem::path folder = options.content.empty() ? DefaultContentFolder() : std::filesystem::path(options.content);
   scenarios::RunScenario run(engine, folder, scenarios::RunOptions{options.seed},
                              [](double time, std::string_view text) { Print(scenarios::FormatRunLine(time, text) + "\n"); });
   if (!run.Errors().empty()) {

@@ -10,7 +10,8 @@ class App;
 namespace yg {
 
 struct ValidateOptions {
-  std::string folder;  // empty: the game's content folder
+  std::string folder;   // empty: the game's content folder
+  std::string content;  // the same, given as --content
 };
 
 // Exit code 0 when the folder loads cleanly, 1 otherwise.
