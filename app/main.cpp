@@ -11,6 +11,7 @@
 #include "app/kinds_command.h"
 #include "app/manual_command.h"
 #include "app/map_command.h"
+#include "app/simulate.h"
 #include "app/validate.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   yg::AddValidateCommand(app, status);
   yg::AddMapCommand(app, status);
   yg::AddKindsCommand(app, status);
+  yg::AddSimulateCommand(app, status);
   // Last: these two describe the whole command line above.
   yg::AddCompletionCommand(app, status);
   yg::AddManualCommand(app, version, status);
