@@ -1,5 +1,5 @@
 # The two set-up commands of a fresh machine: `make play` and `make test`.
-.PHONY: deps play test bench fuzz clean
+.PHONY: deps play test bench fuzz install package clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,18 @@ test: deps build/test/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build --preset release --target yggrun_bench
 	build/release/yggrun_bench $(BENCH_ARGS)
+
+# The program, its content, bash completion and man page under PREFIX (bin/, share/).
+PREFIX ?= $(HOME)/.local
+install: deps build/release/build.ninja
+	cmake --build --preset release --target yggrun yggrun_docs
+	cmake --install build/release --prefix "$(PREFIX)"
+
+# A Debian package of the same files (prefix /usr) in build/release/.
+package: deps build/release/build.ninja
+	cmake --build --preset release --target yggrun yggrun_docs
+	cd build/release && cpack
+	@ls build/release/yggrun_*.deb
 
 build/fuzz/build.ninja: CMakeLists.txt CMakePresets.json
 	cmake --preset fuzz

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/scenarios/content_folder.h"
 #include "app/scenarios/demo_scene.h"
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_scenario.h"
@@ -65,6 +66,12 @@ std::string BankProgress(Engine& engine, const scenarios::RunSummary& summary) {
 }
 
 int RunTravel(const DemoOptions& options) {
+  const ContentFolder content = FindContentFolder(options.content);
+  if (!content.Found()) {
+    std::fprintf(stderr, "yggrun demo: %s\n", content.error.c_str());
+    return 1;
+  }
+  const std::filesystem::path& folder = content.path;
   // The application's data folder: the save and the preferences live there.
   const std::filesystem::path data = ResolveDataFolder(options.dataDir);
   if (const std::string problem = PrepareDataFolder(data); !problem.empty()) {
@@ -76,7 +83,6 @@ int RunTravel(const DemoOptions& options) {
     std::fprintf(stderr, "[warning] %s\n", problem.c_str());
 
   Engine engine;
-  const std::filesystem::path folder = options.content.empty() ? DefaultContentFolder() : std::filesystem::path(options.content);
   scenarios::RunScenario run(engine, folder, scenarios::RunOptions{options.seed},
                              [](double time, std::string_view text) { Print(scenarios::FormatRunLine(time, text) + "\n"); });
   if (!run.Errors().empty()) {

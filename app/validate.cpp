@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/scenarios/content_folder.h"
 #include "app/scenarios/game_content.h"
 #include "platform/engine.h"
 #include "runmap/map_config.h"
@@ -60,14 +61,24 @@ int ValidateFolder(const std::filesystem::path& folder, std::ostream& out) {
 }
 
 int RunValidate(const ValidateOptions& options) {
-  return ValidateFolder(options.folder.empty() ? DefaultContentFolder() : std::filesystem::path(options.folder),
-                        std::cout);
+  if (!options.folder.empty() && !options.content.empty() && options.folder != options.content) {
+    std::cerr << "yggrun validate: give the folder once (as an argument or with --content)\n";
+    return 1;
+  }
+  const ContentFolder content = FindContentFolder(options.folder.empty() ? options.content : options.folder);
+  if (!content.Found()) {
+    std::cout << content.error << '\n';
+    return 1;
+  }
+  return ValidateFolder(content.path, std::cout);
 }
 
 void AddValidateCommand(CLI::App& app, int& status) {
   CLI::App* validate = app.add_subcommand("validate", "Load a content folder and print its errors");
   auto options = std::make_shared<ValidateOptions>();
   validate->add_option("folder", options->folder, "Content folder (default: the game's content/)")
+      ->check([](const std::string& value) { return value.empty() ? std::string("an empty folder name") : std::string(); });
+  validate->add_option("--content", options->content, "Content folder, as the other commands take it")
       ->check([](const std::string& value) { return value.empty() ? std::string("an empty folder name") : std::string(); });
   validate->callback([options, &status] { status = RunValidate(*options); });
 }

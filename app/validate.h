@@ -19,7 +19,8 @@ class ContentLoader;
 class Engine;
 
 struct ValidateOptions {
-  std::string folder;  // empty: the game's content folder
+  std::string folder;   // empty: the game's content folder
+  std::string content;  // the same, given as --content
 };
 
 // What keeps a run from starting on content that loaded without errors; `folder` names

@@ -1,5 +1,7 @@
 #include "app/scenarios/game_content.h"
 
+#include "app/scenarios/content_folder.h"
+
 #include <ostream>
 
 #include "combat/combat_kinds.h"
@@ -29,11 +31,13 @@ void RegisterGameKinds(TypeRegistry& types) {
 }
 
 std::filesystem::path DefaultContentFolder() {
-#ifdef YG_CONTENT_DIR
-  return YG_CONTENT_DIR;
-#else
+  const std::vector<ContentPlace> places = ContentPlaces();
+  const ContentFolder found = FindContentFolder({}, places);
+  if (found.Found()) return found.path;
+  // None is there: the first place that applies, so that loading it names a path.
+  for (const ContentPlace& place : places)
+    if (!place.path.empty()) return place.path;
   return "content";
-#endif
 }
 
 ContentErrors LoadGameContent(Engine& engine, const std::filesystem::path& folder, ContentStats* stats) {

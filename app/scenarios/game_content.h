@@ -15,7 +15,8 @@ class TypeRegistry;
 // Registers the kinds of every game subsystem (the platform's own are always there).
 void RegisterGameKinds(TypeRegistry& types);
 
-// The game's content folder: the one the build was made from, unless overridden.
+// The game's content folder when none is given: the first of ContentPlaces() that can be read
+// (see content_folder.h; FindContentFolder tells why none can).
 std::filesystem::path DefaultContentFolder();
 
 // Registers the game's kinds and loads `folder` into `engine`. Returns the errors.

@@ -1,0 +1,122 @@
+#include "app/scenarios/simulation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/scenarios/autopilot_policy.h"
+#include "app/scenarios/game_content.h"
+#include "app/scenarios/simulated_run.h"
+#include "platform/engine.h"
+
+namespace yg::scenarios {
+
+std::string ContentDigest(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  // 64-bit FNV-1a over each file's relative path and bytes.
+  uint64_t hash = 1469598103934665603ULL;
+  const auto mix = [&hash](std::string_view bytes) {
+    for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ULL;
+    hash = (hash ^ 0xFF) * 1099511628211ULL;
+  };
+  for (const auto& file : files) {
+    mix(file.lexically_relative(folder).generic_string());
+    std::ifstream in(file, std::ios::binary);
+    mix(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  }
+  return fmt::format("{:016x}", hash);
+}
+
+namespace {
+
+// Loads a folder once, before any worker starts, so that content errors stop the batch at once.
+std::string ContentProblem(const std::filesystem::path& folder) {
+  Engine engine;
+  const ContentErrors errors = LoadGameContent(engine, folder);
+  if (errors.empty()) return {};
+  std::ostringstream text;
+  PrintContentErrors(errors, text);
+  return fmt::format("the content of {} has errors; not starting\n{}", folder.string(), text.str());
+}
+
+std::vector<RunRecord> PlayAll(const SimulationOptions& options, const std::filesystem::path& folder,
+                               const AutopilotPolicy& policy, const std::vector<int>& seeds, int offset, int total) {
+  RunPool pool({options.jobs, options.timeLimitSeconds}, [&folder, &policy](int seed) {
+    RunOptions run(seed);
+    policy.Apply(run);
+    return PlaySimulatedRun(folder, run);
+  });
+  return pool.Run(seeds, [&options, offset, total](int done, int) {
+    if (options.progress) options.progress(offset + done, total);
+  });
+}
+
+}  // namespace
+
+SimulationResult RunSimulation(const SimulationOptions& options) {
+  SimulationResult result;
+  const SimulationPlan& plan = options.plan;
+  if (plan.runs < 1 || plan.shards < 1 || plan.shard < 1 || plan.shard > plan.shards) {
+    result.error = "the runs must be at least 1 and the shard K/M within 1 <= K <= M";
+    return result;
+  }
+  const AutopilotPolicy* policy = FindAutopilotPolicy(options.policy);
+  if (!policy) {
+    std::string names;
+    for (const AutopilotPolicy& p : AutopilotPolicies()) names += (names.empty() ? "" : ", ") + p.name;
+    result.error = fmt::format("no policy \"{}\" (there are: {})", options.policy, names);
+    return result;
+  }
+  if (!options.character.empty()) {
+    // Refused rather than ignored: the run has no characters to choose from yet.
+    result.error = fmt::format("--character {}: the run does not let the player choose a character yet", options.character);
+    return result;
+  }
+  for (const auto* folder : {&options.content, options.compare ? &*options.compare : nullptr}) {
+    if (!folder) continue;
+    result.error = ContentProblem(*folder);
+    if (!result.error.empty()) return result;
+  }
+
+  SimulationReport& report = result.report;
+  report.plan = plan;
+  report.policy = policy->name;
+  report.character = options.character;
+  report.frameTime = RunOptions{}.frameTime;
+  report.first.folder = options.content.string();
+  report.first.digest = ContentDigest(options.content);
+
+  const std::vector<int> seeds = plan.Seeds();
+  const int total = static_cast<int>(seeds.size()) * (options.compare ? 2 : 1);
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<RunRecord> first = PlayAll(options, options.content, *policy, seeds, 0, total);
+  std::vector<RunRecord> second;
+  if (options.compare) {
+    second = PlayAll(options, *options.compare, *policy, seeds, static_cast<int>(seeds.size()), total);
+    report.comparison.emplace();
+    report.comparison->second.folder = options.compare->string();
+    report.comparison->second.digest = ContentDigest(*options.compare);
+    report.AddComparedRuns(first, second);
+  } else {
+    report.AddRuns(first);
+  }
+  SimulationMachine& machine = result.machine;
+  machine.jobs = options.jobs;
+  machine.elapsedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  for (std::size_t i = 0; i < first.size(); ++i) machine.Add(first[i], static_cast<int>(i), report.frameTime);
+  for (std::size_t i = 0; i < second.size(); ++i)
+    machine.Add(second[i], static_cast<int>(first.size() + i), report.frameTime);
+  return result;
+}
+
+}  // namespace yg::scenarios

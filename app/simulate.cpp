@@ -1,0 +1,180 @@
+#include "app/simulate.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/scenarios/autopilot_policy.h"
+#include "app/scenarios/content_folder.h"
+#include "app/scenarios/simulation.h"
+
+namespace yg {
+
+namespace {
+
+struct SimulateOptions {
+  int runs = 1000;
+  int seed = 1;
+  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::string character;
+  std::string content;
+  std::string policy = "careful";
+  std::string compare;
+  std::string shard = "1/1";
+  double timeLimit = 60;
+  bool json = false;
+  std::string out;
+  std::vector<std::string> mergeFiles;
+};
+
+// "K/M" with 1 <= K <= M.
+bool ParseShard(const std::string& text, int& shard, int& shards) {
+  char extra = 0;
+  return std::sscanf(text.c_str(), "%d/%d%c", &shard, &shards, &extra) == 2 && shards >= 1 && shard >= 1 &&
+         shard <= shards;
+}
+
+// "[#####.....] 420/1000 runs, 312.0 runs/s, 2 s left", redrawn in place on a terminal.
+class ProgressBar {
+ public:
+  ProgressBar() : shown_(::isatty(STDERR_FILENO) == 1), started_(std::chrono::steady_clock::now()) {}
+  void Show(int done, int total) {
+    if (!shown_ || total <= 0) return;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    const double rate = elapsed > 0 ? done / elapsed : 0.0;
+    const int width = 30, filled = done * width / total;
+    std::fprintf(stderr, "\r[%s%s] %d/%d runs, %.1f runs/s, %.0f s left ", std::string(filled, '#').c_str(),
+                 std::string(width - filled, '.').c_str(), done, total, rate, rate > 0 ? (total - done) / rate : 0.0);
+    if (done == total) std::fputc('\n', stderr);
+    std::fflush(stderr);
+  }
+
+ private:
+  bool shown_;
+  std::chrono::steady_clock::time_point started_;
+};
+
+// Writes the report to --out or standard output; false (with a message) when it cannot.
+bool Emit(const std::string& text, const std::string& out, const char* command) {
+  if (out.empty()) {
+    std::cout << text;
+    return static_cast<bool>(std::cout.flush());
+  }
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) std::cerr << "yggrun " << command << ": cannot write " << out << '\n';
+  return static_cast<bool>(file);
+}
+
+int RunSimulate(const SimulateOptions& o) {
+  scenarios::SimulationOptions options;
+  if (!ParseShard(o.shard, options.plan.shard, options.plan.shards)) {
+    std::cerr << "yggrun simulate: --shard " << o.shard << ": expected K/M with 1 <= K <= M\n";
+    return 1;
+  }
+  options.plan.firstSeed = o.seed;
+  options.plan.runs = o.runs;
+  options.jobs = o.jobs;
+  options.timeLimitSeconds = o.timeLimit;
+  options.policy = o.policy;
+  options.character = o.character;
+  const ContentFolder content = FindContentFolder(o.content);
+  if (!content.Found()) {
+    std::cerr << "yggrun simulate: " << content.error << '\n';
+    return 1;
+  }
+  options.content = content.path;
+  if (!o.compare.empty()) {
+    const ContentFolder compare = FindContentFolder(o.compare);
+    if (!compare.Found()) {
+      std::cerr << "yggrun simulate: --compare: " << compare.error << '\n';
+      return 1;
+    }
+    options.compare = compare.path;
+  }
+  auto bar = std::make_shared<ProgressBar>();
+  options.progress = [bar](int done, int total) { bar->Show(done, total); };
+  const scenarios::SimulationResult result = scenarios::RunSimulation(options);
+  if (!result.error.empty()) {
+    std::cerr << "yggrun simulate: " << result.error << '\n';
+    return 1;
+  }
+  const std::string text = o.json ? scenarios::ToJson(result.report).dump(2) + "\n"
+                                  : scenarios::FormatSimulationReport(result.report, &result.machine);
+  if (!Emit(text, o.out, "simulate")) return 1;
+  // Runs that crashed or were cut are in the report; the exit code says there were some.
+  const bool failed = !result.report.first.failures.empty() ||
+                      (result.report.comparison && !result.report.comparison->second.failures.empty());
+  return failed ? 1 : 0;
+}
+
+int RunMerge(const SimulateOptions& o) {
+  std::vector<scenarios::SimulationReport> shards;
+  for (const std::string& name : o.mergeFiles) {
+    std::ifstream file(name, std::ios::binary);
+    if (!file) {
+      std::cerr << "yggrun simulate merge: cannot read " << name << '\n';
+      return 1;
+    }
+    try {
+      shards.push_back(scenarios::SimulationReportFromJson(nlohmann::json::parse(file)));
+    } catch (const std::exception& e) {
+      std::cerr << "yggrun simulate merge: " << name << ": " << e.what() << '\n';
+      return 1;
+    }
+  }
+  scenarios::SimulationReport merged;
+  const std::string error = scenarios::MergeSimulationReports(std::move(shards), merged);
+  if (!error.empty()) {
+    std::cerr << "yggrun simulate merge: " << error << '\n';
+    return 1;
+  }
+  const std::string text =
+      o.json ? scenarios::ToJson(merged).dump(2) + "\n" : scenarios::FormatSimulationReport(merged, nullptr);
+  return Emit(text, o.out, "simulate merge") ? 0 : 1;
+}
+
+}  // namespace
+
+void AddSimulateCommand(CLI::App& app, int& status) {
+  CLI::App* simulate = app.add_subcommand("simulate", "Play many runs headless with the autopilot and report how they went");
+  auto o = std::make_shared<SimulateOptions>();
+  std::vector<std::string> policies;
+  for (const auto& p : scenarios::AutopilotPolicies()) policies.push_back(p.name);
+  simulate->add_option("--runs", o->runs, "Runs to play (seeds S .. S+N-1)")->capture_default_str()->check(CLI::Range(1, 100000000));
+  simulate->add_option("--seed", o->seed, "First seed")->capture_default_str();
+  simulate->add_option("--jobs", o->jobs, "Worker processes (default: the number of cores)")->check(CLI::Range(1, 1024));
+  simulate->add_option("--character", o->character, "Starting character (default: the content's)");
+  simulate->add_option("--content", o->content, "Content folder (default: the game's content)");
+  simulate->add_option("--policy", o->policy, "Autopilot policy")->capture_default_str()->check(CLI::IsMember(policies));
+  simulate->add_option("--compare", o->compare, "Play the same seeds on a second content folder and compare");
+  simulate->add_option("--shard", o->shard, "Play the K-th of M slices of the seeds (K/M)")->capture_default_str();
+  simulate->add_option("--time-limit", o->timeLimit, "Wall-clock seconds a run may take before it is cut")
+      ->capture_default_str()
+      ->check(CLI::Range(0.01, 86400.0));
+  simulate->add_flag("--json", o->json, "Print the report as JSON (for tools, and for merge)");
+  simulate->add_option("--out", o->out, "Write the report to this file instead of standard output");
+
+  CLI::App* merge = simulate->add_subcommand("merge", "Merge the JSON reports of the shards of one plan");
+  merge->add_option("files", o->mergeFiles, "Shard reports (simulate --shard K/M --json)")->required();
+  merge->add_flag("--json", o->json, "Print the merged report as JSON");
+  merge->add_option("--out", o->out, "Write the merged report to this file");
+  merge->callback([o, &status] { status = RunMerge(*o); });
+  simulate->callback([o, merge, &status] {
+    if (!merge->parsed()) status = RunSimulate(*o);
+  });
+}
+
+}  // namespace yg

@@ -1,0 +1,166 @@
+// The simulator on the small battle content of the run tests: the same report whatever the
+// number of workers, shards merging into the whole, merges of the wrong shards refused, a
+// plainly stronger enemy lowering the win rate significantly, the run pool cutting a hanging run
+// and reporting a crashing one, and each run's summary the one a single run of its seed gives.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenarios/run_pool.h"
+#include "app/scenarios/simulated_run.h"
+#include "app/scenarios/simulation.h"
+
+namespace yg::scenarios {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const fs::path kBattleContent = YG_SOURCE_DIR "/tests/content/battle";
+constexpr int kRuns = 6;
+
+SimulationOptions Options(int jobs, int shard = 1, int shards = 1) {
+  SimulationOptions options;
+  options.plan = {1, kRuns, shard, shards};
+  options.jobs = jobs;
+  options.content = kBattleContent;
+  return options;
+}
+
+std::string Json(const SimulationReport& report) { return ToJson(report).dump(1); }
+
+// One play of the whole plan, shared by the tests that read it.
+struct Simulations : ::testing::Test {
+  static void SetUpTestSuite() {
+    whole = new SimulationResult(RunSimulation(Options(1)));
+    ASSERT_EQ(whole->error, "");
+  }
+  static void TearDownTestSuite() { delete whole; }
+  static SimulationResult* whole;
+};
+SimulationResult* Simulations::whole = nullptr;
+
+TEST_F(Simulations, SameReportWhateverTheWorkersAndEachSummaryReplaysItsSeed) {
+  const SimulationResult parallel = RunSimulation(Options(4));
+  ASSERT_EQ(parallel.error, "");
+  EXPECT_EQ(Json(parallel.report), Json(whole->report));
+  const ContentTally& t = whole->report.first;
+  EXPECT_EQ(t.runs, kRuns);
+  EXPECT_EQ(t.finished, kRuns);
+  EXPECT_EQ(t.won, kRuns);  // the battle content is won by the careful autopilot
+  EXPECT_GT(t.goldEarned, 0);
+  EXPECT_GT(t.frames, 0);
+  EXPECT_EQ(t.warnings + t.errors, 0);
+  EXPECT_EQ(whole->machine.jobs, 1);
+  EXPECT_GT(whole->machine.gameSeconds, 0);
+
+  // A worker's run of seed 3 is the run a single process plays for seed 3.
+  RunPool pool({2, 60}, [](int seed) { return PlaySimulatedRun(kBattleContent, RunOptions(seed)); });
+  const std::vector<RunRecord> pooled = pool.Run({3});
+  const RunRecord here = PlaySimulatedRun(kBattleContent, RunOptions(3));
+  EXPECT_THAT(here.summary, HasSubstr("summary: seed 3, won"));
+  EXPECT_EQ(pooled[0].summary, here.summary);
+}
+
+TEST_F(Simulations, ShardsMergeIntoTheWholeAndWrongSetsAreRefused) {
+  std::vector<SimulationReport> shards;
+  for (const int k : {3, 1, 2}) {
+    const SimulationResult shard = RunSimulation(Options(2, k, 3));
+    ASSERT_EQ(shard.error, "");
+    EXPECT_EQ(shard.report.first.runs, 2);
+    // Through JSON, as shards travel between machines.
+    shards.push_back(SimulationReportFromJson(nlohmann::json::parse(ToJson(shard.report).dump())));
+  }
+  SimulationReport merged;
+  ASSERT_EQ(MergeSimulationReports(shards, merged), "");
+  EXPECT_EQ(Json(merged), Json(whole->report));
+
+  SimulationReport refused;
+  EXPECT_THAT(MergeSimulationReports({shards[0], shards[1]}, refused), HasSubstr("shard 2/3 (seeds 3..4) is missing"));
+  EXPECT_THAT(MergeSimulationReports({shards[0], shards[1], shards[2], shards[1]}, refused), HasSubstr("given twice"));
+  SimulationReport other = shards[0];
+  other.plan.runs = 7;
+  EXPECT_THAT(MergeSimulationReports({other, shards[1], shards[2]}, refused), HasSubstr("not of the same plan"));
+  other = shards[0];
+  other.first.digest = "0";
+  EXPECT_THAT(MergeSimulationReports({other, shards[1], shards[2]}, refused), HasSubstr("other content"));
+}
+
+TEST_F(Simulations, StrongerEnemiesLowerTheWinRateSignificantly) {
+  // A copy of the content whose Draugr hits a hundred times harder.
+  const fs::path copy = fs::temp_directory_path() / ("yg_stronger_" + std::to_string(::getpid()));
+  fs::remove_all(copy);
+  fs::copy(kBattleContent, copy, fs::copy_options::recursive);
+  std::ifstream in(copy / "enemies.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  const std::string stronger = std::regex_replace(text.str(), std::regex("\"4 \\+ x\""), "\"400 + x\"");
+  ASSERT_NE(stronger, text.str());
+  std::ofstream(copy / "enemies.json") << stronger;
+
+  SimulationOptions options = Options(4);
+  options.plan.runs = 8;
+  options.compare = copy;
+  const SimulationResult result = RunSimulation(options);
+  fs::remove_all(copy);
+  ASSERT_EQ(result.error, "");
+  ASSERT_TRUE(result.report.comparison);
+  const SimulationComparison& c = *result.report.comparison;
+  EXPECT_EQ(c.second.won, 0);
+  EXPECT_EQ(c.second.died, 8);
+  EXPECT_EQ(c.pairs.firstOnly, 8);
+  EXPECT_TRUE(c.Significant());
+  EXPECT_LT(c.Difference().high, 0.0);
+  EXPECT_LT(c.McNemarP(), 0.01);
+  EXPECT_EQ(c.second.deathsByEnemy.at("Draugr"), 8);
+  EXPECT_THAT(FormatSimulationReport(result.report, nullptr), HasSubstr("significant: the second content lowers"));
+}
+
+TEST(RunPool, AHangingRunIsCutAndACrashingOneReportedWhileTheOthersGoOn) {
+  RunPool pool({3, 0.5}, [](int seed) {
+    if (seed == 2) for (;;) ::pause();
+    if (seed == 3) std::abort();
+    if (seed == 4) throw std::runtime_error("no such level");
+    RunRecord record;
+    record.seed = seed;
+    record.won = seed % 2 == 1;
+    record.frames = seed * 10;
+    return record;
+  });
+  const std::vector<RunRecord> records = pool.Run({1, 2, 3, 4, 5});
+  ASSERT_EQ(records.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(records[i].seed, i + 1);
+  EXPECT_EQ(records[0].status, RunRecord::Status::Finished);
+  EXPECT_EQ(records[0].frames, 10);
+  EXPECT_EQ(records[1].status, RunRecord::Status::TimedOut);
+  EXPECT_THAT(records[1].failure, HasSubstr("killed"));
+  EXPECT_EQ(records[2].status, RunRecord::Status::Crashed);
+  EXPECT_THAT(records[2].failure, HasSubstr("signal 6"));
+  EXPECT_EQ(records[3].status, RunRecord::Status::Crashed);
+  EXPECT_THAT(records[3].failure, HasSubstr("no such level"));
+  EXPECT_EQ(records[4].status, RunRecord::Status::Finished);
+
+  SimulationReport report;
+  report.AddRuns(records);
+  EXPECT_EQ(report.first.finished, 2);
+  ASSERT_EQ(report.first.failures.size(), 3u);
+  EXPECT_EQ(report.first.failures[0].seed, 2);
+  EXPECT_EQ(report.first.failures[0].level, "timed out");
+  EXPECT_THAT(FormatSimulationReport(report, nullptr), HasSubstr("seed 3 crashed: killed by signal 6"));
+}
+
+}  // namespace
+}  // namespace yg::scenarios
