@@ -65,6 +65,10 @@ class Canvas : public Component {
   Rect CanvasRect() const;
   Vector2 ScreenToCanvas(Vector2 screen) const { return screen / ScaleFactor(); }
   Vector2 CanvasToScreen(Vector2 canvas) const { return canvas * ScaleFactor(); }
+  Rect CanvasToScreen(const Rect& r) const {
+    const float f = ScaleFactor();
+    return {r.x * f, r.y * f, r.width * f, r.height * f};
+  }
   // The camera events on this canvas report.
   Camera* EventCamera() const;
   // A Canvas on an object below another Canvas.

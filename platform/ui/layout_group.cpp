@@ -16,14 +16,8 @@ void LayoutGroup::Arrange(const Rect& own) {
   const float innerW = own.width - padding.left - padding.right;
   const float innerH = own.height - padding.top - padding.bottom;
   int count = 0;
-  float fixedTotal = 0;
-  for (const auto& child : self.Children()) {
-    if (!child->ActiveSelf()) continue;
-    auto* rt = child->GetComponent<RectTransform>();
-    if (!rt) continue;
-    ++count;
-    fixedTotal += horizontal ? rt->SizeDelta().x : rt->SizeDelta().y;
-  }
+  for (const auto& child : self.Children())
+    if (child->ActiveSelf() && child->GetComponent<RectTransform>()) ++count;
   if (count == 0) return;
   const float along = horizontal ? innerW : innerH;
   const bool control = horizontal ? childControlWidth : childControlHeight;
@@ -31,7 +25,6 @@ void LayoutGroup::Arrange(const Rect& own) {
   const bool crossControl = horizontal ? childControlHeight : childControlWidth;
   const bool crossExpand = horizontal ? childForceExpandHeight : childForceExpandWidth;
   const float share = (along - spacing * static_cast<float>(count - 1)) / static_cast<float>(count);
-  (void)fixedTotal;
 
   float cursor = 0;  // distance from the start edge (left, or top) inside the padding
   const size_t n = self.ChildCount();
