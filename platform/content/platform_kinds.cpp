@@ -4,6 +4,8 @@
 #include "platform/content/template.h"
 #include "platform/feedback.h"
 #include "platform/localization.h"
+#include "platform/input.h"
+#include "platform/ui.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/reactive.h"
@@ -88,11 +90,35 @@ void RegisterPlatformKinds(TypeRegistry& types) {
   types.Register<Animator>("Animator");
 
   types.Register<Renderer>("Renderer");
+  types.Register<SpriteRenderer>("SpriteRenderer");
+  types.Register<LineRenderer>("LineRenderer");
+  types.Register<ParticleSystem>("ParticleSystem");
+  types.Register<Camera>("Camera");
+
+  // The interface toolkit.
+  types.Register<RectTransform>("RectTransform");
+  types.Register<Canvas>("Canvas");
+  types.Register<CanvasGroup>("CanvasGroup");
+  types.Register<Graphic>("Graphic");
+  types.Register<Image>("Image");
+  types.Register<Text>("Text");
+  types.Register<RectMask>("RectMask");
+  types.Register<Selectable>("Selectable");
+  types.Register<Button>("Button");
+  types.Register<ToggleGroup>("ToggleGroup");
+  types.Register<Toggle>("Toggle");
+  types.Register<Slider>("Slider");
+  types.Register<ScrollRect>("ScrollRect");
+  types.Register<RectOffset>("RectOffset");
+  types.Register<LayoutGroup>("LayoutGroup");
+  types.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  types.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  types.Register<EventSystem>("EventSystem");
+  types.Register<PhysicsRaycaster>("PhysicsRaycaster");
 
   types.Register<FeedbackStep>("FeedbackStep");
   types.Register<FeedbackPlayer>("FeedbackPlayer");
   types.Register<PositionFeedback>("PositionFeedback");
-  types.Register<ParticleSystem>("ParticleSystem");
   types.Register<LocalizationTable>("LocalizationTable", [](KindBuilder<LocalizationTable>& k) {
     k.Field("language", &LocalizationTable::language);
     FieldDesc texts;
@@ -134,6 +160,26 @@ void RegisterPlatformKinds(TypeRegistry& types) {
     };
     colors.remap = [](void*, const ReferenceMap&) {};
     k.Desc().fields.push_back(std::move(colors));
+    // Texture properties by name: {"_MainTex": "hero_diffuse", ...}.
+    FieldDesc textures;
+    textures.name = "textures";
+    textures.typeName = "Map<string, string>";
+    textures.read = [](void* self, const Json& j, LoadContext& ctx) {
+      if (!ctx.Expect(j.is_object(), "an object of property name: texture name", j)) return;
+      auto* m = static_cast<Material*>(self);
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        LoadContext::Scope s(ctx, it.key());
+        if (!ctx.Expect(it.value().is_string(), "a texture name", it.value())) continue;
+        m->SetTexture(it.key(), it.value().get<std::string>());
+      }
+    };
+    textures.write = [](const void* self, WriteContext&) -> Json {
+      Json out = Json::object();
+      for (const auto& [name, t] : static_cast<const Material*>(self)->textures) out[name] = t;
+      return out;
+    };
+    textures.remap = [](void*, const ReferenceMap&) {};
+    k.Desc().fields.push_back(std::move(textures));
   });
 
   types.Register<SharedEventBase>("SharedEventBase", [](KindBuilder<SharedEventBase>& k) {

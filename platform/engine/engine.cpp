@@ -6,7 +6,12 @@
 #include <fmt/format.h>
 
 #include "platform/content/platform_kinds.h"
+#include "platform/feedback/time_scale_service.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/screen.h"
+#include "platform/tween/tween_service.h"
+#include "platform/ui/ui_world.h"
 #include "platform/reflect/type_registry.h"
 
 namespace yg {
@@ -21,8 +26,12 @@ constexpr double kWaitTolerance = 1e-5;
 Engine::Engine(EngineSettings settings)
     : settings_(settings), types_(std::make_unique<TypeRegistry>()),
       physics_(std::make_unique<PhysicsWorld>(*this)),
+      input_(std::make_unique<Input>()), screen_(std::make_unique<Screen>()),
+      ui_(std::make_unique<UiWorld>(*this)), tweens_(std::make_unique<TweenService>()),
+      timeScale_(std::make_unique<TimeScaleService>(time_)),
       assets_(this), scenes_(*this) {
   RegisterPlatformKinds(*types_);
+  input_->SetLogger(&log_);
   time_.fixedDeltaTime = settings.fixedDeltaTime;
   time_.fixedUnscaledDeltaTime = settings.fixedDeltaTime;
   time_.maximumDeltaTime = settings.maximumDeltaTime;
@@ -53,6 +62,8 @@ void Engine::Step(float dt) {
 
   scenes_.Update();
   FlushFirstRuns();
+  input_->BeginFrame();
+  input_->Process();
 
   fixedAccumulator_ += t.deltaTime;
   t.inFixedStep = true;
@@ -67,6 +78,8 @@ void Engine::Step(float dt) {
   FlushFirstRuns();
 
   Walk(frame_, "OnFrame", [](Component& c) { c.OnFrame(); });
+  Guard(nullptr, "tweens", [&] { tweens_->Step(t.deltaTime, t.unscaledDeltaTime); });
+  timeScale_->Step(t.unscaledDeltaTime);
   ResumeRoutines(false);
   Walk(late_, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
   ResumeRoutines(true);

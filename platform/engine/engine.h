@@ -5,11 +5,12 @@
 // One Step(dt), in order:
 //   1. time: deltas, time scale, frame count
 //   2. scene operations: pending loads, activations and unloads
-//   3. first runs of components enabled since the last frame
+//   3. first runs of components enabled since the last frame, then the frame's input: key
+//      states, and the current event system's pointer events
 //   4. fixed steps that fit into the scaled time (OnFixedStep, the physics world's contacts,
 //      then the fixed step hook)
 //   5. first runs of components enabled during the fixed steps
-//   6. OnFrame
+//   6. OnFrame, then tweens and the time-scale change advance
 //   7. routines waiting on seconds, a frame, an operation or another routine
 //   8. OnLateFrame
 //   9. routines waiting for the end of the frame
@@ -35,6 +36,11 @@ namespace yg {
 
 class TypeRegistry;
 class PhysicsWorld;
+class Input;
+class Screen;
+class UiWorld;
+class TweenService;
+class TimeScaleService;
 
 struct EngineSettings {
   float fixedDeltaTime = 0.02f;
@@ -65,6 +71,16 @@ class Engine {
   // The physics world: colliders, contacts (stepped in each fixed step) and queries.
   PhysicsWorld& Physics() { return *physics_; }
   const PhysicsWorld& Physics() const { return *physics_; }
+  // Raw keys and pointer reports from the front end, read during the frame.
+  Input& GetInput() { return *input_; }
+  // Screen size, DPI and the enabled cameras.
+  Screen& GetScreen() { return *screen_; }
+  const Screen& GetScreen() const { return *screen_; }
+  // Canvases, raycasters and event systems.
+  UiWorld& Ui() { return *ui_; }
+  TweenService& Tweens() { return *tweens_; }
+  // The feedback library's time-scale change.
+  TimeScaleService& TimeScale() { return *timeScale_; }
 
   // Advances one frame of `dt` real seconds.
   void Step(float dt);
@@ -176,6 +192,11 @@ class Engine {
   Localization texts_;
   std::unique_ptr<TypeRegistry> types_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Screen> screen_;
+  std::unique_ptr<UiWorld> ui_;
+  std::unique_ptr<TweenService> tweens_;
+  std::unique_ptr<TimeScaleService> timeScale_;
   RenderSettings render_;
   AssetRegistry assets_;
   SceneManager scenes_;

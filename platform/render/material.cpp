@@ -23,4 +23,19 @@ bool Material::HasColor(std::string_view name) const {
   return false;
 }
 
+void Material::SetTexture(std::string_view name, std::string_view texture) {
+  for (auto& [n, t] : textures)
+    if (n == name) {
+      t = std::string(texture);
+      return;
+    }
+  textures.emplace_back(std::string(name), std::string(texture));
+}
+
+std::string_view Material::GetTexture(std::string_view name) const {
+  for (const auto& [n, t] : textures)
+    if (n == name) return t;
+  return {};
+}
+
 }  // namespace yg

@@ -1,5 +1,5 @@
 #pragma once
-// Materials: data assets holding named colour properties that renderers read.
+// Materials: data assets holding named colour and texture properties that renderers read.
 
 #include <string>
 #include <utility>
@@ -21,8 +21,15 @@ class Material : public DataAsset {
   Color GetColor(std::string_view name) const;
   bool HasColor(std::string_view name) const;
 
+  // Sets (or adds) the texture property `name` to the texture named `texture`.
+  void SetTexture(std::string_view name, std::string_view texture);
+  // The texture name of property `name`; empty when it was never set.
+  std::string_view GetTexture(std::string_view name) const;
+
   // Authored colours, in order.
   std::vector<std::pair<std::string, Color>> colors;
+  // Authored textures (property name, texture name), in order.
+  std::vector<std::pair<std::string, std::string>> textures;
 };
 
 // Global render settings of the engine: fog and sky.
