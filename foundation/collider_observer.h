@@ -32,6 +32,7 @@ class ColliderObserver<void> : public Component {
   static constexpr EnumValue kModeNames[] = {
       {"None", 0}, {"TriggerEnter", 1}, {"TriggerExit", 2}, {"CollisionEnter", 4}, {"CollisionExit", 8}};
   friend std::span<const EnumValue> EnumNames(Mode) { return kModeNames; }
+  friend constexpr bool IsFlagEnum(Mode) { return true; }
   friend constexpr Mode operator|(Mode a, Mode b) { return static_cast<Mode>(static_cast<int>(a) | static_cast<int>(b)); }
 
   // Layers whose colliders are observed (bit n: layer n). Default: layer 0 only.

@@ -99,6 +99,16 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
           }
           values += (values.empty() ? "" : ", ") + std::string(v.name) + " " + std::to_string(v.value);
         }
+        if constexpr (FlagEnum<E>) {
+          int bits = 0;
+          for (const EnumValue& v : EnumNames(E{})) bits |= v.value;
+          if (number > 0 && (number & ~bits) == 0) {
+            out = static_cast<E>(number);
+            return;
+          }
+          ctx.Error("no value " + std::to_string(number) + " (expected one of " + values + ", or a sum of them)");
+          return;
+        }
         ctx.Error("no value " + std::to_string(number) + " (expected one of " + values + ")");
         return;
       }

@@ -21,4 +21,12 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
   { EnumNames(e) } -> std::convertible_to<std::span<const EnumValue>>;
 };
 
+// An enum whose values are bit flags opts in further with
+//   friend constexpr bool IsFlagEnum(Mode) { return true; }
+// and then also takes any number made of its named bits (TriggerEnter | TriggerExit = 3).
+template <typename E>
+concept FlagEnum = NamedEnum<E> && requires(E e) {
+  { IsFlagEnum(e) } -> std::convertible_to<bool>;
+};
+
 }  // namespace yg

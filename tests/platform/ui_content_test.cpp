@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/content_loader.h"
+#include "platform/reflect.h"
 #include "platform/reactive.h"
 #include "tests/platform/ui_fixture.h"
 
