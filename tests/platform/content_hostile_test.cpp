@@ -258,7 +258,7 @@ TEST_F(ContentFolderScan, LinksAndOddNamesAreReportedNotThrownNorSkippedSilently
   EXPECT_THAT(All(loader_.Warnings()), HasSubstr("folder_link: link to a folder skipped"));
 }
 
-TEST_F(ContentFolderScan, AMissingPathAFileAndAnUnreadableFolderAreToldApart) {
+TEST_F(ContentFolderScan, AMissingPathAndAFileAreToldApartFromAFolder) {
   EXPECT_THAT(All(loader_.LoadFolder(folder_ / "absent")), HasSubstr("absent: no such folder"));
   Write("file.json", "{}");
   EXPECT_THAT(All(loader_.LoadFolder(folder_ / "file.json")), HasSubstr("not a folder"));

@@ -1,0 +1,106 @@
+// `yggrun validate` is clean exactly when a run can start: each case breaks one thing a run
+// needs in a copy of the small playable folder tests/content/run.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/validate.h"
+#include "platform/reflect/load_context.h"
+
+namespace yg {
+namespace {
+
+using ::testing::HasSubstr;
+
+class ValidateRun : public ::testing::Test {
+ protected:
+  ValidateRun() {
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("yg_validate_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::copy(std::filesystem::path(YG_SOURCE_DIR) / "tests/content/run", folder_,
+                          std::filesystem::copy_options::recursive);
+  }
+  ~ValidateRun() override { std::filesystem::remove_all(folder_); }
+
+  // Replaces the value at `pointer` of `file`.
+  void Edit(const std::string& file, const std::string& pointer, const Json& value) {
+    Json doc;
+    std::ifstream(folder_ / file) >> doc;
+    doc[Json::json_pointer(pointer)] = value;
+    std::ofstream(folder_ / file) << doc.dump(1);
+  }
+  std::pair<int, std::string> Validate() {
+    std::ostringstream out;
+    const int status = ValidateFolder(folder_, out);
+    return {status, out.str()};
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(ValidateRun, ThePlayableFolderIsClean) {
+  const auto [status, out] = Validate();
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(out, HasSubstr("no errors"));
+}
+
+TEST_F(ValidateRun, WhatKeepsARunFromStartingIsAnError) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* pointer;
+    Json value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a pre-boss range starting at 0", "map.json", "/assets/7/numberOfPreBossNodes", Json::array({0, 3}),
+       "map.json: /assets/7: the map generator refuses it: MapConfig TestMap has numberOfPreBossNodes.x 0"},
+      {"a pre-boss range up to the int maximum", "map.json", "/assets/7/numberOfPreBossNodes",
+       Json::array({1, 2147483647}), "grid width of 2147483647"},
+      {"a huge minimum of starting nodes", "map.json", "/assets/7/minNumberOfStartingNodes", 1000000,
+       "grid width of 1000000"},
+      {"a negative minimum of starting nodes", "map.json", "/assets/7/minNumberOfStartingNodes", -1,
+       "minNumberOfStartingNodes -1"},
+      {"a blueprint naming no scene that exists", "map.json", "/assets/0/scenes/1", "Nowhere",
+       "map.json: /assets/0/scenes/1: no scene \"Nowhere\" in the content"},
+      {"a blueprint without scenes", "map.json", "/assets/1/scenes", Json::array(),
+       "map.json: /assets/1/scenes: a node blueprint needs at least one scene"},
+      {"a scene loader that never fills its bar", "game.json", "/assets/4/progressSpeed", 0,
+       "game.json: /assets/4/progressSpeed: 0 is out of range for progressSpeed (expected above 0)"},
+      {"a negative blueprint weight", "map.json", "/assets/4/layer/0/chance", -5,
+       "/assets/4/layer/0/chance: -5 is out of range for chance (expected 0 to 1000000)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::copy(std::filesystem::path(YG_SOURCE_DIR) / "tests/content/run", folder_,
+                          std::filesystem::copy_options::recursive);
+    Edit(c.file, c.pointer, c.value);
+    const auto [status, out] = Validate();
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(out, HasSubstr(c.expected));
+  }
+}
+
+TEST_F(ValidateRun, AnEmptyFolderCannotStartARun) {
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  const auto [status, out] = Validate();
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(out, HasSubstr("no scene \"Game\" in the build list: a run starts in the persistent scene Game"));
+}
+
+TEST_F(ValidateRun, HiddenFilesAreWarnedOfAndDoNotFailTheFolder) {
+  std::ofstream(folder_ / ".draft.json") << "{";
+  const auto [status, out] = Validate();
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(out, HasSubstr("warning: .draft.json: hidden file skipped"));
+}
+
+}  // namespace
+}  // namespace yg
