@@ -211,6 +211,31 @@ TEST_F(Inventory, ChangeIntAddsItsTruncatedAmountByChance) {
   EXPECT_EQ(gold.Value(), 10);
 }
 
+// A number an item raised when it came (maximum health, defense) goes back down by exactly
+// what each copy added when that copy leaves; gains made on the update event stay.
+TEST_F(Inventory, ChangesMadeOnAddAreTakenBackCopyByCopy) {
+  auto& maxHealth = engine.Assets().Create<SharedValue<int>>("MaxHealth", 100);
+  auto& hide = engine.Assets().Create<ChangeInt>("HideHealth");
+  hide.amount = 10;
+  hide.change = ChangeInt::ChangeType::Add;
+  hide.variable = &maxHealth;
+  hide.autoApplyOnAdd = true;
+  hide.stackCurve = EasingCurve::Linear(0, 0, 10, 10);
+  hide.timeMultiplier = 1;
+  hide.valueMultiplier = 1;
+  hide.updateEffect = &update;
+  MakeItem("Hide", {&hide});
+  action.Add("Hide");
+  action.Add("Hide");
+  EXPECT_EQ(maxHealth.Value(), 130) << "+10 for the first copy, +20 at stack 2";
+  update.Raise();
+  EXPECT_EQ(maxHealth.Value(), 150) << "an update gain";
+  action.Remove("Hide");
+  EXPECT_EQ(maxHealth.Value(), 130);
+  action.Remove("Hide");
+  EXPECT_EQ(maxHealth.Value(), 120) << "the update gain stays";
+}
+
 TEST_F(Inventory, ALockedInventoryKeepsASetAndRunsEachItemOnce) {
   auto& list = engine.Assets().Create<SharedStringList>("Relics");
   list.Add("Stale");
