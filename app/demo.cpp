@@ -13,6 +13,7 @@
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_scenario.h"
 #include "platform/engine.h"
+#include "platform/analytics/analytics_service.h"
 #include "platform/app_info/app_info.h"
 #include "platform/log.h"
 #include "platform/reactive/shared_value.h"
@@ -81,6 +82,7 @@ int RunTravel(const DemoOptions& options) {
   Application().persistentDataPath = data;
   if (const std::string problem = Preferences().Open(data / PlayerPrefs::kFileName); !problem.empty())
     std::fprintf(stderr, "[warning] %s\n", problem.c_str());
+  Analytics().Start(data);
 
   Engine engine;
   scenarios::RunScenario run(engine, folder, scenarios::RunOptions{options.seed},
@@ -93,6 +95,7 @@ int RunTravel(const DemoOptions& options) {
   }
   const scenarios::RunSummary summary = run.Play();
   Print(scenarios::FormatRunLine(engine.GetTime().time, BankProgress(engine, summary)) + "\n");
+  Analytics().Record("runEnded", {{"seed", options.seed}, {"won", summary.ended}, {"layer", summary.layer}, {"gold", summary.gold}});
   // Quitting saves the game (AutoSave) and the preferences.
   CaptureSink quitLog;
   {

@@ -28,10 +28,6 @@ void Persistables::OnDisabled() {
   }
 }
 
-void Persistables::RemapReferences(const ReferenceMap& map) {
-  for (Persistable& p : persistables) map.Remap(p.object);
-}
-
 void Persistables::Describe(KindBuilder<Persistables>& k) {
   k.Field("saveSystem", &Persistables::saveSystem);
   k.Field("persistables", &Persistables::persistables);

@@ -26,7 +26,6 @@ class Persistables : public Component {
   void OnEnabled() override;
   // Removes them the same way.
   void OnDisabled() override;
-  void RemapReferences(const ReferenceMap& map) override;
 };
 
 }  // namespace yg

@@ -17,7 +17,9 @@ Json FloatJson(float f) {
 namespace {
 bool FloatOf(const Json& v, float& out) {
   if (v.is_number()) {
-    out = static_cast<float>(v.get<double>());
+    const double d = v.get<double>();
+    if (std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
     return true;
   }
   if (v == "NaN") out = std::numeric_limits<float>::quiet_NaN();

@@ -40,7 +40,9 @@ std::string ParsePlayerPrefs(std::string_view text, std::map<std::string, Player
       parsed[it.key()] = static_cast<int>(i);
     } else if (kind == "float") {
       if (value.is_number()) {
-        parsed[it.key()] = static_cast<float>(value.get<double>());
+        const double d = value.get<double>();
+        if (std::fabs(d) > std::numeric_limits<float>::max()) return where + "/float: out of range";
+        parsed[it.key()] = static_cast<float>(d);
       } else if (value == "nan") {
         parsed[it.key()] = std::numeric_limits<float>::quiet_NaN();
       } else if (value == "inf") {
