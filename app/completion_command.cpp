@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -15,7 +16,19 @@ struct CommandWords {
   std::string path;                  // "/simulate/merge"; "" for the program itself
   std::vector<std::string> words;    // subcommands and every option name
   std::vector<std::string> valued;   // options that take a value
+  std::vector<std::pair<std::string, std::string>> choices;  // option, its allowed values
 };
+
+// The values an option is checked against ("TEXT:{careful,reckless}" gives "careful reckless").
+std::string Choices(const CLI::Option& option) {
+  const std::string type = option.get_type_name();
+  const std::size_t open = type.find(":{"), close = type.find('}', open);
+  if (open == std::string::npos || close == std::string::npos) return {};
+  std::string values = type.substr(open + 2, close - open - 2);
+  for (char& c : values)
+    if (c == ',') c = ' ';
+  return values;
+}
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string text;
@@ -35,6 +48,7 @@ void Collect(const CLI::App& app, const std::string& path, std::vector<CommandWo
     for (const std::string& name : names) {
       command.words.push_back(name);
       if (option->get_expected_min() > 0) command.valued.push_back(name);
+      if (const std::string values = Choices(*option); !values.empty()) command.choices.emplace_back(name, values);
     }
   }
   out.push_back(std::move(command));
@@ -63,8 +77,18 @@ void WriteBashCompletion(const CLI::App& root, std::ostream& out) {
   for (const CommandWords& command : commands)
     out << "    \"" << command.path << "\") words=\"" << Joined(command.words) << "\" valued=\"" << Joined(command.valued)
         << "\" ;;\n";
-  out << "  esac\n"
-      << "  # After an option that takes a value, let bash complete file names.\n"
+  out << "  esac\n";
+  // Options with a fixed set of values offer them.
+  bool anyChoices = false;
+  for (const CommandWords& command : commands)
+    for (const auto& [option, values] : command.choices) {
+      if (!anyChoices) out << "  case \"$path $prev\" in\n";
+      anyChoices = true;
+      out << "    \"" << command.path << " " << option << "\") COMPREPLY=($(compgen -W \"" << values
+          << "\" -- \"$cur\")); return ;;\n";
+    }
+  if (anyChoices) out << "  esac\n";
+  out << "  # After an option that takes a value, let bash complete file names.\n"
       << "  case \" $valued \" in *\" $prev \"*) COMPREPLY=(); return ;; esac\n"
       << "  COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
       << "}\n"

@@ -106,7 +106,13 @@ int RunSimulate(const SimulateOptions& o) {
   }
   auto bar = std::make_shared<ProgressBar>();
   options.progress = [bar](int done, int total) { bar->Show(done, total); };
-  const scenarios::SimulationResult result = scenarios::RunSimulation(options);
+  scenarios::SimulationResult result;
+  try {
+    result = scenarios::RunSimulation(options);
+  } catch (const std::exception& e) {  // the system refused a worker (fork, pipe)
+    std::cerr << "yggrun simulate: " << e.what() << '\n';
+    return 1;
+  }
   if (!result.error.empty()) {
     std::cerr << "yggrun simulate: " << result.error << '\n';
     return 1;

@@ -21,7 +21,7 @@ std::string FolderProblem(const std::filesystem::path& folder) {
 }
 
 // True when `path` lies inside `folder` (both made absolute and normal).
-bool Inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+bool InsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
   std::error_code ec;
   const auto p = std::filesystem::weakly_canonical(path, ec);
   if (ec) return false;
@@ -48,7 +48,7 @@ std::vector<ContentPlace> ContentPlaces(const std::filesystem::path& program, co
                       "next to the program"});
   places.push_back({environment && *environment ? std::filesystem::path(environment) : std::filesystem::path(),
                     "YGGRUN_CONTENT_DIR"});
-  if (!sourceContent.empty() && !buildTree.empty() && !program.empty() && Inside(program, buildTree))
+  if (!sourceContent.empty() && !buildTree.empty() && !program.empty() && InsideFolder(program, buildTree))
     places.push_back({sourceContent, "the source tree of this build"});
   return places;
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -24,13 +25,13 @@ namespace yg::scenarios {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using PoolClock = std::chrono::steady_clock;
 
-struct Worker {
+struct PoolWorker {
   pid_t pid = -1;
   int fd = -1;
   std::size_t index = 0;  // into the seeds
-  Clock::time_point started;
+  PoolClock::time_point started;
   std::string output;
   bool killed = false;
 };
@@ -80,13 +81,21 @@ RunPool::RunPool(RunPoolOptions options, Play play) : options_(options), play_(s
 }
 
 std::vector<RunRecord> RunPool::Run(const std::vector<int>& seeds, const Progress& progress) const {
-  std::vector<RunRecord> records(seeds.size());
-  std::vector<Worker> workers;
+  std::vector<RunRecord> records;
+  records.reserve(seeds.size());
+  Run(seeds, [&records](RunRecord&& record) { records.push_back(std::move(record)); }, progress);
+  return records;
+}
+
+void RunPool::Run(const std::vector<int>& seeds, const Take& take, const Progress& progress) const {
+  std::map<std::size_t, RunRecord> early;  // records of seeds whose predecessors are still out
+  std::size_t delivered = 0;
+  std::vector<PoolWorker> workers;
   std::size_t next = 0;
   int done = 0;
   const auto limit = std::chrono::duration<double>(options_.timeLimitSeconds);
 
-  const auto finish = [&](Worker& worker) {
+  const auto finish = [&](PoolWorker& worker) {
     int status = 0;
     struct rusage usage {};
     while (::wait4(worker.pid, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -114,11 +123,16 @@ std::vector<RunRecord> RunPool::Run(const std::vector<int>& seeds, const Progres
         record.failure = ExitText(status);
       }
     }
-    record.wallSeconds = std::chrono::duration<double>(Clock::now() - worker.started).count();
+    record.wallSeconds = std::chrono::duration<double>(PoolClock::now() - worker.started).count();
     record.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     record.peakResidentKb = usage.ru_maxrss;
-    records[worker.index] = std::move(record);
+    early.emplace(worker.index, std::move(record));
+    for (auto it = early.find(delivered); it != early.end(); it = early.find(delivered)) {
+      take(std::move(it->second));
+      early.erase(it);
+      ++delivered;
+    }
     ++done;
     if (progress) progress(done, static_cast<int>(seeds.size()));
   };
@@ -135,24 +149,24 @@ std::vector<RunRecord> RunPool::Run(const std::vector<int>& seeds, const Progres
         RunChild(fds[1], seeds[next], play_);
       }
       ::close(fds[1]);
-      workers.push_back({pid, fds[0], next, Clock::now(), {}, false});
+      workers.push_back({pid, fds[0], next, PoolClock::now(), {}, false});
       ++next;
     }
     // Wait for output, an end, or the nearest time limit.
     std::vector<pollfd> polls;
     polls.reserve(workers.size());
-    auto nearest = Clock::duration::max();
-    const auto now = Clock::now();
-    for (const Worker& w : workers) {
+    auto nearest = PoolClock::duration::max();
+    const auto now = PoolClock::now();
+    for (const PoolWorker& w : workers) {
       polls.push_back({w.fd, POLLIN, 0});
-      nearest = std::min(nearest, std::chrono::duration_cast<Clock::duration>(w.started + limit - now));
+      nearest = std::min(nearest, std::chrono::duration_cast<PoolClock::duration>(w.started + limit - now));
     }
     const int timeout =
         static_cast<int>(std::clamp<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(nearest).count() + 1, 0, 1000));
     const int ready = ::poll(polls.data(), polls.size(), timeout);
     if (ready < 0 && errno != EINTR) throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
     for (std::size_t i = 0; i < workers.size();) {
-      Worker& w = workers[i];
+      PoolWorker& w = workers[i];
       bool ended = false;
       if (ready > 0 && (polls[i].revents & (POLLIN | POLLHUP | POLLERR))) {
         char buffer[65536];
@@ -160,7 +174,7 @@ std::vector<RunRecord> RunPool::Run(const std::vector<int>& seeds, const Progres
         if (n > 0) w.output.append(buffer, static_cast<std::size_t>(n));
         else if (n == 0 || errno != EINTR) ended = true;
       }
-      if (!ended && Clock::now() - w.started > limit) {
+      if (!ended && PoolClock::now() - w.started > limit) {
         ::kill(w.pid, SIGKILL);
         w.killed = true;
         ended = true;
@@ -174,7 +188,6 @@ std::vector<RunRecord> RunPool::Run(const std::vector<int>& seeds, const Progres
       }
     }
   }
-  return records;
 }
 
 }  // namespace yg::scenarios

@@ -27,7 +27,14 @@ class RunPool {
 
   RunPool(RunPoolOptions options, Play play);
 
-  // Plays every seed; the records are in the order of `seeds`, with their machine figures.
+  // Receives each record, with its machine figures, in the order of the seeds.
+  using Take = std::function<void(RunRecord&& record)>;
+
+  // Plays every seed, handing the records over in seed order as soon as the runs before them
+  // are in; only the few that come back early are held, so this process stays small however
+  // many runs there are (a worker forked from it starts from its size).
+  void Run(const std::vector<int>& seeds, const Take& take, const Progress& progress = nullptr) const;
+  // The same, gathering the records in the order of `seeds`.
   std::vector<RunRecord> Run(const std::vector<int>& seeds, const Progress& progress = nullptr) const;
 
  private:

@@ -70,21 +70,25 @@ RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOption
         /*replay=*/false);
 
   Ref<Health> watched;
+  CallbackId hurtSubscription = 0;
   run.Start();
   while (!run.Ended() && !run.Died() && run.Summary().frames < options.maxFrames) {
     run.Step();
     PathMovement* hero = run.Hero();
     Health* health = hero ? hero->Owner().GetComponent<Health>() : nullptr;
     if (health && watched.Get() != health) {
+      if (Health* old = watched.Get()) old->OnHurt.RemoveListener(hurtSubscription);
       watched = health;
-      health->OnHurt.AddListener([&record, &run, &lastSource](int damage) {
+      hurtSubscription = health->OnHurt.AddListener([&record, &run, &lastSource](int damage) {
         lastSource = Attacker(run);
         record.damageBySource[lastSource.empty() ? "(no enemy at a spot)" : lastSource] += damage;
       });
     }
   }
   run.Finish();
+  // The engine outlives the run scenario and this tally: nothing of theirs may be called after.
   if (gold) gold->OnChanged().Unsubscribe(goldSubscription);
+  if (Health* health = watched.Get()) health->OnHurt.RemoveListener(hurtSubscription);
 
   const RunSummary& summary = run.Summary();
   record.won = summary.ended;

@@ -1,5 +1,7 @@
 #include "app/scenarios/simulation.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -49,14 +51,15 @@ std::string ContentProblem(const std::filesystem::path& folder) {
   return fmt::format("the content of {} has errors; not starting\n{}", folder.string(), text.str());
 }
 
-std::vector<RunRecord> PlayAll(const SimulationOptions& options, const std::filesystem::path& folder,
-                               const AutopilotPolicy& policy, const std::vector<int>& seeds, int offset, int total) {
+// Plays the seeds on `folder`, handing each record over in seed order.
+void PlayAll(const SimulationOptions& options, const std::filesystem::path& folder, const AutopilotPolicy& policy,
+             const std::vector<int>& seeds, int offset, int total, const RunPool::Take& take) {
   RunPool pool({options.jobs, options.timeLimitSeconds}, [&folder, &policy](int seed) {
     RunOptions run(seed);
     policy.Apply(run);
     return PlaySimulatedRun(folder, run);
   });
-  return pool.Run(seeds, [&options, offset, total](int done, int) {
+  pool.Run(seeds, take, [&options, offset, total](int done, int) {
     if (options.progress) options.progress(offset + done, total);
   });
 }
@@ -87,6 +90,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     result.error = ContentProblem(*folder);
     if (!result.error.empty()) return result;
   }
+  // Hand the loader's memory back: every worker starts from this process's resident size.
+  ::malloc_trim(0);
 
   SimulationReport& report = result.report;
   report.plan = plan;
@@ -98,24 +103,36 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
 
   const std::vector<int> seeds = plan.Seeds();
   const int total = static_cast<int>(seeds.size()) * (options.compare ? 2 : 1);
+  SimulationMachine& machine = result.machine;
+  machine.jobs = options.jobs;
   const auto started = std::chrono::steady_clock::now();
-  const std::vector<RunRecord> first = PlayAll(options, options.content, *policy, seeds, 0, total);
-  std::vector<RunRecord> second;
+  // Only what pairing needs is kept of each first run; the rest goes straight into the tally.
+  std::vector<RunRecord> outcomes;
+  if (options.compare) outcomes.reserve(seeds.size());
+  int index = 0;
+  PlayAll(options, options.content, *policy, seeds, 0, total, [&](RunRecord&& record) {
+    machine.Add(record, index++, report.frameTime);
+    report.first.Add(record);
+    if (options.compare) {
+      RunRecord outcome;
+      outcome.seed = record.seed;
+      outcome.status = record.status;
+      outcome.won = record.won;
+      outcomes.push_back(outcome);
+    }
+  });
   if (options.compare) {
-    second = PlayAll(options, *options.compare, *policy, seeds, static_cast<int>(seeds.size()), total);
     report.comparison.emplace();
     report.comparison->second.folder = options.compare->string();
     report.comparison->second.digest = ContentDigest(*options.compare);
-    report.AddComparedRuns(first, second);
-  } else {
-    report.AddRuns(first);
+    std::size_t i = 0;
+    PlayAll(options, *options.compare, *policy, seeds, static_cast<int>(seeds.size()), total,
+            [&](RunRecord&& record) {
+              machine.Add(record, index++, report.frameTime);
+              report.AddComparedRun(record, outcomes[i++]);
+            });
   }
-  SimulationMachine& machine = result.machine;
-  machine.jobs = options.jobs;
   machine.elapsedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  for (std::size_t i = 0; i < first.size(); ++i) machine.Add(first[i], static_cast<int>(i), report.frameTime);
-  for (std::size_t i = 0; i < second.size(); ++i)
-    machine.Add(second[i], static_cast<int>(first.size() + i), report.frameTime);
   return result;
 }
 

@@ -68,16 +68,12 @@ void SimulationReport::AddRuns(const std::vector<RunRecord>& records) {
   for (const RunRecord& r : records) first.Add(r);
 }
 
-void SimulationReport::AddComparedRuns(const std::vector<RunRecord>& a, const std::vector<RunRecord>& b) {
-  AddRuns(a);
+void SimulationReport::AddComparedRun(const RunRecord& b, const RunRecord& a) {
   if (!comparison) comparison.emplace();
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    comparison->second.Add(b[i]);
-    if (i >= a.size() || a[i].status != RunRecord::Status::Finished || b[i].status != RunRecord::Status::Finished)
-      continue;
-    PairedCounts& p = comparison->pairs;
-    ++(a[i].won ? (b[i].won ? p.bothWon : p.firstOnly) : (b[i].won ? p.secondOnly : p.neitherWon));
-  }
+  comparison->second.Add(b);
+  if (a.status != RunRecord::Status::Finished || b.status != RunRecord::Status::Finished) return;
+  PairedCounts& p = comparison->pairs;
+  ++(a.won ? (b.won ? p.bothWon : p.firstOnly) : (b.won ? p.secondOnly : p.neitherWon));
 }
 
 void SimulationMachine::Add(const RunRecord& r, int index, double frameTime) {
@@ -330,7 +326,7 @@ std::string RateText(long won, long of) {
 }
 
 template <typename Map>
-std::string Counts(const Map& map) {
+std::string CountsText(const Map& map) {
   if (map.empty()) return "none";
   std::string text;
   for (const auto& [k, v] : map) text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", k, v);
@@ -342,9 +338,9 @@ void WriteTally(std::string& out, const ContentTally& t, double frameTime) {
   out += fmt::format("  won              {}\n", RateText(t.won, t.finished));
   out += fmt::format("  died             {}; stopped at the frame limit {}; failed {}\n", t.died, t.stopped,
                      t.failures.size());
-  out += fmt::format("  deaths by layer  {}\n", Counts(t.deathsByLayer));
-  out += fmt::format("  deaths by enemy  {}\n", Counts(t.deathsByEnemy));
-  out += fmt::format("  damage taken     {}\n", Counts(t.damageBySource));
+  out += fmt::format("  deaths by layer  {}\n", CountsText(t.deathsByLayer));
+  out += fmt::format("  deaths by enemy  {}\n", CountsText(t.deathsByEnemy));
+  out += fmt::format("  damage taken     {}\n", CountsText(t.damageBySource));
   out += fmt::format("  gold             earned {} ({:.1f} a run), spent {} ({:.1f} a run)\n", t.goldEarned,
                      static_cast<double>(t.goldEarned) / finished, t.goldSpent,
                      static_cast<double>(t.goldSpent) / finished);

@@ -81,9 +81,11 @@ struct SimulationReport {
   ContentTally first;
   std::optional<SimulationComparison> comparison;
 
-  // Tallies records played on the first content (and, when comparing, the same seeds on the second).
+  // Tallies records played on the first content.
   void AddRuns(const std::vector<RunRecord>& records);
-  void AddComparedRuns(const std::vector<RunRecord>& first, const std::vector<RunRecord>& second);
+  // Tallies the record of a seed played on the second content, paired with that seed's outcome
+  // on the first (the report must have a comparison).
+  void AddComparedRun(const RunRecord& second, const RunRecord& firstOutcome);
 };
 
 // Speed and memory of one play of a batch: differ from machine to machine and play to play.

@@ -28,23 +28,23 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-const fs::path kBattleContent = YG_SOURCE_DIR "/tests/content/battle";
-constexpr int kRuns = 6;
+const fs::path kSimulatedContent = YG_SOURCE_DIR "/tests/content/battle";
+constexpr int kSimulatedRuns = 6;
 
-SimulationOptions Options(int jobs, int shard = 1, int shards = 1) {
+SimulationOptions SimOptions(int jobs, int shard = 1, int shards = 1) {
   SimulationOptions options;
-  options.plan = {1, kRuns, shard, shards};
+  options.plan = {1, kSimulatedRuns, shard, shards};
   options.jobs = jobs;
-  options.content = kBattleContent;
+  options.content = kSimulatedContent;
   return options;
 }
 
-std::string Json(const SimulationReport& report) { return ToJson(report).dump(1); }
+std::string ReportJson(const SimulationReport& report) { return ToJson(report).dump(1); }
 
 // One play of the whole plan, shared by the tests that read it.
 struct Simulations : ::testing::Test {
   static void SetUpTestSuite() {
-    whole = new SimulationResult(RunSimulation(Options(1)));
+    whole = new SimulationResult(RunSimulation(SimOptions(1)));
     ASSERT_EQ(whole->error, "");
   }
   static void TearDownTestSuite() { delete whole; }
@@ -53,13 +53,13 @@ struct Simulations : ::testing::Test {
 SimulationResult* Simulations::whole = nullptr;
 
 TEST_F(Simulations, SameReportWhateverTheWorkersAndEachSummaryReplaysItsSeed) {
-  const SimulationResult parallel = RunSimulation(Options(4));
+  const SimulationResult parallel = RunSimulation(SimOptions(4));
   ASSERT_EQ(parallel.error, "");
-  EXPECT_EQ(Json(parallel.report), Json(whole->report));
+  EXPECT_EQ(ReportJson(parallel.report), ReportJson(whole->report));
   const ContentTally& t = whole->report.first;
-  EXPECT_EQ(t.runs, kRuns);
-  EXPECT_EQ(t.finished, kRuns);
-  EXPECT_EQ(t.won, kRuns);  // the battle content is won by the careful autopilot
+  EXPECT_EQ(t.runs, kSimulatedRuns);
+  EXPECT_EQ(t.finished, kSimulatedRuns);
+  EXPECT_EQ(t.won, kSimulatedRuns);  // the battle content is won by the careful autopilot
   EXPECT_GT(t.goldEarned, 0);
   EXPECT_GT(t.frames, 0);
   EXPECT_EQ(t.warnings + t.errors, 0);
@@ -67,9 +67,9 @@ TEST_F(Simulations, SameReportWhateverTheWorkersAndEachSummaryReplaysItsSeed) {
   EXPECT_GT(whole->machine.gameSeconds, 0);
 
   // A worker's run of seed 3 is the run a single process plays for seed 3.
-  RunPool pool({2, 60}, [](int seed) { return PlaySimulatedRun(kBattleContent, RunOptions(seed)); });
+  RunPool pool({2, 60}, [](int seed) { return PlaySimulatedRun(kSimulatedContent, RunOptions(seed)); });
   const std::vector<RunRecord> pooled = pool.Run({3});
-  const RunRecord here = PlaySimulatedRun(kBattleContent, RunOptions(3));
+  const RunRecord here = PlaySimulatedRun(kSimulatedContent, RunOptions(3));
   EXPECT_THAT(here.summary, HasSubstr("summary: seed 3, won"));
   EXPECT_EQ(pooled[0].summary, here.summary);
 }
@@ -77,7 +77,7 @@ TEST_F(Simulations, SameReportWhateverTheWorkersAndEachSummaryReplaysItsSeed) {
 TEST_F(Simulations, ShardsMergeIntoTheWholeAndWrongSetsAreRefused) {
   std::vector<SimulationReport> shards;
   for (const int k : {3, 1, 2}) {
-    const SimulationResult shard = RunSimulation(Options(2, k, 3));
+    const SimulationResult shard = RunSimulation(SimOptions(2, k, 3));
     ASSERT_EQ(shard.error, "");
     EXPECT_EQ(shard.report.first.runs, 2);
     // Through JSON, as shards travel between machines.
@@ -85,7 +85,7 @@ TEST_F(Simulations, ShardsMergeIntoTheWholeAndWrongSetsAreRefused) {
   }
   SimulationReport merged;
   ASSERT_EQ(MergeSimulationReports(shards, merged), "");
-  EXPECT_EQ(Json(merged), Json(whole->report));
+  EXPECT_EQ(ReportJson(merged), ReportJson(whole->report));
 
   SimulationReport refused;
   EXPECT_THAT(MergeSimulationReports({shards[0], shards[1]}, refused), HasSubstr("shard 2/3 (seeds 3..4) is missing"));
@@ -102,7 +102,7 @@ TEST_F(Simulations, StrongerEnemiesLowerTheWinRateSignificantly) {
   // A copy of the content whose Draugr hits a hundred times harder.
   const fs::path copy = fs::temp_directory_path() / ("yg_stronger_" + std::to_string(::getpid()));
   fs::remove_all(copy);
-  fs::copy(kBattleContent, copy, fs::copy_options::recursive);
+  fs::copy(kSimulatedContent, copy, fs::copy_options::recursive);
   std::ifstream in(copy / "enemies.json");
   std::stringstream text;
   text << in.rdbuf();
@@ -111,7 +111,7 @@ TEST_F(Simulations, StrongerEnemiesLowerTheWinRateSignificantly) {
   ASSERT_NE(stronger, text.str());
   std::ofstream(copy / "enemies.json") << stronger;
 
-  SimulationOptions options = Options(4);
+  SimulationOptions options = SimOptions(4);
   options.plan.runs = 8;
   options.compare = copy;
   const SimulationResult result = RunSimulation(options);
