@@ -12,9 +12,7 @@
 namespace yg {
 
 void LocalizationSystemLanguageLinker::SelectSystemLanguage() {
-  Engine* engine = GetEngine();
-  if (!engine) return;
-  Localization& texts = engine->Texts();
+  Localization& texts = GetEngine().Texts();
   const std::vector<std::string> languages = texts.Languages();
   if (languages.empty()) {
     LogWarning("No localization table to select the system language in");

@@ -44,8 +44,7 @@ void QualitySettingsLinker::OnChanged(int i) {
   Application().renderPipeline = pipeline ? pipeline->Name() : std::string();
   Application().qualityLevel = i;
   const std::string key = static_cast<size_t>(i) < renderName.size() ? renderName[static_cast<size_t>(i)] : std::string();
-  const Engine* engine = GetEngine();
-  OnRenderNameChanged.Invoke(engine ? std::string(engine->Texts().Text(key)) : key);
+  OnRenderNameChanged.Invoke(std::string(GetEngine().Texts().Text(key)));
 }
 
 void QualitySettingsLinker::Describe(KindBuilder<QualitySettingsLinker>& k) {

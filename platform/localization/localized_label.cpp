@@ -18,8 +18,7 @@ void LocalizedLabel::SetKey(const std::string& k) {
 
 std::string LocalizedLabel::Text() const {
   if (key.empty()) return literal_;
-  const Engine* engine = GetEngine();
-  return engine ? std::string(engine->Texts().Text(key)) : key;
+  return std::string(GetEngine().Texts().Text(key));
 }
 
 void LocalizedLabel::Describe(KindBuilder<LocalizedLabel>& k) {

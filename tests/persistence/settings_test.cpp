@@ -12,6 +12,7 @@
 #include "persistence/version_text_linker.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
+#include "platform/localization.h"
 #include "platform/log.h"
 
 namespace yg {
