@@ -34,7 +34,10 @@ void TimedSkill::Begin(float duration) {
 void TimedSkill::Register() {
   SharedEvent<>* event = onUpdate.Get();
   if (!event) {
-    LogWarning(Name() + " has no onUpdate event: its lasting part cannot end");
+    // Nothing would ever count the timer down: the lasting part ends at once rather than
+    // staying applied for good.
+    LogWarning(Name() + " has no onUpdate event: its lasting part ends at once");
+    Unregister();
     return;
   }
   subscribed_ = event;

@@ -42,7 +42,8 @@ class TimedSkill : public SkillBase {
   // Starts (or restarts) the timer for `duration` with Unregister as its completion, then
   // Register unless the lasting part is already running.
   void Begin(float duration);
-  // Applies the lasting part; the base registers the tick handler. Overrides call it last.
+  // Applies the lasting part; the base registers the tick handler (without an onUpdate event it
+  // warns and runs Unregister at once). Overrides call it last.
   virtual void Register();
   // Takes the lasting part back; the base unregisters the tick handler. Overrides call it last.
   virtual void Unregister();

@@ -35,15 +35,19 @@ void SkillAutopilot::InventoryUpdated() {
   // Gains and losses since the last update, in the inventory's order, then the items gone.
   std::vector<std::pair<std::string, int>> now;
   for (const std::string& id : inventory->ItemIDs()) now.emplace_back(id, inventory->Count(id));
-  for (const auto& [id, count] : now) {
+  for (const auto& entry : now) {
+    const std::string& id = entry.first;
+    const int count = entry.second;
     auto was = std::find_if(carried_.begin(), carried_.end(), [&](const auto& c) { return c.first == id; });
     const int before = was == carried_.end() ? 0 : was->second;
     if (count > before) report_(fmt::format("item gained: {} (count {})", id, count));
     else if (count < before) report_(fmt::format("item lost: {} (count {})", id, count));
   }
-  for (const auto& [id, count] : carried_)
+  for (const auto& entry : carried_) {
+    const std::string& id = entry.first;
     if (std::none_of(now.begin(), now.end(), [&](const auto& c) { return c.first == id; }))
       report_(fmt::format("item lost: {} (count 0)", id));
+  }
   carried_ = std::move(now);
 }
 

@@ -291,6 +291,17 @@ TEST_F(Catalogue, MarkedTargetsDestroyedBeforeTheImpactAreSkipped) {
   EXPECT_TRUE(mjolnir.Affected().empty());
 }
 
+TEST_F(Catalogue, WithoutAnUpdateEventTheLastingPartEndsAtOnce) {
+  auto& svalinn = Skill<Svalinn>("Svalinn", 0);
+  svalinn.affectedTag = &playerTag;
+  svalinn.playerDefense = &defense;
+  equipped.SetValue("Svalinn");
+  slot->Use();
+  EXPECT_EQ(defense.Value(), 3);
+  EXPECT_FALSE(svalinn.IsRunning());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Svalinn has no onUpdate event"));
+}
+
 TEST_F(Catalogue, BersekerSoulDoesNothingWithoutTheSwordDamage) {
   auto& berseker = Skill<BersekerSoul>("BersekerSoul", 0);
   berseker.affectedTag = &playerTag;

@@ -103,6 +103,22 @@ TEST_F(Slots, RandomSkillsComeFromTheWholeListAndAnEmptyListThrows) {
   EXPECT_EQ(equipped.Value(), "Curse");
 }
 
+// A copy of the character (a template instance) starts with its own targets and a fresh
+// recharge, whatever the original was doing.
+TEST_F(Slots, ACopyStartsReadyWithItsOwnTargets) {
+  equipped.SetValue("Counting");
+  slot->Use();
+  ASSERT_FALSE(slot->IsReady());
+  SceneObject& copy = engine.Instantiate(character);
+  Frames(1);
+  auto* copied = copy.GetComponentInChildren<SkillSlot>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->IsReady());
+  ASSERT_FALSE(copied->SkillAffecteds().empty());
+  EXPECT_EQ(&copied->SkillAffecteds()[0].Get()->Owner(), &copy);
+  EXPECT_EQ(slot->SkillAffecteds().size(), 3u) << "the original keeps its own list";
+}
+
 TEST_F(Slots, TargetsWithoutTheTagOrAnyTagAreNotAffected) {
   auto& curse = Skill<Curse>("Curse", 0);
   curse.affectedTag = &enemyTag;

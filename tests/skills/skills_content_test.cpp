@@ -46,7 +46,7 @@ TEST(SkillsContent, NineSkillsAndTheItemsAreNamedInBothLanguages) {
 TEST(SkillsContent, ARunEquipsASkillUsesItKeepsItemsAndSumsThemUp) {
   Engine engine;
   std::vector<std::string> lines;
-  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{5},
+  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{7},
                              [&](double, std::string_view line) { lines.emplace_back(line); });
   ASSERT_TRUE(run.Errors().empty());
   const scenarios::RunSummary summary = run.Play();
