@@ -47,6 +47,9 @@ std::vector<Damage> Damages() {
       {"wrong header", set(0, '\x01'), "offset 0: expected the serialization header"},
       {"not a string root", set(17, '\x0C'), "offset 17: the root object is not a string"},
       {"bad JSON", replace(SaveText(R"({"names":["Gold"],"saves":[)")), "malformed JSON"},
+      // Found by fuzzing: a number too large for a double is an out-of-range error, not a parse error.
+      {"number out of range", replace(SaveText(R"({"names":["a"],"saves":[{"rid":0}],"references":{"RefIds":[{"rid":0,"type":"FloatData","data":{"value":4E444444}}]}})")),
+       "a number out of range"},
       {"lists of different lengths", replace(SaveText(R"({"names":["a","b"],"saves":[{"rid":0}],)" + ref + "}")),
        "\"names\" holds 2 keys but \"saves\" holds 1 values"},
       {"repeated key", replace(SaveText(R"({"names":["a","a"],"saves":[{"rid":0},{"rid":1}],)" + ref + "}")),
