@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -137,6 +139,27 @@ TEST_F(SaveRecoveryTest, AnUnreadableFileLoadsTheBackupAndIsMovedAsideBeforeTheN
     again.Load();
     EXPECT_EQ(again.Get<int>("Gold"), 1) << "the backup is still the last good file";
   }
+}
+
+TEST_F(SaveRecoveryTest, AFileDamagedInPlaceAfterAGoodLoadIsStillMovedAside) {
+  SaveFile& file = TwoSaves();
+  file.Load();
+  // The same size, inode and modification time: only the content knows.
+  std::string bytes = TempDataFolder::Read(main);
+  const auto stamp = fs::last_write_time(main);
+  bytes[17] = '\x0C';
+  {
+    std::fstream out(main, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  fs::last_write_time(main, stamp);
+  file.Load();
+  EXPECT_EQ(file.Get<int>("Gold"), 1) << "the backup";
+  file.Save();
+  EXPECT_EQ(folder.CountStartingWith("PlayerFile.sav.corrupt-"), 1);
+  fs::remove(main);
+  file.Load();
+  EXPECT_EQ(file.Get<int>("Gold"), 1) << "the good backup was not replaced by the damaged file";
 }
 
 TEST_F(SaveRecoveryTest, WithoutAGoodBackupTheLoadFailsAndChangesNothing) {
