@@ -49,6 +49,9 @@ std::string SaveDataFromJson(std::string_view text, SaveData& record) {
     root = Json::parse(text);
   } catch (const Json::parse_error& e) {
     return fmt::format("malformed JSON at byte {} of the text", e.byte);
+  } catch (const Json::exception&) {
+    // A number too large for any float is no parse error but an out-of-range one.
+    return "malformed JSON: a number out of range";
   }
   if (!root.is_object()) return "the save text is not a JSON object";
 

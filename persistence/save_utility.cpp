@@ -116,6 +116,8 @@ void SaveUtility::LoadData(const std::string& fileName, yg::SaveData& record, Sa
     }
   }
   state.errors.push_back(fmt::format("Save file {} is unreadable: {}", path.string(), problem));
+  // A file damaged in place keeps its stamp: it is trusted no more, so the next save checks it.
+  state.trustedMain = FileStamp{};
   if (!backupStamp.exists)
     throw std::runtime_error(fmt::format("Save file {} is unreadable: {}; there is no backup", path.string(), problem));
   yg::SaveData read = record;

@@ -67,6 +67,8 @@ Json ParseObject(const std::string& text) {
     j = Json::parse(text);
   } catch (const Json::parse_error& e) {
     throw std::runtime_error(fmt::format("malformed JSON at byte {}", e.byte));
+  } catch (const Json::exception&) {
+    throw std::runtime_error("malformed JSON: a number out of range");
   }
   if (!j.is_object()) throw std::runtime_error("expected a JSON object");
   return j;

@@ -185,7 +185,8 @@ TEST_F(PersistablesTest, MissingKeysWarnAndBadTextsFailOnlyTheirOwnObject) {
   w.system->AddPersistable(heroP);
   gold.SetValue(5);
   w.system->SaveCurrent();
-  w.file->Set("gold", std::string("{not json"));
+  // A number out of range was found by fuzzing the save text; adapters refuse it the same way.
+  w.file->Set("gold", std::string("{\"value\":1E99999}"));
   w.file->Save();
   hero.SetValue("Changed");
 

@@ -114,8 +114,6 @@ TEST_F(PrefLinkerTest, BoolsAreStoredAsOneOrZeroAndAnyPositiveReadsTrue) {
 
 TEST_F(PrefLinkerTest, ChangesAreFlushedOnPauseQuitAndDestroyAndComeBackNextLaunch) {
   auto& volume = engine.Assets().Create<SharedValue<float>>("Volume");
-  IntPlayerPrefLinker* unused = nullptr;
-  (void)unused;
   auto& linker = Link<FloatPlayerPrefLinker>(volume, "volume");
   engine.Step(0.02f);
   volume.SetValue(0.5f);

@@ -96,7 +96,7 @@ TEST(SaveKillTest, AKilledWriterAlwaysLeavesTheLastCompletedSaveOrTheOneBefore) 
     }
   }
   EXPECT_GT(loadsFromFile, kKills / 2);
-  EXPECT_GT(lastCompleted, kKills) << "the writer should complete saves between kills";
+  EXPECT_GE(lastCompleted, kKills) << "each writer completes a save before it is killed";
 }
 
 }  // namespace

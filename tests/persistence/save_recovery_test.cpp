@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,9 @@ std::vector<Damage> Damages() {
       {"wrong header", set(0, '\x01'), "offset 0: expected the serialization header"},
       {"not a string root", set(17, '\x0C'), "offset 17: the root object is not a string"},
       {"bad JSON", replace(SaveText(R"({"names":["Gold"],"saves":[)")), "malformed JSON"},
+      // Found by fuzzing: a number too large for a double is an out-of-range error, not a parse error.
+      {"number out of range", replace(SaveText(R"({"names":["a"],"saves":[{"rid":0}],"references":{"RefIds":[{"rid":0,"type":"FloatData","data":{"value":4E444444}}]}})")),
+       "a number out of range"},
       {"lists of different lengths", replace(SaveText(R"({"names":["a","b"],"saves":[{"rid":0}],)" + ref + "}")),
        "\"names\" holds 2 keys but \"saves\" holds 1 values"},
       {"repeated key", replace(SaveText(R"({"names":["a","a"],"saves":[{"rid":0},{"rid":1}],)" + ref + "}")),
@@ -134,6 +139,27 @@ TEST_F(SaveRecoveryTest, AnUnreadableFileLoadsTheBackupAndIsMovedAsideBeforeTheN
     again.Load();
     EXPECT_EQ(again.Get<int>("Gold"), 1) << "the backup is still the last good file";
   }
+}
+
+TEST_F(SaveRecoveryTest, AFileDamagedInPlaceAfterAGoodLoadIsStillMovedAside) {
+  SaveFile& file = TwoSaves();
+  file.Load();
+  // The same size, inode and modification time: only the content knows.
+  std::string bytes = TempDataFolder::Read(main);
+  const auto stamp = fs::last_write_time(main);
+  bytes[17] = '\x0C';
+  {
+    std::fstream out(main, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  fs::last_write_time(main, stamp);
+  file.Load();
+  EXPECT_EQ(file.Get<int>("Gold"), 1) << "the backup";
+  file.Save();
+  EXPECT_EQ(folder.CountStartingWith("PlayerFile.sav.corrupt-"), 1);
+  fs::remove(main);
+  file.Load();
+  EXPECT_EQ(file.Get<int>("Gold"), 1) << "the good backup was not replaced by the damaged file";
 }
 
 TEST_F(SaveRecoveryTest, WithoutAGoodBackupTheLoadFailsAndChangesNothing) {
