@@ -246,6 +246,7 @@ TEST_F(PersistablesTest, AutoSaveLoadsAfterItsSceneIsEnabledAndSavesOnPauseAndQu
     saverObject.SetActive(true);
     keeperObject.SetActive(true);
     w.engine.Step(0.02f);
+    EXPECT_FALSE(w.log.Contains(LogLevel::Error, "")) << "a first launch has no save yet, which is no error";
     gold.SetValue(gold.Value() + goldToAdd);
     w.engine.SetApplicationPaused(true);
     const int paused = SaveFileGold(*w.file);
