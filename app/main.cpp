@@ -8,6 +8,8 @@
 #include "app/demo.h"
 #include "app/kinds_command.h"
 #include "app/map_command.h"
+#include "app/play_command.h"
+#include "app/replay_command.h"
 #include "app/validate.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   yg::AddValidateCommand(app, status);
   yg::AddMapCommand(app, status);
   yg::AddKindsCommand(app, status);
+  yg::AddPlayCommand(app, status);
+  yg::AddReplayCommand(app, status);
 
   try {
     app.parse(argc, argv);
