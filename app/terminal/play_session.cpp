@@ -8,6 +8,7 @@
 #include "app/scenarios/game_content.h"
 #include "app/terminal/state_hash.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 
 namespace yg::terminal {
 

@@ -75,6 +75,7 @@ void ScenePainter::Collect(SceneObject& object, bool underHero) {
       haveHero_ = true;
       heroPosition_ = m.world;
     }
+    m.order = static_cast<int>(marks_.size());
     if (marks_.size() < marks_.capacity()) marks_.push_back(m);
   }
   const bool hero = underHero || (rule && rule->role == MarkRole::Hero);
@@ -107,8 +108,10 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     if (!scene.IsLoaded()) continue;
     for (const auto& root : scene.Roots()) Collect(*root, false);
   }
-  std::stable_sort(marks_.begin(), marks_.end(),
-                   [](const SceneMark& a, const SceneMark& b) { return a.rule->priority < b.rule->priority; });
+  // By priority, ties in hierarchy order (std::sort needs no buffer, unlike a stable sort).
+  std::sort(marks_.begin(), marks_.end(), [](const SceneMark& a, const SceneMark& b) {
+    return a.rule->priority != b.rule->priority ? a.rule->priority < b.rule->priority : a.order < b.order;
+  });
   for (SceneMark& m : marks_) {
     m.visible = Project(engine, map, m.world, m.screen);
     if (!m.visible) continue;

@@ -31,6 +31,7 @@ struct SceneMark {
   float health = -1;  // 0..1, or -1 without a bar
   float energy = -1;
   uint8_t shields = 0;  // bits: 1 up, 2 down, 4 right, 8 left
+  int order = 0;        // hierarchy order among the marks
 };
 
 class ScenePainter {

@@ -335,13 +335,15 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
       t.screen = centre;
       t.col = cells.col0;
       t.row = cells.row0;
+      t.order = static_cast<int>(candidates_.size());
       candidates_.push_back(t);
     }
     // Reading order within a canvas: rows, then columns.
-    std::stable_sort(candidates_.begin() + static_cast<std::ptrdiff_t>(first), candidates_.end(),
-                     [](const ShortcutTarget& a, const ShortcutTarget& b) {
-                       return a.row != b.row ? a.row < b.row : a.col < b.col;
-                     });
+    std::sort(candidates_.begin() + static_cast<std::ptrdiff_t>(first), candidates_.end(),
+              [](const ShortcutTarget& a, const ShortcutTarget& b) {
+                if (a.row != b.row) return a.row < b.row;
+                return a.col != b.col ? a.col < b.col : a.order < b.order;
+              });
   }
   for (const ShortcutTarget& t : candidates_) {
     if (static_cast<int>(targets_.size()) == kMaxNumbered) break;

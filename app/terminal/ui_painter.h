@@ -29,6 +29,7 @@ struct ShortcutTarget {
   Ref<SceneObject> object;
   Vector2 screen;  // centre, screen pixels
   int col = 0, row = 0;
+  int order = 0;  // drawing order within its canvas
 };
 
 class UiPainter {
