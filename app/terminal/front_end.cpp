@@ -38,6 +38,7 @@ KeyCode KeyCodeOf(int key) {
 FrontEnd::FrontEnd(Engine& engine, FrontEndOptions options)
     : engine_(engine), options_(options), feed_(engine.GetInput()) {
   help_.reserve(256);
+  doors_.reserve(UiPainter::kMaxNumbered);
   Resize(kMinCols, kMinRows);
 }
 
@@ -132,10 +133,33 @@ void FrontEnd::HandleKey(int key) {
   if (key >= '0' && key <= '9') {
     const size_t index = key == '0' ? 9 : static_cast<size_t>(key - '1');
     if (index < ui_.Targets().size()) gestures_.Tap(ui_.Targets()[index].screen);
+    else if (ui_.Targets().empty() && index < doors_.size()) gestures_.Tap(doors_[index]);
   }
 }
 
 void FrontEnd::FeedInput() { gestures_.Feed(feed_); }
+
+void FrontEnd::NumberDoors() {
+  doors_.clear();
+  if (!ui_.Targets().empty()) return;
+  // The visible doors, left to right (few: a pass of selection over the marks).
+  float last = -1e30f;
+  while (doors_.size() < static_cast<size_t>(UiPainter::kMaxNumbered)) {
+    const SceneMark* next = nullptr;
+    for (const SceneMark& m : scene_.Marks())
+      if (m.rule->role == MarkRole::Door && m.visible && m.screen.x > last && (!next || m.screen.x < next->screen.x))
+        next = &m;
+    if (!next) break;
+    last = next->screen.x;
+    doors_.push_back(next->screen);
+    int col = 0, row = 0;
+    map_.CellOf(next->screen, col, row);
+    CellStyle badge;
+    badge.reverse = true;
+    badge.bold = true;
+    grid_.Put(col - 1, row, static_cast<char32_t>(U'0' + static_cast<int>(doors_.size()) % 10), badge);
+  }
+}
 
 void FrontEnd::BuildHelp() {
   help_.clear();
@@ -146,6 +170,8 @@ void FrontEnd::BuildHelp() {
   const size_t buttons = ui_.Targets().size();
   if (buttons == 1) help_ += " 1 press";
   else if (buttons > 1) fmt::format_to(std::back_inserter(help_), " 1-{} press", buttons >= 10 ? 0 : buttons);
+  if (doors_.size() == 1) help_ += " 1 door";
+  else if (doors_.size() > 1) fmt::format_to(std::back_inserter(help_), " 1-{} door", doors_.size() >= 10 ? 0 : doors_.size());
   if (scene_.NearestEnemy(Centre())) help_ += "  arrows/WASD strike  T throw";
   if (ui_.Named("skill")) help_ += "  E skill";
   help_ += "  space tap  Esc pause  Q quit";
@@ -171,6 +197,7 @@ void FrontEnd::Draw() {
   grid_.Clear();
   scene_.Paint(engine_, map_, grid_);
   ui_.Paint(engine_, map_, grid_, options_.colour);
+  NumberDoors();
   BuildHelp();
   CellStyle help;
   help.reverse = true;

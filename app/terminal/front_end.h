@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/terminal/cell_grid.h"
 #include "app/terminal/cell_mapping.h"
@@ -62,6 +63,7 @@ class FrontEnd {
   void Stroke(Vector2 direction);
   Vector2 StrikePoint() const;
   Vector2 Centre() const;
+  void NumberDoors();
   void BuildHelp();
   void DrawTooSmall();
 
@@ -74,6 +76,8 @@ class FrontEnd {
   UiPainter ui_;
   ScenePainter scene_;
   std::string help_;
+  // Without numbered buttons, the number keys tap the doors in view, left to right.
+  std::vector<Vector2> doors_;
   bool mouseDown_ = false;
   bool quitAsked_ = false;
   bool quitConfirmed_ = false;

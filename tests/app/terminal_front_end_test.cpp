@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
+#include "levels/path_movement.h"
+#include "levels/path_node.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -151,6 +154,53 @@ TEST(TerminalInputTest, StrokeKeysDragAcrossTheBattleLayerAndSpaceTaps) {
     EXPECT_EQ(probe.clicks, clicks + 1);
     EXPECT_EQ(probe.drags, 1);
   }
+}
+
+// Notes where it was clicked.
+struct ClickProbe : Component, PointerClickHandler {
+  static constexpr std::string_view kKindName = "ClickProbe";
+  std::vector<Vector2> clicks;
+  void OnPointerClick(PointerEventData& e) override { clicks.push_back(e.position); }
+};
+
+TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  engine.CreateObject("Hero").AddComponent<PathMovement>();
+  for (const auto& [name, x] : {std::pair{"DoorRight", 2.0f}, std::pair{"DoorLeft", -2.0f}, std::pair{"DoorMid", 0.0f}}) {
+    SceneObject& door = engine.CreateObject(name);
+    door.AddComponent<PathNode>();
+    door.GetTransform().SetPosition({x, 0, 8});
+  }
+  engine.CreateObject("EventSystem").AddComponent<EventSystem>();
+  SceneObject& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<Canvas>();
+  SceneObject& layer = canvas.CreateChild("Layer");
+  auto& rect = layer.AddComponent<RectTransform>();
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetSizeDelta({0, 0});
+  layer.AddComponent<Image>().SetColor(Color(0, 0, 0, 0.01f));
+  auto& probe = layer.AddComponent<ClickProbe>();
+  auto frame = [&] {
+    front.FeedInput();
+    front.Feed().Clear();
+    engine.Step(1.0f / 30.0f);
+    front.Draw();
+  };
+  frame();
+  EXPECT_THAT(std::string(front.HelpLine()), HasSubstr("1-3 door"));
+  EXPECT_THAT(front.Grid().ToText(), HasSubstr("1Π"));
+  front.Handle(TerminalEvent::Key('3'));
+  for (int i = 0; i < 3; ++i) frame();
+  front.Handle(TerminalEvent::Key('1'));
+  for (int i = 0; i < 3; ++i) frame();
+  ASSERT_EQ(probe.clicks.size(), 2u);
+  EXPECT_GT(probe.clicks[0].x, 540.0f);  // the right-hand door
+  EXPECT_LT(probe.clicks[1].x, 540.0f);  // the left-hand door
+  EXPECT_GT(probe.clicks[0].y, 480.0f);  // ahead of the hero
 }
 
 TEST(TerminalLayoutTest, ASmallWindowSaysWhatItNeedsAndAResizeDrawsAgain) {
