@@ -71,6 +71,8 @@ void ScenePainter::Collect(SceneObject& object, bool underHero) {
           }
         }
     }
+    if (rule->role == MarkRole::Hero)
+      if (const Health* h = object.GetComponent<Health>()) m.health = h->MaxHealth() > 0 ? h->GetHealthRatio() : 0;
     if (rule->role == MarkRole::Hero && !haveHero_) {
       haveHero_ = true;
       heroPosition_ = m.world;
@@ -126,14 +128,6 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     s.hasFg = true;
     s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
     grid.Put(col, row, m.glyph, s);
-    if (m.rule->role != MarkRole::Enemy) continue;
-    CellStyle shield;
-    shield.fg = 0x87afff;
-    shield.hasFg = true;
-    if (m.shields & 1) grid.Put(col, row - 1, U'▲', shield);
-    if (m.shields & 2) grid.Put(col, row + 1, U'▼', shield);
-    if (m.shields & 4) grid.Put(col + 1, row, U'▶', shield);
-    if (m.shields & 8) grid.Put(col - 1, row, U'◀', shield);
     auto bar = [&](int r, float value, Rgb colour) {
       if (value < 0) return;
       CellStyle b;
@@ -142,6 +136,15 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       const int filled = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kBarCells));
       for (int k = 0; k < kBarCells; ++k) grid.Put(col + 2 + k, r, k < filled ? U'█' : U'░', b);
     };
+    if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
+    if (m.rule->role != MarkRole::Enemy) continue;
+    CellStyle shield;
+    shield.fg = 0x87afff;
+    shield.hasFg = true;
+    if (m.shields & 1) grid.Put(col, row - 1, U'▲', shield);
+    if (m.shields & 2) grid.Put(col, row + 1, U'▼', shield);
+    if (m.shields & 4) grid.Put(col + 1, row, U'▶', shield);
+    if (m.shields & 8) grid.Put(col - 1, row, U'◀', shield);
     bar(row, m.health, 0xff5f5f);
     bar(row + 1, m.energy, 0xffd700);
   }

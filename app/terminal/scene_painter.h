@@ -2,7 +2,7 @@
 // ScenePainter: draws the live scenes' objects into the cell grid as seen from the level's
 // camera (the screen's main camera), one glyph and colour per kind of object, chosen by what
 // the object carries (GlyphRules). Enemies get their health and energy bars beside them and
-// their shields on the sides they guard. Without a camera it looks down on the ground plane
+// their shields on the sides they guard, the hero its health bar. Without a camera it looks down on the ground plane
 // around the hero, forward up.
 
 #include <vector>

@@ -203,6 +203,49 @@ TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
   EXPECT_GT(probe.clicks[0].y, 480.0f);  // ahead of the hero
 }
 
+// With a camera the scene is seen through it: the hero in front of it at the centre of the
+// game area, what lies behind it not drawn.
+TEST(TerminalLayoutTest, TheSceneIsProjectedThroughTheMainCamera) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  engine.CreateObject("Hero").AddComponent<PathMovement>();
+  SceneObject& behind = engine.CreateObject("Behind");
+  behind.AddComponent<PathNode>();
+  behind.GetTransform().SetPosition({0, 0, -20});
+  engine.Step(1.0f / 30.0f);
+  front.Draw();
+  const CellGrid& grid = front.Grid();
+  int heroCol = -1, heroRow = -1;
+  for (int row = 0; row < grid.Rows(); ++row)
+    for (int col = 0; col < grid.Cols(); ++col)
+      if (grid.At(col, row).glyph == U'@') heroCol = col, heroRow = row;
+  EXPECT_EQ(heroCol, 40);
+  EXPECT_EQ(heroRow, 11);
+  EXPECT_EQ(grid.At(heroCol, heroRow).style.fg, 0xffd75fu);
+  EXPECT_THAT(grid.ToText(), Not(HasSubstr("·")));
+}
+
+TEST(TerminalLayoutTest, RichTextKeepsItsBoldAndColours) {
+  Session s(Screens());
+  s.Frames(2);
+  const CellGrid& grid = s.session.Front().Grid();
+  for (int row = 0; row < grid.Rows(); ++row) {
+    const std::string text = grid.RowText(row);
+    const size_t at = text.find("YGGRUN");
+    if (at == std::string::npos) continue;
+    const Cell& y = grid.At(Utf8Length(text.substr(0, at)), row);
+    EXPECT_TRUE(y.style.bold);
+    EXPECT_EQ(y.style.fg, 0xffcc33u);
+    EXPECT_EQ(y.style.bg, 0x0d0d26u);  // the backdrop under it
+    return;
+  }
+  FAIL() << "no title drawn";
+}
+
 TEST(TerminalLayoutTest, ASmallWindowSaysWhatItNeedsAndAResizeDrawsAgain) {
   Session s(Screens(), 60, 20);
   s.Frames(1);
