@@ -10,9 +10,10 @@ build/release/build.ninja: CMakeLists.txt CMakePresets.json
 build/test/build.ninja: CMakeLists.txt CMakePresets.json
 	cmake --preset test
 
+# In a terminal the game to play; elsewhere (CI, pipes) the headless demo.
 play: deps build/release/build.ninja
 	cmake --build --preset release --target yggrun
-	build/release/yggrun demo
+	@if [ -t 0 ] && [ -t 1 ]; then build/release/yggrun play $(PLAY_ARGS); else build/release/yggrun demo; fi
 
 test: deps build/test/build.ninja
 	cmake --build --preset test

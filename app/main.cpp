@@ -13,6 +13,8 @@
 #include "app/map_command.h"
 #include "app/save_command.h"
 #include "app/simulate.h"
+#include "app/play_command.h"
+#include "app/replay_command.h"
 #include "app/validate.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
   yg::AddKindsCommand(app, status);
   yg::AddSaveCommand(app, status);
   yg::AddSimulateCommand(app, status);
+  yg::AddPlayCommand(app, status);
+  yg::AddReplayCommand(app, status);
   // Last: these two describe the whole command line above.
   yg::AddCompletionCommand(app, status);
   yg::AddManualCommand(app, version, status);

@@ -144,7 +144,7 @@ void RunScenario::Observe() {
   }
   // The autopilot: a node that waits for the player's choice (it does not complete itself and
   // has no area) gets one once the character stands still on it.
-  if (node && !hero->IsMoving() && !node->autoComplete && !node->HasArea() && !node->outgoingNodes.empty() &&
+  if (options_.chooseDoors && node && !hero->IsMoving() && !node->autoComplete && !node->HasArea() && !node->outgoingNodes.empty() &&
       chosenAt_.Get() != node) {
     chosenAt_ = node;
     const int ways = static_cast<int>(node->outgoingNodes.size());
@@ -154,8 +154,10 @@ void RunScenario::Observe() {
   }
 }
 
-void RunScenario::Step() {
-  engine_.Step(options_.frameTime);
+void RunScenario::Step() { Step(options_.frameTime); }
+
+void RunScenario::Step(float dt) {
+  engine_.Step(dt);
   ++summary_.frames;
   Observe();
 }

@@ -43,6 +43,9 @@ struct RunOptions {
   float frameTime = 1.0f / 30.0f;
   int maxFrames = 30 * 60 * 10;  // ten simulated minutes
   bool fight = true;             // the autopilot fights battles and breaks jars
+  bool chooseDoors = true;       // the autopilot takes a way at nodes that wait for a choice
+  std::string character;         // the character to play (empty: the default one)
+  std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;
 };
 
@@ -73,6 +76,8 @@ class RunScenario {
   void Start();
   // Steps one frame, reports what happened and lets the autopilot choose at doors.
   void Step();
+  // The same with a frame of `dt` real seconds (a front end's measured delta).
+  void Step(float dt);
   // Starts and steps until the run ends, the hero dies or the frame limit is reached.
   RunSummary Play();
   // Fills the summary's closing figures and reports the summary line.
@@ -81,6 +86,7 @@ class RunScenario {
   bool Ended() const { return summary_.ended; }
   bool Died() const { return summary_.died; }
   const RunSummary& Summary() const { return summary_; }
+  const RunOptions& Options() const { return options_; }
   // The hero's movement, the level generator and the player node, once the game scene is loaded.
   PathMovement* Hero() const;
   // The battles seen so far.

@@ -2,6 +2,7 @@
 // RaycastResult: what a pointer is over: an interface element of a canvas or a collider seen
 // by a camera's physics raycaster.
 
+#include "platform/engine/scene_object.h"
 #include "platform/math.h"
 #include "platform/object/object.h"
 #include "platform/render/camera.h"

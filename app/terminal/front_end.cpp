@@ -1,0 +1,209 @@
+#include "app/terminal/front_end.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/render.h"
+
+namespace yg::terminal {
+
+namespace {
+// A stroke's length as a share of the screen's width.
+constexpr float kStrokeShare = 0.3f;
+// Buttons Esc looks for, in this order, before reporting the key itself.
+constexpr std::string_view kPauseWords[] = {"pause", "resume", "back", "close"};
+}  // namespace
+
+KeyCode KeyCodeOf(int key) {
+  if (key >= 'a' && key <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - 'a'));
+  if (key >= 'A' && key <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - 'A'));
+  if (key >= '0' && key <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - '0'));
+  switch (key) {
+    case ' ': return KeyCode::Space;
+    case kKeyUp: return KeyCode::UpArrow;
+    case kKeyDown: return KeyCode::DownArrow;
+    case kKeyLeft: return KeyCode::LeftArrow;
+    case kKeyRight: return KeyCode::RightArrow;
+    case kKeyEscape: return KeyCode::Escape;
+    case kKeyEnter: return KeyCode::Return;
+    case kKeyBackspace: return KeyCode::Backspace;
+    case kKeyTab: return KeyCode::Tab;
+    default: return KeyCode::None;
+  }
+}
+
+FrontEnd::FrontEnd(Engine& engine, FrontEndOptions options)
+    : engine_(engine), options_(options), feed_(engine.GetInput()) {
+  help_.reserve(256);
+  doors_.reserve(UiPainter::kMaxNumbered);
+  Resize(kMinCols, kMinRows);
+}
+
+void FrontEnd::Resize(int cols, int rows) {
+  grid_.Resize(cols, rows);
+  engine_.GetScreen().width = options_.screenWidth;
+  engine_.GetScreen().height = options_.screenHeight;
+  map_ = CellMapping(options_.screenWidth, options_.screenHeight, cols, std::max(rows - 1, 1));
+}
+
+Vector2 FrontEnd::Centre() const {
+  return {options_.screenWidth * 0.5f, options_.screenHeight * 0.5f};
+}
+
+// Strokes go through the nearest enemy on the battle layer, else through the screen's centre.
+Vector2 FrontEnd::StrikePoint() const {
+  const SceneMark* hero = scene_.Hero();
+  const SceneMark* enemy = scene_.NearestEnemy(hero && hero->visible ? hero->screen : Centre());
+  return enemy ? enemy->screen : Centre();
+}
+
+void FrontEnd::Stroke(Vector2 direction) {
+  const Vector2 at = StrikePoint();
+  const Vector2 half = direction * (options_.screenWidth * kStrokeShare * 0.5f);
+  gestures_.Stroke(at - half, at + half);
+}
+
+void FrontEnd::Handle(const TerminalEvent& event) {
+  if (event.kind == TerminalEvent::Kind::Key) {
+    HandleKey(event.key);
+    return;
+  }
+  if (TooSmall()) return;
+  const int row = std::clamp(event.row, 0, map_.Rows() - 1);
+  const int col = std::clamp(event.col, 0, map_.Cols() - 1);
+  const Vector2 at = map_.CellCentre(col, row);
+  switch (event.kind) {
+    case TerminalEvent::Kind::MouseDown:
+      if (mouseDown_) feed_.Up(GestureQueue::kPointer, at);  // a release the terminal did not report
+      feed_.Down(GestureQueue::kPointer, at);
+      mouseDown_ = true;
+      break;
+    case TerminalEvent::Kind::MouseMove:
+      feed_.Move(GestureQueue::kPointer, at);
+      break;
+    case TerminalEvent::Kind::MouseUp:
+      feed_.Up(GestureQueue::kPointer, at);
+      mouseDown_ = false;
+      break;
+    default: break;
+  }
+}
+
+void FrontEnd::HandleKey(int key) {
+  if (quitAsked_) {
+    quitAsked_ = false;
+    if (key == 'y' || key == 'Y' || key == 'q' || key == 'Q') quitConfirmed_ = true;
+    return;
+  }
+  if (key == 'q' || key == 'Q') {
+    quitAsked_ = true;
+    return;
+  }
+  if (key == kKeyEscape) {
+    for (std::string_view word : kPauseWords)
+      if (const ShortcutTarget* t = ui_.Named(word)) {
+        gestures_.Tap(t->screen);
+        return;
+      }
+    feed_.Tap(KeyCode::Escape);
+    return;
+  }
+  const KeyCode code = KeyCodeOf(key);
+  if (code != KeyCode::None) feed_.Tap(code);
+  switch (key) {
+    case kKeyUp: case 'w': case 'W': Stroke(Vector2::up); return;
+    case kKeyDown: case 's': case 'S': Stroke(Vector2::down); return;
+    case kKeyLeft: case 'a': case 'A': Stroke(Vector2::left); return;
+    case kKeyRight: case 'd': case 'D': Stroke(Vector2::right); return;
+    case ' ': gestures_.Tap(Centre()); return;
+    case 'e': case 'E':
+      if (const ShortcutTarget* t = ui_.Named("skill")) gestures_.Tap(t->screen);
+      return;
+    case 't': case 'T': {
+      const SceneMark* hero = scene_.Hero();
+      const Vector2 from = hero && hero->visible ? hero->screen : Vector2{Centre().x, options_.screenHeight * 0.1f};
+      if (const SceneMark* enemy = scene_.NearestEnemy(from)) gestures_.Throw(from, enemy->screen);
+      return;
+    }
+    default: break;
+  }
+  if (key >= '0' && key <= '9') {
+    const size_t index = key == '0' ? 9 : static_cast<size_t>(key - '1');
+    if (index < ui_.Targets().size()) gestures_.Tap(ui_.Targets()[index].screen);
+    else if (ui_.Targets().empty() && index < doors_.size()) gestures_.Tap(doors_[index]);
+  }
+}
+
+void FrontEnd::FeedInput() { gestures_.Feed(feed_); }
+
+void FrontEnd::NumberDoors() {
+  doors_.clear();
+  if (!ui_.Targets().empty()) return;
+  // The visible doors, left to right (few: a pass of selection over the marks).
+  float last = -1e30f;
+  while (doors_.size() < static_cast<size_t>(UiPainter::kMaxNumbered)) {
+    const SceneMark* next = nullptr;
+    for (const SceneMark& m : scene_.Marks())
+      if (m.rule->role == MarkRole::Door && m.visible && m.screen.x > last && (!next || m.screen.x < next->screen.x))
+        next = &m;
+    if (!next) break;
+    last = next->screen.x;
+    doors_.push_back(next->screen);
+    int col = 0, row = 0;
+    map_.CellOf(next->screen, col, row);
+    CellStyle badge;
+    badge.reverse = true;
+    badge.bold = true;
+    grid_.Put(col - 1, row, static_cast<char32_t>(U'0' + static_cast<int>(doors_.size()) % 10), badge);
+  }
+}
+
+void FrontEnd::BuildHelp() {
+  help_.clear();
+  if (quitAsked_) {
+    help_ = " Quit Yggrun? Y: quit, any other key: go on";
+    return;
+  }
+  const size_t buttons = ui_.Targets().size();
+  if (buttons == 1) help_ += " 1 press";
+  else if (buttons > 1) fmt::format_to(std::back_inserter(help_), " 1-{} press", buttons >= 10 ? 0 : buttons);
+  if (doors_.size() == 1) help_ += " 1 door";
+  else if (doors_.size() > 1) fmt::format_to(std::back_inserter(help_), " 1-{} door", doors_.size() >= 10 ? 0 : doors_.size());
+  if (scene_.NearestEnemy(Centre())) help_ += "  arrows/WASD strike  T throw";
+  if (ui_.Named("skill")) help_ += "  E skill";
+  help_ += "  space tap  Esc pause  Q quit";
+}
+
+void FrontEnd::DrawTooSmall() {
+  grid_.Clear();
+  const std::string line =
+      fmt::format("Yggrun needs a terminal of at least {}x{}; this one is {}x{}.", kMinCols, kMinRows, grid_.Cols(),
+                  grid_.Rows());
+  CellStyle s;
+  s.bold = true;
+  const int row = grid_.Rows() / 2;
+  grid_.Write(std::max(0, (grid_.Cols() - static_cast<int>(line.size())) / 2), row, line, s);
+  help_.clear();
+}
+
+void FrontEnd::Draw() {
+  if (TooSmall()) {
+    DrawTooSmall();
+    return;
+  }
+  grid_.Clear();
+  scene_.Paint(engine_, map_, grid_);
+  ui_.Paint(engine_, map_, grid_, options_.colour);
+  NumberDoors();
+  BuildHelp();
+  CellStyle help;
+  help.reverse = true;
+  const int row = grid_.Rows() - 1;
+  for (int col = 0; col < grid_.Cols(); ++col) grid_.Put(col, row, U' ', help);
+  grid_.Write(0, row, help_, help, 0, grid_.Cols());
+}
+
+}  // namespace yg::terminal

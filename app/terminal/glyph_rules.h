@@ -1,0 +1,37 @@
+#pragma once
+// GlyphRules: how the terminal shows a scene object: the first rule whose test the object
+// passes gives its glyph, colour, drawing priority and role. A test reads what the object
+// carries: a component of a kind, a tag, or a name (a template's instances keep its name).
+
+#include <span>
+#include <string_view>
+
+#include "app/terminal/cell_grid.h"
+
+namespace yg {
+class SceneObject;
+}
+
+namespace yg::terminal {
+
+enum class MarkRole { Plain, Hero, Enemy, Projectile, Door };
+
+struct GlyphRule {
+  enum class Test { Kind, Tag, NamePrefix };
+  Test test = Test::Kind;
+  std::string_view value;
+  // Also needs a component of this kind (empty: nothing more).
+  std::string_view alsoKind;
+  char32_t glyph = U'?';  // U'\0': the object name's first letter, upper case
+  Rgb colour = 0xc0c0c0;
+  int priority = 0;       // higher draws over lower
+  MarkRole role = MarkRole::Plain;
+};
+
+// The rules, most specific first.
+std::span<const GlyphRule> DefaultGlyphRules();
+// The first rule `object` passes, or nullptr.
+const GlyphRule* MatchGlyphRule(const SceneObject& object);
+bool HasComponentKind(const SceneObject& object, std::string_view kind);
+
+}  // namespace yg::terminal

@@ -1,0 +1,61 @@
+#pragma once
+// Recorded play: a header line, then one JSON line per frame with its delta in seconds and
+// the input reports fed before it, in order:
+//   {"record": "yggrun play", "version": 1, "seed": 1, "content": "", "character": "",
+//    "autopilot": false, "screen": [1080, 1920]}
+//   {"dt": 0.0333, "in": [["down", -1, 540, 960], ["move", -1, 540, 990], ["up", -1, 540, 990],
+//                         ["key", "Escape"]]}
+// Floats are written so that they read back to the same value.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/terminal/input_feed.h"
+
+namespace yg::terminal {
+
+struct RecordHeader {
+  int seed = 1;
+  std::string content;    // as given on the command line; empty: the game's content
+  std::string character;
+  bool autopilot = false;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+class PlayRecorder {
+ public:
+  PlayRecorder() { line_.reserve(4096); }
+  ~PlayRecorder();
+  PlayRecorder(const PlayRecorder&) = delete;
+  PlayRecorder& operator=(const PlayRecorder&) = delete;
+
+  // Creates the file and writes the header; false with `error` set when it cannot.
+  bool Open(const std::filesystem::path& path, const RecordHeader& header, std::string& error);
+  void WriteFrame(float dt, const std::vector<InputReport>& reports);
+  // Flushes and closes; false when anything failed to be written.
+  bool Close();
+  bool IsOpen() const { return file_ != nullptr; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string line_;
+  bool failed_ = false;
+};
+
+struct RecordedFrame {
+  float dt = 0;
+  std::vector<InputReport> reports;
+};
+
+struct PlayRecording {
+  RecordHeader header;
+  std::vector<RecordedFrame> frames;
+};
+
+// Reads a recording; false with `error` ("file:line: what") when it is not one.
+bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::string& error);
+
+}  // namespace yg::terminal

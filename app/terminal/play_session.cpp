@@ -1,0 +1,129 @@
+#include "app/terminal/play_session.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+#include <system_error>
+
+#include "app/scenarios/game_content.h"
+#include "app/terminal/state_hash.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+
+namespace yg::terminal {
+
+std::filesystem::path ContentFolder(const std::string& content) {
+  return content.empty() ? DefaultContentFolder() : std::filesystem::path(content);
+}
+
+bool PrepareDataFolder(const std::filesystem::path& dir, std::string& error) {
+  if (dir.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir, ec)) {
+    error = fmt::format("cannot use {} as the data folder: {}", dir.string(),
+                        ec ? ec.message() : std::string("it is not a folder"));
+    return false;
+  }
+  return true;
+}
+
+namespace {
+scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, const std::string& character,
+                                   const std::filesystem::path& dataDir) {
+  scenarios::RunOptions o(seed);
+  o.fight = autopilot;
+  o.chooseDoors = autopilot;
+  o.character = character;
+  o.dataDir = dataDir;
+  return o;
+}
+
+std::string ErrorsText(const ContentErrors& errors, const std::filesystem::path& folder) {
+  std::ostringstream out;
+  PrintContentErrors(errors, out);
+  out << "the content of " << folder.string() << " has errors; not starting";
+  return out.str();
+}
+}  // namespace
+
+PlaySession::PlaySession(Engine& engine, SessionOptions options)
+    : engine_(engine), options_(std::move(options)), front_(engine, options_.frontEnd) {}
+
+PlaySession::~PlaySession() = default;
+
+bool PlaySession::Start(std::string& error) {
+  if (!PrepareDataFolder(options_.dataDir, error)) return false;
+  const std::filesystem::path folder = ContentFolder(options_.content);
+  run_ = std::make_unique<scenarios::RunScenario>(
+      engine_, folder, RunOptionsOf(options_.seed, options_.autopilot, options_.character, options_.dataDir), nullptr);
+  if (!run_->Errors().empty()) {
+    error = ErrorsText(run_->Errors(), folder);
+    return false;
+  }
+  if (!options_.record.empty()) {
+    RecordHeader h;
+    h.seed = options_.seed;
+    h.content = options_.content;
+    h.character = options_.character;
+    h.autopilot = options_.autopilot;
+    h.screenWidth = options_.frontEnd.screenWidth;
+    h.screenHeight = options_.frontEnd.screenHeight;
+    if (!recorder_.Open(options_.record, h, error)) return false;
+  }
+  run_->Start();
+  return true;
+}
+
+void PlaySession::Frame(std::span<const TerminalEvent> events, float dt) {
+  for (const TerminalEvent& e : events) front_.Handle(e);
+  front_.FeedInput();
+  recorder_.WriteFrame(dt, front_.Feed().Frame());
+  front_.Feed().Clear();
+  run_->Step(dt);
+  front_.Draw();
+}
+
+void PlaySession::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  engine_.SetApplicationPaused(true);
+  engine_.Quit();
+}
+
+bool PlaySession::Finish() {
+  const bool recorded = recorder_.Close();
+  if (run_) run_->Finish();
+  return recorded;
+}
+
+bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& error) {
+  const RecordHeader& h = recording.header;
+  Engine engine;
+  engine.GetScreen().width = h.screenWidth;
+  engine.GetScreen().height = h.screenHeight;
+  const std::filesystem::path folder = ContentFolder(h.content);
+  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.character, {}),
+                             [&out](double, std::string_view text) {
+                               if (text.starts_with("summary: ")) out.summaryLine = std::string(text);
+                             });
+  if (!run.Errors().empty()) {
+    error = ErrorsText(run.Errors(), folder);
+    return false;
+  }
+  run.Start();
+  InputFeed feed(engine.GetInput());
+  for (const RecordedFrame& frame : recording.frames) {
+    for (const InputReport& r : frame.reports) feed.Report(r);
+    feed.Clear();
+    run.Step(frame.dt);
+  }
+  engine.SetApplicationPaused(true);
+  engine.Quit();
+  run.Finish();
+  out.summary = run.Summary();
+  out.hash = StateHash(engine, out.summary);
+  return true;
+}
+
+}  // namespace yg::terminal

@@ -1,0 +1,72 @@
+#pragma once
+// PlaySession: a run of the game played through the terminal front end, without the terminal
+// itself: the run scenario on a content folder (the autopilot off unless asked for), the front
+// end drawing it and turning terminal events into input, and an optional recording of every
+// frame's delta and input. `yggrun play` drives it from ncurses; tests drive it with events.
+// Replay() plays a recording headless.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "app/scenarios/run_scenario.h"
+#include "app/terminal/front_end.h"
+#include "app/terminal/play_record.h"
+#include "app/terminal/terminal_event.h"
+
+namespace yg::terminal {
+
+struct SessionOptions {
+  int seed = 1;
+  std::string content;            // empty: the game's content
+  std::string character;
+  std::filesystem::path dataDir;  // created when missing
+  bool autopilot = false;         // the autopilot takes doors and fights, as in the demo
+  std::filesystem::path record;   // empty: no recording
+  FrontEndOptions frontEnd;
+};
+
+class PlaySession {
+ public:
+  PlaySession(Engine& engine, SessionOptions options);
+  ~PlaySession();
+
+  // Loads the content, opens the recording and starts the run; false with `error` set when
+  // any of it fails (nothing is started then).
+  bool Start(std::string& error);
+  // One frame of `dt` real seconds after the terminal reported `events`.
+  void Frame(std::span<const TerminalEvent> events, float dt);
+  // The application's pause and quit moments, in that order (progress is saved there).
+  void Quit();
+  // Closes the recording and fills the run's summary; false when the recording failed.
+  bool Finish();
+
+  FrontEnd& Front() { return front_; }
+  scenarios::RunScenario& Run() { return *run_; }
+  bool QuitRequested() const { return front_.QuitConfirmed(); }
+
+ private:
+  Engine& engine_;
+  SessionOptions options_;
+  FrontEnd front_;
+  std::unique_ptr<scenarios::RunScenario> run_;
+  PlayRecorder recorder_;
+  bool quit_ = false;
+};
+
+// The folder a content option names: the game's content when empty.
+std::filesystem::path ContentFolder(const std::string& content);
+// Creates the data folder when missing; false with `error` when it cannot be made or is no folder.
+bool PrepareDataFolder(const std::filesystem::path& dir, std::string& error);
+
+struct ReplayResult {
+  scenarios::RunSummary summary;
+  std::string summaryLine;
+  uint64_t hash = 0;
+};
+// Plays a recording headless at full speed; false with `error` when its content cannot load.
+bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& error);
+
+}  // namespace yg::terminal

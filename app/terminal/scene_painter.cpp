@@ -1,0 +1,153 @@
+#include "app/terminal/scene_painter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "combat/battle_mover.h"
+#include "combat/battle_node.h"
+#include "combat/damageable.h"
+#include "combat/health.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+
+namespace yg::terminal {
+
+namespace {
+// The view without a camera: world units shown from the bottom to the top of the screen, and
+// where the hero stands, as a share of the height from the bottom.
+constexpr float kViewUnits = 24.0f;
+constexpr float kHeroHeight = 0.25f;
+constexpr int kBarCells = 4;
+}  // namespace
+
+ScenePainter::ScenePainter() { marks_.reserve(512); }
+
+const SceneMark* ScenePainter::Hero() const {
+  for (const SceneMark& m : marks_)
+    if (m.rule->role == MarkRole::Hero) return &m;
+  return nullptr;
+}
+
+const SceneMark* ScenePainter::NearestEnemy(Vector2 from) const {
+  const SceneMark* best = nullptr;
+  float bestDistance = 0;
+  for (const SceneMark& m : marks_) {
+    if (m.rule->role != MarkRole::Enemy || !m.visible || m.health == 0.0f) continue;
+    const float d = (m.screen - from).SqrMagnitude();
+    if (!best || d < bestDistance) {
+      best = &m;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void ScenePainter::Collect(SceneObject& object, bool underHero) {
+  if (!object.ActiveInHierarchy()) return;
+  const GlyphRule* rule = MatchGlyphRule(object);
+  // What the hero holds (the sword) is part of the hero.
+  if (rule && !(underHero && rule->role == MarkRole::Projectile)) {
+    SceneMark m;
+    m.object = &object;
+    m.rule = rule;
+    m.world = object.GetTransform().Position();
+    m.glyph = rule->glyph;
+    if (m.glyph == U'\0') {
+      const std::string& name = object.Name();
+      m.glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
+    }
+    if (rule->role == MarkRole::Enemy) {
+      if (const Health* h = object.GetComponent<Health>()) m.health = h->MaxHealth() > 0 ? h->GetHealthRatio() : 0;
+      if (const BattleMover* b = object.GetComponent<BattleMover>()) m.energy = b->FilledEnergy();
+      if (const Damageable* d = object.GetComponent<Damageable>())
+        for (const Shield& s : d->Shields()) {
+          switch (s.direction) {
+            case Direction::Up: m.shields |= 1; break;
+            case Direction::Down: m.shields |= 2; break;
+            case Direction::Right: m.shields |= 4; break;
+            case Direction::Left: m.shields |= 8; break;
+            default: break;
+          }
+        }
+    }
+    if (rule->role == MarkRole::Hero)
+      if (const Health* h = object.GetComponent<Health>()) m.health = h->MaxHealth() > 0 ? h->GetHealthRatio() : 0;
+    if (rule->role == MarkRole::Hero && !haveHero_) {
+      haveHero_ = true;
+      heroPosition_ = m.world;
+    }
+    m.order = static_cast<int>(marks_.size());
+    if (marks_.size() < marks_.capacity()) marks_.push_back(m);
+  }
+  const bool hero = underHero || (rule && rule->role == MarkRole::Hero);
+  for (const auto& child : object.Children()) Collect(*child, hero);
+}
+
+bool ScenePainter::Project(Engine& engine, const CellMapping& map, const Vector3& world, Vector2& screen) const {
+  if (Camera* camera = engine.GetScreen().MainCamera()) {
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0) return false;
+    screen = {p.x, p.y};
+    return true;
+  }
+  const float width = static_cast<float>(engine.GetScreen().width);
+  const float height = static_cast<float>(engine.GetScreen().height);
+  const float scale = height / kViewUnits;
+  screen = {width * 0.5f + (world.x - heroPosition_.x) * scale,
+            height * kHeroHeight + (world.z - heroPosition_.z) * scale};
+  (void)map;
+  return true;
+}
+
+void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid) {
+  marks_.clear();
+  haveHero_ = false;
+  heroPosition_ = Vector3::zero;
+  SceneManager& scenes = engine.Scenes();
+  for (int i = 0; i < scenes.SceneCount(); ++i) {
+    Scene& scene = scenes.GetSceneAt(i);
+    if (!scene.IsLoaded()) continue;
+    for (const auto& root : scene.Roots()) Collect(*root, false);
+  }
+  // By priority, ties in hierarchy order (std::sort needs no buffer, unlike a stable sort).
+  std::sort(marks_.begin(), marks_.end(), [](const SceneMark& a, const SceneMark& b) {
+    return a.rule->priority != b.rule->priority ? a.rule->priority < b.rule->priority : a.order < b.order;
+  });
+  for (SceneMark& m : marks_) {
+    m.visible = Project(engine, map, m.world, m.screen);
+    if (!m.visible) continue;
+    int col = 0, row = 0;
+    map.CellOf(m.screen, col, row);
+    if (!grid.Contains(col, row)) {
+      m.visible = false;
+      continue;
+    }
+    CellStyle s;
+    s.fg = m.rule->colour;
+    s.hasFg = true;
+    s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
+    grid.Put(col, row, m.glyph, s);
+    auto bar = [&](int r, float value, Rgb colour) {
+      if (value < 0) return;
+      CellStyle b;
+      b.fg = colour;
+      b.hasFg = true;
+      const int filled = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kBarCells));
+      for (int k = 0; k < kBarCells; ++k) grid.Put(col + 2 + k, r, k < filled ? U'█' : U'░', b);
+    };
+    if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
+    if (m.rule->role != MarkRole::Enemy) continue;
+    CellStyle shield;
+    shield.fg = 0x87afff;
+    shield.hasFg = true;
+    if (m.shields & 1) grid.Put(col, row - 1, U'▲', shield);
+    if (m.shields & 2) grid.Put(col, row + 1, U'▼', shield);
+    if (m.shields & 4) grid.Put(col + 1, row, U'▶', shield);
+    if (m.shields & 8) grid.Put(col - 1, row, U'◀', shield);
+    bar(row, m.health, 0xff5f5f);
+    bar(row + 1, m.energy, 0xffd700);
+  }
+}
+
+}  // namespace yg::terminal

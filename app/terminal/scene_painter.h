@@ -1,0 +1,58 @@
+#pragma once
+// ScenePainter: draws the live scenes' objects into the cell grid as seen from the level's
+// camera (the screen's main camera), one glyph and colour per kind of object, chosen by what
+// the object carries (GlyphRules). Enemies get their health and energy bars beside them and
+// their shields on the sides they guard, the hero its health bar. Without a camera it looks down on the ground plane
+// around the hero, forward up.
+
+#include <vector>
+
+#include "app/terminal/cell_grid.h"
+#include "app/terminal/cell_mapping.h"
+#include "app/terminal/glyph_rules.h"
+#include "platform/math.h"
+#include "platform/object/object.h"
+
+namespace yg {
+class Engine;
+class SceneObject;
+}  // namespace yg
+
+namespace yg::terminal {
+
+// Something drawn in the scene, with where it stands on the screen.
+struct SceneMark {
+  Ref<SceneObject> object;
+  const GlyphRule* rule = nullptr;
+  char32_t glyph = U'?';
+  Vector3 world;
+  Vector2 screen;    // screen pixels, valid when `visible`
+  bool visible = false;
+  float health = -1;  // 0..1, or -1 without a bar
+  float energy = -1;
+  uint8_t shields = 0;  // bits: 1 up, 2 down, 4 right, 8 left
+  int order = 0;        // hierarchy order among the marks
+};
+
+class ScenePainter {
+ public:
+  ScenePainter();
+  void Paint(Engine& engine, const CellMapping& map, CellGrid& grid);
+
+  // What the last Paint found, in drawing order.
+  const std::vector<SceneMark>& Marks() const { return marks_; }
+  // The hero's mark, or nullptr.
+  const SceneMark* Hero() const;
+  // The visible enemy nearest the hero on the screen (or the screen's centre), or nullptr.
+  const SceneMark* NearestEnemy(Vector2 from) const;
+
+ private:
+  void Collect(SceneObject& object, bool underHero);
+  bool Project(Engine& engine, const CellMapping& map, const Vector3& world, Vector2& screen) const;
+
+  std::vector<SceneMark> marks_;
+  Vector3 heroPosition_;
+  bool haveHero_ = false;
+};
+
+}  // namespace yg::terminal

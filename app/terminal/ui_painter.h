@@ -1,0 +1,75 @@
+#pragma once
+// UiPainter: draws every live canvas of the interface toolkit into the cell grid, in the
+// toolkit's order (canvases by sort order, elements parent before child): images as filled
+// cells in their colour (fills as partial blocks, radial fills cell by cell), text labels laid
+// out in their rectangles with rich-text bold and colour, and selectables by their state. It
+// also finds the buttons a shortcut key can press: the interactable buttons and toggles a tap
+// at their centre reaches, topmost canvas first, in reading order, each marked with its number.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/terminal/cell_grid.h"
+#include "app/terminal/cell_mapping.h"
+#include "platform/math.h"
+#include "platform/object/object.h"
+
+namespace yg {
+class Engine;
+class SceneObject;
+struct UiElement;
+class Canvas;
+}  // namespace yg
+
+namespace yg::terminal {
+
+// A button a number key presses.
+struct ShortcutTarget {
+  Ref<SceneObject> object;
+  Vector2 screen;  // centre, screen pixels
+  int col = 0, row = 0;
+  int order = 0;  // drawing order within its canvas
+};
+
+class UiPainter {
+ public:
+  static constexpr int kMaxNumbered = 10;  // keys 1..9, then 0
+
+  UiPainter();
+  // Draws the interface over what the grid holds; `colour` false draws glyphs only.
+  void Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bool colour);
+
+  // The numbered buttons found by the last Paint, in number order.
+  const std::vector<ShortcutTarget>& Targets() const { return targets_; }
+  // The first reachable interactable button whose object name contains `word` (any case).
+  const ShortcutTarget* Named(std::string_view word) const;
+  // True when the last Paint drew any element.
+  bool DrewInterface() const { return drewAny_; }
+
+ private:
+  struct Glyph {
+    char32_t c;
+    uint16_t style;  // index into styles_
+  };
+  void PaintElement(Canvas& canvas, const UiElement& e, const CellMapping& map, CellGrid& grid, bool colour);
+  void PaintImage(const UiElement& e, const CellRect& cells, const CellRect& clip, const CellMapping& map,
+                  CellGrid& grid, bool colour);
+  void PaintText(const UiElement& e, const CellRect& cells, const CellRect& clip, CellGrid& grid);
+  void CollectTargets(Engine& engine, const CellMapping& map);
+  bool Reachable(Engine& engine, SceneObject& target, Vector2 screen);
+
+  std::vector<ShortcutTarget> targets_;
+  std::vector<ShortcutTarget> candidates_;  // reachable buttons of all canvases, every name
+  std::vector<Glyph> glyphs_;
+  std::vector<CellStyle> styles_;
+  std::vector<int> lineStarts_;
+  bool drewAny_ = false;
+};
+
+// 0xRRGGBB of a colour blended over `under` by `alpha`.
+Rgb Blend(Rgb under, float r, float g, float b, float alpha);
+// A shade glyph standing for a fill of this colour without colours.
+char32_t ShadeOf(Rgb colour);
+
+}  // namespace yg::terminal

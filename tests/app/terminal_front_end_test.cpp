@@ -1,0 +1,338 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenarios/game_content.h"
+#include "app/terminal/cell_grid.h"
+#include "levels/path_movement.h"
+#include "levels/path_node.h"
+#include "platform/input.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "tests/app/terminal_test_kit.h"
+
+namespace yg::terminal {
+namespace {
+
+using test::Screens;
+using test::Session;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The screens of the test content, drawn at the smallest size and a larger one.
+TEST(TerminalSnapshotTest, ScreensDrawAsStored) {
+  struct Case {
+    const char* name;
+    int cols, rows;
+    bool toShop;
+  };
+  const Case cases[] = {{"title_80x24", 80, 24, false}, {"title_100x30", 100, 30, false}, {"shop_80x24", 80, 24, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s(Screens(), c.cols, c.rows);
+    s.Frames(2);
+    if (c.toShop) s.Key('1');
+    test::ExpectSnapshot(c.name, s.Text());
+  }
+}
+
+// The game's own content: a level and a battle with its enemies, as the autopilot plays them.
+TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
+  SessionOptions o;
+  o.autopilot = true;
+  Session s(o);
+  s.Frames(3);
+  std::string level = s.Text();
+  EXPECT_THAT(level, HasSubstr("@"));
+  test::ExpectSnapshot("level_80x24", level);
+  // On to the first battle with an enemy at an attack spot.
+  int frames = 0;
+  while (!s.session.Front().SceneView().NearestEnemy({540, 960}) && frames++ < 30 * 60) s.Frame();
+  ASSERT_LT(frames, 30 * 60) << "no enemy came into view";
+  s.Frames(45);
+  const std::string battle = s.Text();
+  EXPECT_THAT(battle, HasSubstr("strike"));
+  EXPECT_THAT(battle, HasSubstr("█"));  // an enemy's bars
+  test::ExpectSnapshot("battle_80x24", battle);
+}
+
+TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
+  Session s(Screens());
+  s.Frames(2);
+  // The disabled Settings button gets no number; the title has one button to press.
+  EXPECT_THAT(s.Text(), HasSubstr("1 press"));
+  EXPECT_THAT(s.Text(), Not(HasSubstr("1-2 press")));
+  s.Key('2');  // nothing is second: nothing happens
+  EXPECT_THAT(s.Text(), HasSubstr("YGGRUN"));
+  s.Key('1');
+  EXPECT_THAT(s.Text(), HasSubstr("Merchant"));
+  EXPECT_THAT(s.Text(), Not(HasSubstr("YGGRUN")));
+  // Shop: Pause, Axe, Shield, Potion, Skill in reading order.
+  EXPECT_THAT(s.Text(), HasSubstr("1-5 press"));
+  s.Key('3');
+  EXPECT_EQ(s.Shared<std::string>("Bought"), "shield");
+  s.Key('e');
+  EXPECT_TRUE(s.Shared<bool>("SkillUsed"));
+  s.Key(kKeyEscape);
+  EXPECT_TRUE(s.Shared<bool>("Paused"));
+}
+
+TEST(TerminalInputTest, MouseClicksReachTheButtonUnderTheCell) {
+  Session s(Screens());
+  s.Frames(2);
+  s.Key('1');
+  // Find the potion slot's label on the grid and click it.
+  const CellGrid& grid = s.session.Front().Grid();
+  int col = -1, row = -1;
+  for (int r = 0; r < grid.Rows() && col < 0; ++r) {
+    const size_t at = grid.RowText(r).find("Potion");
+    if (at != std::string::npos) {
+      row = r;
+      col = Utf8Length(grid.RowText(r).substr(0, at)) + 1;
+    }
+  }
+  ASSERT_GE(row, 0) << s.Text();
+  s.Frame({TerminalEvent::Mouse(TerminalEvent::Kind::MouseDown, col, row)});
+  s.Frame({TerminalEvent::Mouse(TerminalEvent::Kind::MouseUp, col, row)});
+  s.Frame();
+  EXPECT_EQ(s.Shared<std::string>("Bought"), "potion");
+}
+
+// Records the drags the battle layer receives.
+struct DragProbe : Component, BeginDragHandler, DragHandler, EndDragHandler, PointerClickHandler {
+  static constexpr std::string_view kKindName = "DragProbe";
+  Vector2 begin, end;
+  int drags = 0, clicks = 0;
+  void OnBeginDrag(PointerEventData& e) override { begin = e.pressPosition; }
+  void OnDrag(PointerEventData&) override {}
+  void OnEndDrag(PointerEventData& e) override {
+    end = e.position;
+    ++drags;
+  }
+  void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+TEST(TerminalInputTest, StrokeKeysDragAcrossTheBattleLayerAndSpaceTaps) {
+  struct Case {
+    int key;
+    Vector2 direction;
+  };
+  const Case cases[] = {{kKeyUp, {0, 1}},    {'w', {0, 1}},  {kKeyDown, {0, -1}}, {'s', {0, -1}},
+                        {kKeyLeft, {-1, 0}}, {'a', {-1, 0}}, {kKeyRight, {1, 0}}, {'d', {1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Engine engine;
+    FrontEnd front(engine);
+    engine.CreateObject("EventSystem").AddComponent<EventSystem>();
+    SceneObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    SceneObject& layer = canvas.CreateChild("BattleLayer");
+    auto& rect = layer.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    layer.AddComponent<Image>().SetColor(Color(0, 0, 0, 0.01f));
+    auto& probe = layer.AddComponent<DragProbe>();
+    auto frame = [&] {
+      front.FeedInput();
+      front.Feed().Clear();
+      engine.Step(1.0f / 30.0f);
+      front.Draw();
+    };
+    frame();
+    front.Handle(TerminalEvent::Key(c.key));
+    for (int i = 0; i < 6; ++i) frame();
+    ASSERT_EQ(probe.drags, 1);
+    const Vector2 moved = probe.end - probe.begin;
+    EXPECT_GT(Vector2::Dot(moved.Normalized(), c.direction), 0.99f);
+    EXPECT_GT(moved.Magnitude(), 100.0f);
+    const int clicks = probe.clicks;
+    front.Handle(TerminalEvent::Key(' '));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(probe.clicks, clicks + 1);
+    EXPECT_EQ(probe.drags, 1);
+  }
+}
+
+// Notes where it was clicked.
+struct ClickProbe : Component, PointerClickHandler {
+  static constexpr std::string_view kKindName = "ClickProbe";
+  std::vector<Vector2> clicks;
+  void OnPointerClick(PointerEventData& e) override { clicks.push_back(e.position); }
+};
+
+TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  engine.CreateObject("Hero").AddComponent<PathMovement>();
+  for (const auto& [name, x] : {std::pair{"DoorRight", 2.0f}, std::pair{"DoorLeft", -2.0f}, std::pair{"DoorMid", 0.0f}}) {
+    SceneObject& door = engine.CreateObject(name);
+    door.AddComponent<PathNode>();
+    door.GetTransform().SetPosition({x, 0, 8});
+  }
+  engine.CreateObject("EventSystem").AddComponent<EventSystem>();
+  SceneObject& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<Canvas>();
+  SceneObject& layer = canvas.CreateChild("Layer");
+  auto& rect = layer.AddComponent<RectTransform>();
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetSizeDelta({0, 0});
+  layer.AddComponent<Image>().SetColor(Color(0, 0, 0, 0.01f));
+  auto& probe = layer.AddComponent<ClickProbe>();
+  auto frame = [&] {
+    front.FeedInput();
+    front.Feed().Clear();
+    engine.Step(1.0f / 30.0f);
+    front.Draw();
+  };
+  frame();
+  EXPECT_THAT(std::string(front.HelpLine()), HasSubstr("1-3 door"));
+  EXPECT_THAT(front.Grid().ToText(), HasSubstr("1Π"));
+  front.Handle(TerminalEvent::Key('3'));
+  for (int i = 0; i < 3; ++i) frame();
+  front.Handle(TerminalEvent::Key('1'));
+  for (int i = 0; i < 3; ++i) frame();
+  ASSERT_EQ(probe.clicks.size(), 2u);
+  EXPECT_GT(probe.clicks[0].x, 540.0f);  // the right-hand door
+  EXPECT_LT(probe.clicks[1].x, 540.0f);  // the left-hand door
+  EXPECT_GT(probe.clicks[0].y, 480.0f);  // ahead of the hero
+}
+
+// With a camera the scene is seen through it: the hero in front of it at the centre of the
+// game area, what lies behind it not drawn.
+TEST(TerminalLayoutTest, TheSceneIsProjectedThroughTheMainCamera) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  engine.CreateObject("Hero").AddComponent<PathMovement>();
+  SceneObject& behind = engine.CreateObject("Behind");
+  behind.AddComponent<PathNode>();
+  behind.GetTransform().SetPosition({0, 0, -20});
+  engine.Step(1.0f / 30.0f);
+  front.Draw();
+  const CellGrid& grid = front.Grid();
+  int heroCol = -1, heroRow = -1;
+  for (int row = 0; row < grid.Rows(); ++row)
+    for (int col = 0; col < grid.Cols(); ++col)
+      if (grid.At(col, row).glyph == U'@') heroCol = col, heroRow = row;
+  EXPECT_EQ(heroCol, 40);
+  EXPECT_EQ(heroRow, 11);
+  EXPECT_EQ(grid.At(heroCol, heroRow).style.fg, 0xffd75fu);
+  EXPECT_THAT(grid.ToText(), Not(HasSubstr("·")));
+}
+
+TEST(TerminalLayoutTest, RichTextKeepsItsBoldAndColours) {
+  Session s(Screens());
+  s.Frames(2);
+  const CellGrid& grid = s.session.Front().Grid();
+  for (int row = 0; row < grid.Rows(); ++row) {
+    const std::string text = grid.RowText(row);
+    const size_t at = text.find("YGGRUN");
+    if (at == std::string::npos) continue;
+    const Cell& y = grid.At(Utf8Length(text.substr(0, at)), row);
+    EXPECT_TRUE(y.style.bold);
+    EXPECT_EQ(y.style.fg, 0xffcc33u);
+    EXPECT_EQ(y.style.bg, 0x0d0d26u);  // the backdrop under it
+    return;
+  }
+  FAIL() << "no title drawn";
+}
+
+TEST(TerminalLayoutTest, ASmallWindowSaysWhatItNeedsAndAResizeDrawsAgain) {
+  Session s(Screens(), 60, 20);
+  s.Frames(1);
+  EXPECT_THAT(s.Text(), HasSubstr("at least 80x24; this one is 60x20"));
+  s.Key('1');  // no button is shown, so none is pressed
+  s.session.Front().Resize(120, 40);
+  s.Frame();
+  EXPECT_EQ(s.session.Front().Grid().Cols(), 120);
+  EXPECT_THAT(s.Text(), HasSubstr("YGGRUN"));
+  s.Key('1');
+  EXPECT_THAT(s.Text(), HasSubstr("Merchant"));
+}
+
+TEST(TerminalLayoutTest, WithoutColoursFillsShowAsShadesAndPartialBlocks) {
+  SessionOptions o = Screens();
+  o.frontEnd.colour = false;
+  Session s(o);
+  s.Frames(2);
+  const std::string text = s.Text();
+  EXPECT_THAT(text, HasSubstr("▒"));  // the energy gauge's filled cells
+  // A 55% fill of 600 of 1080 pixels: the gauge ends on a partial block.
+  EXPECT_TRUE(text.find("▏") != std::string::npos || text.find("▌") != std::string::npos ||
+              text.find("▍") != std::string::npos || text.find("▎") != std::string::npos ||
+              text.find("▋") != std::string::npos || text.find("▊") != std::string::npos ||
+              text.find("▉") != std::string::npos)
+      << text;
+}
+
+// Notes the application's moments in order.
+struct MomentProbe : Component {
+  static constexpr std::string_view kKindName = "MomentProbe";
+  std::string* log = nullptr;
+  void OnApplicationPause(bool paused) override { *log += paused ? "pause;" : "resume;"; }
+  void OnApplicationQuit() override { *log += "quit;"; }
+};
+
+TEST(TerminalLifecycleTest, QAsksFirstThenThePauseAndQuitMomentsRunInOrder) {
+  Session s(Screens());
+  std::string log;
+  s.Frames(2);
+  s.engine.CreateObject("Probe").AddComponent<MomentProbe>().log = &log;
+  s.Frame({TerminalEvent::Key('q')});
+  EXPECT_THAT(s.Text(), HasSubstr("Quit Yggrun?"));
+  s.Frame({TerminalEvent::Key('n')});
+  EXPECT_FALSE(s.session.QuitRequested());
+  EXPECT_THAT(s.Text(), Not(HasSubstr("Quit Yggrun?")));
+  s.Frame({TerminalEvent::Key('Q'), TerminalEvent::Key('y')});
+  EXPECT_TRUE(s.session.QuitRequested());
+  s.session.Quit();
+  s.session.Quit();
+  EXPECT_EQ(log, "pause;quit;");
+}
+
+TEST(TerminalSessionTest, AStartThatCannotWorkSaysWhyAndStartsNothing) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "yg_terminal_session_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "file") << "x";
+  struct Case {
+    std::string content, dataDir;
+    const char* error;
+  };
+  const Case cases[] = {
+      {test::ScreensFolder(), (dir / "file" / "saves").string(), "as the data folder"},
+      {test::ScreensFolder(), (dir / "file").string(), "cannot use"},
+      {test::SourcePath("tests/content/broken").string(), "", "has errors; not starting"},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    SessionOptions o;
+    o.content = c.content;
+    o.dataDir = c.dataDir;
+    PlaySession session(engine, o);
+    std::string error;
+    EXPECT_FALSE(session.Start(error));
+    EXPECT_THAT(error, HasSubstr(c.error));
+  }
+  // A data folder that is missing is made.
+  Engine engine;
+  SessionOptions o = Screens();
+  o.dataDir = dir / "new" / "saves";
+  std::filesystem::remove_all(dir / "new");
+  PlaySession session(engine, o);
+  std::string error;
+  EXPECT_TRUE(session.Start(error)) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace yg::terminal

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/app/terminal_test_kit.h"
+
+namespace yg::terminal {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::filesystem::path Yggrun() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "yggrun"; }
+
+// Runs a shell command; returns its standard output and sets `status` to its exit code.
+std::string Shell(const std::string& command, int* status = nullptr) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int raw = pclose(pipe);
+    if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  return out;
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+class TmuxSession {
+ public:
+  TmuxSession() : socket_("yg-pty-" + std::to_string(getpid())) {}
+  ~TmuxSession() { Shell(Tmux("kill-server") + " 2>/dev/null"); }
+  std::string Tmux(const std::string& args) const { return "tmux -L " + socket_ + " " + args; }
+  std::string Screen() const { return Shell(Tmux("capture-pane -p")); }
+  // Waits up to five seconds for the screen to show `text`.
+  bool WaitFor(const std::string& text) const {
+    for (int i = 0; i < 100; ++i) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+ private:
+  std::string socket_;
+};
+
+// The real program in a real terminal: 100x30, the title, a run started, a stroke, then the
+// session ends (Q, a signal asking to end, a crash); afterwards the terminal is back in its
+// normal screen with the cursor shown.
+TEST(TerminalPtyTest, PlayInATerminalStartsStrikesAndEndsWithTheTerminalRestored) {
+  if (system("command -v tmux >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "tmux is not installed (scripts/install-deps lists it as optional); the pseudo-terminal test is skipped";
+  struct Case {
+    const char* name;
+    int signal;  // 0: Q, then Y
+    const char* exit;
+  };
+  const Case cases[] = {{"Q", 0, "EXIT:0"},           {"SIGTERM", SIGTERM, "EXIT:143"}, {"SIGHUP", SIGHUP, "EXIT:129"},
+                        {"SIGINT", SIGINT, "EXIT:130"}, {"crash", SIGSEGV, "EXIT:139"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("yg_pty_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path data = dir / "data";
+    const std::filesystem::path exitFile = dir / "exit";
+    const std::filesystem::path pidFile = dir / "pid";
+    // The shell writes its id and becomes the program, so the id is the program's.
+    const std::string play = "echo $$ > " + Quote(pidFile.string()) + "; exec " + Quote(Yggrun().string()) +
+                             " play --content " + Quote(test::ScreensFolder()) + " --data-dir " + Quote(data.string());
+    const std::string script = (dir / "run.sh").string();
+    std::ofstream(script) << "sh -c '" << play << "' 2>" << (dir / "stderr").string() << "\necho EXIT:$? > "
+                          << Quote(exitFile.string()) << "\nsleep 10\n";
+    TmuxSession tmux;
+    int status = 0;
+    Shell(tmux.Tmux("-f /dev/null new-session -d -x 100 -y 30 " + Quote("sh " + script)), &status);
+    ASSERT_EQ(status, 0) << "tmux could not start a session";
+    ASSERT_TRUE(tmux.WaitFor("YGGRUN")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), HasSubstr("1 press"));
+    Shell(tmux.Tmux("send-keys 1"));
+    ASSERT_TRUE(tmux.WaitFor("Merchant")) << tmux.Screen();
+    Shell(tmux.Tmux("send-keys Right"));
+    if (c.signal == 0) {
+      Shell(tmux.Tmux("send-keys q"));
+      ASSERT_TRUE(tmux.WaitFor("Quit Yggrun?")) << tmux.Screen();
+      Shell(tmux.Tmux("send-keys y"));
+    } else {
+      const int pid = std::stoi(test::ReadFile(pidFile));
+      ASSERT_GT(pid, 1);
+      kill(pid, c.signal);
+    }
+    std::string exited;
+    for (int i = 0; i < 100 && exited.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      exited = test::ReadFile(exitFile);
+    }
+    EXPECT_EQ(exited, std::string(c.exit) + "\n");
+    // Main screen back and the cursor shown.
+    EXPECT_EQ(Shell(tmux.Tmux("display -p '#{alternate_on} #{cursor_flag}'")), "0 1\n");
+    if (c.signal == SIGSEGV) {
+      EXPECT_THAT(test::ReadFile(dir / "stderr"), HasSubstr("the terminal was restored"));
+    } else {
+      EXPECT_THAT(tmux.Screen(), HasSubstr("yggrun play: left after"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+    std::filesystem::remove_all(dir);
+  }
+}
+
+TEST(TerminalPtyTest, PlayWithoutATerminalPointsToTheDemo) {
+  int status = 0;
+  const std::string out = Shell(Quote(Yggrun().string()) + " play </dev/null 2>&1", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(out, HasSubstr("needs a terminal"));
+  EXPECT_THAT(out, HasSubstr("yggrun demo"));
+}
+
+}  // namespace
+}  // namespace yg::terminal

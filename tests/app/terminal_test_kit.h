@@ -1,0 +1,87 @@
+#pragma once
+// Helpers for the terminal front end's tests: a play session on a content folder, driven by
+// terminal events frame by frame, and stored text snapshots of its cell grid
+// (YG_UPDATE_SNAPSHOTS=1 rewrites them instead of comparing).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/terminal/play_session.h"
+#include "platform/engine.h"
+#include "platform/reactive.h"
+
+namespace yg::terminal::test {
+
+inline std::filesystem::path SourcePath(const std::string& relative) {
+  return std::filesystem::path(YG_SOURCE_DIR) / relative;
+}
+inline std::string ScreensFolder() { return SourcePath("tests/app/terminal_screens").string(); }
+
+inline bool UpdatingSnapshots() {
+  const char* v = std::getenv("YG_UPDATE_SNAPSHOTS");
+  return v && *v && std::string(v) != "0";
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Compares `text` with the stored file (or stores it when updating).
+inline void ExpectSnapshot(const std::string& name, const std::string& text) {
+  const std::filesystem::path path = SourcePath("tests/app/terminal_snapshots/" + name + ".txt");
+  if (UpdatingSnapshots()) {
+    std::ofstream(path, std::ios::binary) << text;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing; run with YG_UPDATE_SNAPSHOTS=1 to store it";
+  EXPECT_EQ(ReadFile(path), text) << "snapshot " << name << " differs; YG_UPDATE_SNAPSHOTS=1 stores the new one";
+}
+
+struct Session {
+  explicit Session(SessionOptions options, int cols = 80, int rows = 24) : session(engine, std::move(options)) {
+    std::string error;
+    started = session.Start(error);
+    EXPECT_TRUE(started) << error;
+    session.Front().Resize(cols, rows);
+  }
+  // One frame after `events`.
+  void Frame(std::initializer_list<TerminalEvent> events = {}) {
+    std::vector<TerminalEvent> list(events);
+    session.Frame(list, 1.0f / 30.0f);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  void Key(int key) {
+    Frame({TerminalEvent::Key(key)});
+    Frames(4);  // the gesture plays over the next frames
+  }
+  std::string Text() { return session.Front().Grid().ToText(); }
+  template <typename T>
+  T Shared(const std::string& id) {
+    auto* v = engine.Assets().Find<SharedValue<T>>(id);
+    return v ? v->Value() : T{};
+  }
+
+  Engine engine;
+  PlaySession session;
+  bool started = false;
+};
+
+inline SessionOptions Screens() {
+  SessionOptions o;
+  o.content = ScreensFolder();
+  return o;
+}
+
+}  // namespace yg::terminal::test
