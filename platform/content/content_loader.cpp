@@ -789,7 +789,8 @@ struct ContentLoader::State {
     }
     if (files.empty()) return;
     std::string causes;
-    for (const std::string& f : broken) causes += (causes.empty() ? "" : ", ") + f;
+    for (size_t i = 0; i < broken.size() && i < 3; ++i) causes += (causes.empty() ? "" : ", ") + broken[i];
+    if (broken.size() > 3) causes += fmt::format(" and {} more", broken.size() - 3);
     for (const std::string& f : files) {
       const auto& [count, first] = byFile[f];
       kept.push_back({f, "",
