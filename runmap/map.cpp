@@ -45,8 +45,8 @@ Map::NodeList Map::GetOutgoingNodes(Point point, Logger* log, const Object* cont
 int Map::GetOutgoingNodesNumber(Point point) const {
   NodeList outgoing = GetOutgoingNodes(point);
   std::erase(outgoing, nullptr);
-  std::ranges::sort(outgoing);
-  return static_cast<int>(std::ranges::unique(outgoing).begin() - outgoing.begin());
+  std::sort(outgoing.begin(), outgoing.end());
+  return static_cast<int>(std::unique(outgoing.begin(), outgoing.end()) - outgoing.begin());
 }
 
 std::shared_ptr<Node> Map::GetRandomFirstNode() const {

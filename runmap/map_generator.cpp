@@ -204,8 +204,8 @@ void MapGenerator::CreatePaths() {
     startColumns.clear();
     for (const PathPoints& path : paths_)
       if (path.size() >= 2) startColumns.push_back(path[path.size() - 2].x);
-    std::ranges::sort(startColumns);
-    const auto distinct = std::ranges::unique(startColumns).begin() - startColumns.begin();
+    std::sort(startColumns.begin(), startColumns.end());
+    const auto distinct = std::unique(startColumns.begin(), startColumns.end()) - startColumns.begin();
     if (distinct > config_->minNumberOfStartingNodes && attempts_ < kMaxAttempts) continue;
     break;
   }

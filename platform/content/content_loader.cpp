@@ -24,9 +24,8 @@ std::string Format(const ContentError& e) {
   return fmt::format("{}: {}: {}", e.file, e.path, e.message);
 }
 
-namespace {
-
-namespace fs = std::filesystem;
+// Named (not anonymous) for the loader's State, which holds them.
+namespace loading {
 
 // Extent of a built tree, for the limits of the trees that copy it.
 struct TreeSize {
@@ -53,6 +52,16 @@ struct ObjectBudget {
   long long used = 0;
   bool reported = false;
 };
+
+}  // namespace loading
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using loading::MeasureTree;
+using loading::ObjectBudget;
+using loading::TreeSize;
 
 // The roots of a template or scene under construction, for path lookups. Objects are indexed
 // by (parent, name) at the first lookup, so a path costs one step per segment.
@@ -730,7 +739,7 @@ struct ContentLoader::State {
     auto& ref = static_cast<Template&>(engine.Assets().Adopt(std::move(tmpl)));
     auto path = ctx.Segments();
     path.push_back("root");
-    templates.emplace(id, TemplateEntry{&ref, &entry["root"], ctx.File(), std::move(path)});
+    templates.emplace(id, TemplateEntry{&ref, &entry["root"], ctx.File(), std::move(path), TemplateEntry::Status::NotBuilt, {}});
     ++stats.templates;
   }
 
@@ -780,7 +789,8 @@ struct ContentLoader::State {
     }
     if (files.empty()) return;
     std::string causes;
-    for (const std::string& f : broken) causes += (causes.empty() ? "" : ", ") + f;
+    for (size_t i = 0; i < broken.size() && i < 3; ++i) causes += (causes.empty() ? "" : ", ") + broken[i];
+    if (broken.size() > 3) causes += fmt::format(" and {} more", broken.size() - 3);
     for (const std::string& f : files) {
       const auto& [count, first] = byFile[f];
       kept.push_back({f, "",

@@ -556,6 +556,8 @@ KindBuilder<T>& KindBuilder<T>::Property(std::string name, Get get, Set set) {
       V value = get(std::as_const(t));
       RemapValue(value, map);
       set(t, std::move(value));
+    } else {
+      (void)get, (void)set, (void)self, (void)map;
     }
   };
   if constexpr (detail::FieldNumber<V>::kIs) {
