@@ -61,10 +61,14 @@ void PhysicsWorld::Register(Collider& c) {
     entries_.emplace_back();
     // Room for a few contacts per collider in every contact buffer, made when colliders come
     // rather than when a step first meets more contacts than before.
+    // A collider of about the average size spans at most four grid cells; sixteen leave room
+    // for the larger ones.
     const size_t room = 2 * entries_.size();
-    if (exits_.capacity() < room)
+    if (exits_.capacity() < room) {
       for (std::vector<Contact>* buffer : {&contacts_, &next_, &exits_, &enters_, &endingBuffer_})
         buffer->reserve(2 * room);
+      cells_.reserve(16 * room);
+    }
   }
   entries_[slot] = {&c, nextSerial_++};
   c.world_ = this;

@@ -10,7 +10,9 @@
 
 #include "app/scenarios/battle_arena.h"
 #include "app/scenarios/game_content.h"
+#include "foundation/array_utility.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define YG_ALLOCATION_HOOKS 1
@@ -38,7 +40,7 @@ std::atomic<uint64_t> gAllocations{0};
 void CountAllocation(const volatile void*, size_t) {
   if (!gCounting.load(std::memory_order_relaxed)) return;
   // The first few name their callers, which is what a failure needs.
-  if (gAllocations.fetch_add(1, std::memory_order_relaxed) < 5 && std::getenv("YG_ALLOCATION_TRACE"))
+  if (gAllocations.fetch_add(1, std::memory_order_relaxed) < 40 && std::getenv("YG_ALLOCATION_TRACE"))
     __sanitizer_print_stack_trace();
 }
 void IgnoreFree(const volatile void*) {}
@@ -50,6 +52,8 @@ TEST(BattleAllocations, ALongBattleAllocatesNothingAfterItsFirstHundredFrames) {
 #else
   Engine engine;
   ASSERT_TRUE(LoadGameContent(engine, DefaultContentFolder()).empty());
+  GlobalRandom().Seed(5);
+  ArrayUtility::SeedShuffle(5);
   scenarios::BuildBattleArena(engine, 6);
   constexpr float kFrame = 1.0f / 30.0f;
   for (int i = 0; i < 100; ++i) engine.Step(kFrame);
