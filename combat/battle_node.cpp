@@ -7,6 +7,9 @@
 namespace yg {
 
 void BattleNode::OnCreated() {
+  // Enemies stand on nodes as their children: room for one more keeps the battle's moves
+  // from allocating.
+  Owner().ReserveChildren(Owner().ChildCount() + 1);
   if (nodeType != NodeType::Ennemy) return;
   EnemyFactory* f = factory.Get();
   if (!f) return;

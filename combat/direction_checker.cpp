@@ -9,6 +9,9 @@ namespace {
 constexpr float kMatchThreshold = 0.75f;
 }  // namespace
 
+DirectionChecker::Direction::Direction(std::string name_, Vector2 direction_, Signal<Direction> onDirection_)
+    : name(std::move(name_)), direction(direction_), onDirection(std::move(onDirection_)) {}
+
 void DirectionChecker::Direction::CompareDirection(Vector2 v) {
   if (Vector2::Dot(direction.Normalized(), v.Normalized()) < kMatchThreshold) return;
   // The handlers get a copy: the entry itself moves when a handler adds entries.

@@ -26,6 +26,9 @@ class DirectionChecker : public Component {
     // Describes its authored fields.
     static void Describe(KindBuilder<Direction>& k);
 
+    Direction() = default;
+    Direction(std::string name, Vector2 direction, Signal<Direction> onDirection = {});
+
     std::string name;
     // Need not be of unit length.
     Vector2 direction;

@@ -11,6 +11,7 @@
 #include "foundation/array_utility.h"
 #include "platform/engine/engine.h"
 #include "platform/random/random.h"
+#include "runmap/blueprint_layer_object.h"
 #include "runmap/map_config.h"
 
 namespace yg {
@@ -154,8 +155,29 @@ void MapGenerator::GenerateNodesInLayer(int layerIndex) {
     spareLayers_.pop_back();
   }
   layer.reserve(static_cast<size_t>(width));
+  // MapLayer::GetRandomBlueprint's draw with the table read once for the layer: the running
+  // totals are summed in the same order, so every draw picks the same row.
+  const BlueprintLayerObject* table = mapLayer.blueprintLayerObject.Get();
+  rowTotals_.clear();
+  rowBlueprints_.clear();
+  float total = 0.0f;
+  if (table)
+    for (const BlueprintLayer& row : table->layer) {
+      total += row.Weight();
+      rowTotals_.push_back(total);
+      rowBlueprints_.push_back(row.blueprint.Get());
+    }
+  Random& random = GlobalRandom();
   for (int x = 0; x < width; ++x) {
-    NodeBlueprint* blueprint = mapLayer.GetRandomBlueprint();
+    NodeBlueprint* blueprint = nullptr;
+    if (table) {
+      const float r = random.Range(0.0f, total);
+      for (size_t k = 0; k < rowTotals_.size(); ++k)
+        if (r <= rowTotals_[k]) {
+          blueprint = rowBlueprints_[k];
+          break;
+        }
+    }
     if (!blueprint) Log(LogLevel::Error, "Map layer has no blueprint !");
     if (spareNodes_.empty()) {
       layer.push_back(std::make_shared<Node>(Point(x, layerIndex), blueprint));

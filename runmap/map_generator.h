@@ -94,6 +94,8 @@ class MapGenerator {
   std::vector<std::shared_ptr<Node>> spareNodes_;
   std::vector<PathPoints> sparePaths_;
   std::vector<int> candidates_;
+  std::vector<float> rowTotals_;
+  std::vector<NodeBlueprint*> rowBlueprints_;
   std::vector<int> columns_;
   std::vector<int> startColumns_;
   std::string message_;

@@ -72,6 +72,12 @@ struct ComponentKind {
   // compares type names, so each (kind, type) answer is computed once and kept.
   static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
   mutable std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> casts;
+  // The kind's own per-step moments, called without a virtual dispatch (null for the moments
+  // it does not override): the engine's per-step lists hold them beside the components.
+  using MomentCall = void (*)(Component&);
+  MomentCall frame = nullptr;
+  MomentCall fixedStep = nullptr;
+  MomentCall lateFrame = nullptr;
 };
 
 // `component` as a T (a base of its kind or an interface it implements), or nullptr.
@@ -172,6 +178,19 @@ constexpr uint32_t MomentsOf() {
   if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) m |= kMomentLateFrame;
   return m;
 }
+// The kind's moments called by name: a component's kind is its own most derived type.
+template <typename T>
+void CallFrame(Component& c) {
+  static_cast<T&>(c).T::OnFrame();
+}
+template <typename T>
+void CallFixedStep(Component& c) {
+  static_cast<T&>(c).T::OnFixedStep();
+}
+template <typename T>
+void CallLateFrame(Component& c) {
+  static_cast<T&>(c).T::OnLateFrame();
+}
 template <typename T>
 std::unique_ptr<Component> CloneComponent(const Component& original) {
   if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(original));
@@ -184,8 +203,14 @@ std::unique_ptr<Component> CloneComponent(const Component& original) {
 template <typename T>
   requires std::derived_from<T, Component>
 const ComponentKind& KindOf() {
-  static const ComponentKind kind{detail::KindNameOf<T>(), detail::MomentsOf<T>(), detail::ExecutionOrderOf<T>(),
-                                  &detail::CloneComponent<T>, {}};
+  static const ComponentKind kind = [] {
+    ComponentKind k{detail::KindNameOf<T>(), detail::MomentsOf<T>(), detail::ExecutionOrderOf<T>(),
+                    &detail::CloneComponent<T>, {}};
+    if constexpr ((detail::MomentsOf<T>() & kMomentFrame) != 0) k.frame = &detail::CallFrame<T>;
+    if constexpr ((detail::MomentsOf<T>() & kMomentFixedStep) != 0) k.fixedStep = &detail::CallFixedStep<T>;
+    if constexpr ((detail::MomentsOf<T>() & kMomentLateFrame) != 0) k.lateFrame = &detail::CallLateFrame<T>;
+    return k;
+  }();
   return kind;
 }
 

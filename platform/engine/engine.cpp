@@ -70,18 +70,18 @@ void Engine::Step(float dt) {
   while (t.fixedDeltaTime > 0 && fixedAccumulator_ + kWaitTolerance >= t.fixedDeltaTime) {
     fixedAccumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
-    Walk(fixed_, "OnFixedStep", [](Component& c) { c.OnFixedStep(); });
+    Walk(fixed_, "OnFixedStep");
     physics_->Step();
     if (fixedStepHook_) Guard(nullptr, "the fixed step hook", fixedStepHook_);
   }
   t.inFixedStep = false;
   FlushFirstRuns();
 
-  Walk(frame_, "OnFrame", [](Component& c) { c.OnFrame(); });
+  Walk(frame_, "OnFrame");
   Guard(nullptr, "tweens", [&] { tweens_->Step(t.deltaTime, t.unscaledDeltaTime); });
   timeScale_->Step(t.unscaledDeltaTime);
   ResumeRoutines(false);
-  Walk(late_, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
+  Walk(late_, "OnLateFrame");
   ResumeRoutines(true);
   FlushDestroys();
   CompactRoutines();
@@ -91,32 +91,33 @@ void Engine::Run(int frames, float dt) {
   for (int i = 0; i < frames; ++i) Step(dt);
 }
 
-template <typename F>
-void Engine::Walk(MomentList& list, std::string_view what, F&& call) {
+void Engine::Walk(MomentList& list, std::string_view what) {
   Settle(list);
   list.walking = true;
   const size_t n = list.items.size();
-  Component* const* items = list.items.data();
+  const MomentSlot* items = list.items.data();
   // Components live apart on the heap; fetching a few ahead hides the wait for memory.
-  constexpr size_t kAhead = 16;
+  constexpr size_t kAhead = 64;
   size_t i = 0;
   // The handler is guarded outside the tight loop; after a throw the walk
-  // reports it and carries on with the next component.
+  // reports it and carries on with the next component. A component removed during the
+  // walk leaves a hole (no component) until the next walk settles the list.
   while (i < n) {
     try {
       for (; i < n; ++i) {
-        if (i + kAhead < n)
-          if (const char* next = reinterpret_cast<const char*>(items[i + kAhead])) {
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + 64);
-          }
-        if (Component* c = items[i]) call(*c);
+        if (i + kAhead < n) {
+          const char* next = reinterpret_cast<const char*>(items[i + kAhead].component);
+          __builtin_prefetch(next);
+          __builtin_prefetch(next + 64);
+        }
+        const MomentSlot slot = items[i];
+        if (slot.component) slot.call(*slot.component);
       }
     } catch (const std::exception& e) {
-      ReportException(items[i], what, e.what());
+      ReportException(items[i].component, what, e.what());
       ++i;
     } catch (...) {
-      ReportException(items[i], what, "unknown exception");
+      ReportException(items[i].component, what, "unknown exception");
       ++i;
     }
   }
@@ -140,34 +141,35 @@ void Engine::ReportException(const Object* context, std::string_view what, std::
 
 Engine::MomentKey Engine::KeyOf(const Component& c) { return {c.Kind().executionOrder, c.InstanceId()}; }
 
-void Engine::Insert(MomentList& list, Component& c) { list.pending.push_back(&c); }
+void Engine::Insert(MomentList& list, Component& c, ComponentKind::MomentCall call) { list.pending.push_back({&c, call}); }
 
 void Engine::Remove(MomentList& list, Component& c) {
-  auto p = std::find(list.pending.begin(), list.pending.end(), &c);
+  const auto same = [&](const MomentSlot& s) { return s.component == &c; };
+  auto p = std::find_if(list.pending.begin(), list.pending.end(), same);
   if (p != list.pending.end()) {
     list.pending.erase(p);
     return;
   }
   const MomentKey key = KeyOf(c);
   // Holes keep their place, so search by key over the live neighbours.
-  auto it = std::lower_bound(list.items.begin(), list.items.end(), key, [&](Component* item, const MomentKey& k) {
-    return item ? KeyOf(*item) < k : true;
+  auto it = std::lower_bound(list.items.begin(), list.items.end(), key, [&](const MomentSlot& item, const MomentKey& k) {
+    return item.component ? KeyOf(*item.component) < k : true;
   });
   // Holes may break the ordering the search relies on; fall back to a scan.
-  if (it == list.items.end() || *it != &c) it = std::find(list.items.begin(), list.items.end(), &c);
+  if (it == list.items.end() || it->component != &c) it = std::find_if(list.items.begin(), list.items.end(), same);
   if (it != list.items.end()) {
-    *it = nullptr;
+    it->component = nullptr;
     ++list.holes;
   }
 }
 
 void Engine::Settle(MomentList& list) {
   if (list.holes) {
-    std::erase(list.items, nullptr);
+    std::erase_if(list.items, [](const MomentSlot& s) { return s.component == nullptr; });
     list.holes = 0;
   }
   if (list.pending.empty()) return;
-  auto byKey = [](Component* a, Component* b) { return KeyOf(*a) < KeyOf(*b); };
+  auto byKey = [](const MomentSlot& a, const MomentSlot& b) { return KeyOf(*a.component) < KeyOf(*b.component); };
   std::sort(list.pending.begin(), list.pending.end(), byKey);
   const auto middle = static_cast<std::ptrdiff_t>(list.items.size());
   list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
@@ -177,9 +179,11 @@ void Engine::Settle(MomentList& list) {
 
 void Engine::AddToMoments(Component& c) {
   const uint32_t m = c.Kind().moments;
-  if (m & kMomentFrame) Insert(frame_, c);
-  if (m & kMomentFixedStep) Insert(fixed_, c);
-  if (m & kMomentLateFrame) Insert(late_, c);
+  const ComponentKind& kind = c.Kind();
+  // A kind described without its own calls falls back to the virtual moment.
+  if (m & kMomentFrame) Insert(frame_, c, kind.frame ? kind.frame : [](Component& x) { x.OnFrame(); });
+  if (m & kMomentFixedStep) Insert(fixed_, c, kind.fixedStep ? kind.fixedStep : [](Component& x) { x.OnFixedStep(); });
+  if (m & kMomentLateFrame) Insert(late_, c, kind.lateFrame ? kind.lateFrame : [](Component& x) { x.OnLateFrame(); });
 }
 
 void Engine::RemoveFromMoments(Component& c) {

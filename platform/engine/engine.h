@@ -145,10 +145,16 @@ class Engine {
   uint64_t TransformEpoch() const { return transformEpoch_; }
 
  private:
+  // One entry of a per-step list: the component and its kind's call of the moment, side by
+  // side, so a walk reaches the code without reading the component's virtual table first.
+  struct MomentSlot {
+    Component* component;
+    ComponentKind::MomentCall call;
+  };
   // A sorted list of the components that take one per-step moment.
   struct MomentList {
-    std::vector<Component*> items;
-    std::vector<Component*> pending;
+    std::vector<MomentSlot> items;
+    std::vector<MomentSlot> pending;
     size_t holes = 0;
     bool walking = false;
   };
@@ -171,11 +177,10 @@ class Engine {
   void FlushFirstRuns();
   void AddToMoments(Component& c);
   void RemoveFromMoments(Component& c);
-  void Insert(MomentList& list, Component& c);
+  void Insert(MomentList& list, Component& c, ComponentKind::MomentCall call);
   void Remove(MomentList& list, Component& c);
   void Settle(MomentList& list);
-  template <typename F>
-  void Walk(MomentList& list, std::string_view what, F&& call);
+  void Walk(MomentList& list, std::string_view what);
   void ResumeRoutines(bool endOfFrame);
   void Resume(size_t index);
   std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, ReferenceMap& map,

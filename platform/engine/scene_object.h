@@ -49,6 +49,9 @@ class SceneObject : public Object {
   // Hierarchy.
   SceneObject* Parent() const { return parent_; }
   size_t ChildCount() const { return children_.size(); }
+  // Makes room for `count` children, so that objects passed back and forth between parents
+  // (an enemy going to its attack spot and home again) move without allocating.
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   SceneObject& Child(size_t index) const { return *children_[index]; }
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
   // Creates a child at the end of the children, at the parent's placement.

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 
 #include "platform/engine/engine.h"
@@ -58,6 +59,16 @@ void PhysicsWorld::Register(Collider& c) {
   } else {
     slot = static_cast<uint32_t>(entries_.size());
     entries_.emplace_back();
+    // Room for a few contacts per collider in every contact buffer, made when colliders come
+    // rather than when a step first meets more contacts than before.
+    // A collider of about the average size spans at most four grid cells; sixteen leave room
+    // for the larger ones.
+    const size_t room = 2 * entries_.size();
+    if (exits_.capacity() < room) {
+      for (std::vector<Contact>* buffer : {&contacts_, &next_, &exits_, &enters_, &endingBuffer_})
+        buffer->reserve(2 * room);
+      cells_.reserve(16 * room);
+    }
   }
   entries_[slot] = {&c, nextSerial_++};
   c.world_ = this;

@@ -44,14 +44,33 @@ class EventChannel {
   using Handler = std::function<void(const Args&...)>;
 
   CallbackId Subscribe(Handler handler, bool replay) {
-    if (replay)
-      for (size_t i = 0; i < count_; ++i) std::apply(handler, buffer_[(head_ + i) % buffer_.size()]);
+    if (replay) {
+      if (single_) {
+        if (count_ > 0) std::apply(handler, last_);
+      } else {
+        for (size_t i = 0; i < count_; ++i) std::apply(handler, buffer_[(head_ + i) % buffer_.size()]);
+      }
+    }
     return typed_.Add(std::move(handler));
   }
   bool Unsubscribe(CallbackId id) { return typed_.Remove(id); }
   void Invoke(const Args&... args) { typed_.Invoke(args...); }
   void Store(int capacity, const Args&... args) {
     if (capacity <= 0) return;
+    // The usual buffer of one payload is held in place: the first raise allocates nothing.
+    if (capacity == 1) {
+      if (!single_) {
+        single_ = true;
+        count_ = 0;
+      }
+      last_ = std::tuple<Args...>(args...);
+      count_ = 1;
+      return;
+    }
+    if (single_) {
+      single_ = false;
+      head_ = count_ = 0;
+    }
     const size_t cap = static_cast<size_t>(capacity);
     if (buffer_.size() != cap) {
       buffer_.assign(cap, std::tuple<Args...>{});
@@ -71,6 +90,8 @@ class EventChannel {
 
  private:
   CallbackList<const Args&...> typed_;
+  std::tuple<Args...> last_{};  // the buffer when it holds one payload
+  bool single_ = false;
   std::vector<std::tuple<Args...>> buffer_;
   size_t head_ = 0;
   size_t count_ = 0;

@@ -95,6 +95,12 @@ class Signal {
     Signal* self;
     Walk* outer;
   };
+// The walk's address is taken back before the call returns on every path where the signal is
+// still alive; GCC cannot see that the other path is a destroyed signal.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
   void InvokeConnections(const Args&... args) {
     ArgValue payload;
     if constexpr (sizeof...(Args) == 1) payload = PayloadArg<std::decay_t<Args>...>::Convert(args...);
@@ -109,6 +115,9 @@ class Signal {
     walk.self->walk_ = walk.outer;
     walk.self->list_.Invoke(args...);
   }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   void Take(Signal& other) {
     connections_ = std::move(other.connections_);
     list_ = std::move(other.list_);
