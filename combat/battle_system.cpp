@@ -1,5 +1,6 @@
 #include "combat/battle_system.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "foundation/array_utility.h"
@@ -78,6 +79,9 @@ void BattleSystem::HandleEnergySystem() {
     if (mover->FullEnergy()) {
       // Throws before anything changes when the area has no attack spot.
       area->GetNodesOfType(BattleNode::NodeType::Attack, state_->attackNodes);
+      if (state_->attackNodes.empty())
+        throw std::runtime_error("RandomItem() Error: the battle area " + area->Owner().Name() +
+                                 " has no Attack battle node to send " + instance->Name() + " to");
       BattleNode* target = ArrayUtility::RandomItem(state_->attackNodes);
       mover->SetNode(target);
       mover->SetEnergy(0);

@@ -1,6 +1,8 @@
 #include "levels/level_generator.h"
 
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "foundation/array_utility.h"
 #include "levels/room_settings.h"
@@ -38,8 +40,11 @@ void LevelGenerator::Init() {
 
 SceneReference LevelGenerator::GetScene(const Node& node) const {
   const NodeBlueprint* blueprint = node.blueprint.Get();
-  // A node without a blueprint has no scenes, which RandomItem reports.
-  if (!blueprint) return ArrayUtility::RandomItem(std::span<const SceneReference>{});
+  // A node without a blueprint, or a blueprint without scenes, has nothing to load: the error
+  // names the list that was empty.
+  if (!blueprint) throw std::runtime_error("RandomItem() Error: a map node has no blueprint, so no scenes to load");
+  if (blueprint->scenes.empty())
+    throw std::runtime_error("RandomItem() Error: the node blueprint " + blueprint->Name() + " has no scenes");
   return ArrayUtility::RandomItem(blueprint->scenes);
 }
 

@@ -84,7 +84,9 @@ TEST_F(BattleSystemPass, AreaWithoutAttackNodesFailsEveryFrameWithoutChangingAny
   Steps(4);
   int failures = 0;
   for (const LogEntry& e : capture.entries)
-    if (e.message.find("RandomItem() Error") != std::string::npos) ++failures;
+    if (e.message.find("RandomItem() Error: the battle area") != std::string::npos &&
+        e.message.find("has no Attack battle node to send") != std::string::npos)
+      ++failures;
   EXPECT_EQ(failures, 3);
   EXPECT_EQ(movers[0]->Energy(), 1);
   EXPECT_FALSE(system->EnemyIsAttacking());

@@ -196,7 +196,8 @@ TEST_F(LevelGeneratorTest, ABlueprintWithoutScenesFailsWithTheRandomItemError) {
       generator.GetScene(*start);
       ADD_FAILURE() << "GetScene should fail";
     } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), "RandomItem() Error");
+      EXPECT_EQ(std::string(e.what()), bp ? "RandomItem() Error: the node blueprint " + bp->Name() + " has no scenes"
+                                          : "RandomItem() Error: a map node has no blueprint, so no scenes to load");
     }
   }
 }
