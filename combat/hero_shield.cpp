@@ -8,8 +8,8 @@ void HeroShield::Raise(const std::string& direction) {
   Direction d;
   Damageable* target = damageable.Get();
   if (!target || !TryParseDirection(direction, d) || d == Direction::None) return;
-  if (target->shields.empty()) target->shields.emplace_back();
-  target->shields.front().direction = d;
+  // One shield while raised, holding its side when a blow lands anyway.
+  target->shields.assign(1, Shield{d, {d}});
   left_ = guardTime;
   onRaise.Invoke(d);
 }
@@ -17,8 +17,9 @@ void HeroShield::Raise(const std::string& direction) {
 void HeroShield::Lower() {
   Damageable* target = damageable.Get();
   left_ = 0;
-  if (!target || target->shields.empty() || target->shields.front().direction == Direction::None) return;
-  target->shields.front().direction = Direction::None;
+  if (!target || target->shields.empty()) return;
+  // Lowered, there is no shield at all: even an attack without a side gets through.
+  target->shields.clear();
   onLower.Invoke();
 }
 

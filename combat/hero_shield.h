@@ -1,7 +1,7 @@
 #pragma once
-// HeroShield: the character's guard. Raise(direction name) turns the first shield of its
-// damageable to face that side for guardTime seconds of scaled time, then lowers it (None).
-// A shield facing a side blocks the attacks coming from it (travelling the opposite way).
+// HeroShield: the character's guard. Raise(direction name) gives its damageable one shield
+// facing that side for guardTime seconds of scaled time, then lowers it (no shield). A shield
+// facing a side blocks the attacks coming from it (travelling the opposite way).
 
 #include <string>
 #include <string_view>
