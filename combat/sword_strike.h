@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/transform.h"
 #include "platform/math.h"
 #include "platform/reactive/signal.h"
 #include "platform/reactive/value_ref.h"
