@@ -6,8 +6,7 @@
 
 namespace yg {
 
-void DelayTransition::OnStateEnter(Animator& animator) {
-  (void)animator;
+void DelayTransition::OnStateEnter(Animator& /*animator*/) {
   timer = 0;
 }
 
@@ -21,8 +20,7 @@ void DelayTransition::OnStateUpdate(Animator& animator) {
   }
 }
 
-void DelayTransition::OnStateExit(Animator& animator) {
-  (void)animator;
+void DelayTransition::OnStateExit(Animator& /*animator*/) {
   timer = 0;
 }
 

@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void OnEnterEvent::OnStateEnter(Animator& animator) {
+void OnEnterEvent::OnStateEnter(Animator& /*animator*/) {
   onEnter.Invoke();
 }
 

@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void OnEnterRaiseEvent::OnStateEnter(Animator& animator) {
+void OnEnterRaiseEvent::OnStateEnter(Animator& /*animator*/) {
   if (SharedEvent<void>* e = onEnter.Get()) e->Raise();
 }
 

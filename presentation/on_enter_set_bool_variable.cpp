@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void OnEnterSetBoolVariable::OnStateEnter(Animator& animator) {
+void OnEnterSetBoolVariable::OnStateEnter(Animator& /*animator*/) {
   if (SharedValue<bool>* v = boolVariable.Get()) v->SetValue(value.Value());
 }
 

@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void OnEnterSharedAction::OnStateEnter(Animator& animator) {
+void OnEnterSharedAction::OnStateEnter(Animator& /*animator*/) {
   if (SharedAction* a = action.Get()) a->Do();
 }
 

@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void OnExitEvent::OnStateExit(Animator& animator) {
+void OnExitEvent::OnStateExit(Animator& /*animator*/) {
   OnExit.Invoke();
 }
 

@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void OnExitSetBoolVariable::OnStateExit(Animator& animator) {
+void OnExitSetBoolVariable::OnStateExit(Animator& /*animator*/) {
   if (SharedValue<bool>* v = boolVariable.Get()) v->SetValue(value.Value());
 }
 

@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void OnUpdateCheckEvent::OnStateEnter(Animator& animator) {
+void OnUpdateCheckEvent::OnStateEnter(Animator& /*animator*/) {
   if (SharedEventBase* e = sharedEvent.Get()) {
     subscription_ = e->SubscribeVoid([this] { trigger = true; });
     subscribed_ = e;
@@ -18,8 +18,7 @@ void OnUpdateCheckEvent::OnStateUpdate(Animator& animator) {
   trigger = false;
 }
 
-void OnUpdateCheckEvent::OnStateExit(Animator& animator) {
-  (void)animator;
+void OnUpdateCheckEvent::OnStateExit(Animator& /*animator*/) {
   if (SharedEventBase* e = subscribed_.Get()) e->UnsubscribeVoid(subscription_);
   subscribed_ = nullptr;
 }

@@ -6,8 +6,7 @@
 
 namespace yg {
 
-void TimerTransition::OnStateEnter(Animator& animator) {
-  (void)animator;
+void TimerTransition::OnStateEnter(Animator& /*animator*/) {
   timer = duration.Value();
 }
 
