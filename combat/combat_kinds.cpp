@@ -32,6 +32,29 @@
 #include "combat/enemy_shadow_binder.h"
 #include "combat/level.h"
 #include "combat/level_buff.h"
+#include "combat/checker_event_data.h"
+#include "combat/controls_base.h"
+#include "combat/event_system_controls.h"
+#include "combat/input_key_code.h"
+#include "combat/pointer.h"
+#include "combat/pointer_down.h"
+#include "combat/pointer_drag.h"
+#include "combat/pointer_up.h"
+#include "combat/pointer_up_new.h"
+#include "combat/pointer_up_special.h"
+#include "combat/ray_cast_router.h"
+#include "combat/raycast.h"
+#include "combat/raycast_auto_aim.h"
+#include "combat/raycast_forwarder.h"
+#include "combat/shuriken_factory.h"
+#include "combat/shuriken_ui.h"
+#include "combat/thrower.h"
+#include "combat/frame_event.h"
+#include "combat/hero_shield.h"
+#include "combat/projectile_flight.h"
+#include "combat/swipe_gesture.h"
+#include "combat/sword_strike.h"
+#include "combat/throw_ammo.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -77,6 +100,33 @@ void RegisterCombatKinds(TypeRegistry& types) {
   types.Register<EnemyBehaviour>("EnemyBehaviour");
   types.Register<EnemyAttackFinished>("EnemyAttackFinished");
   types.Register<EnemyShadowBinder>("EnemyShadowBinder");
+  // Pointer gestures and input routing.
+  types.Register<ControlsBase>("ControlsBase");
+  types.Register<Controls>("Controls");
+  types.Register<Pointer>("Pointer");
+  types.Register<PointerDown>("PointerDown");
+  types.Register<PointerDrag>("PointerDrag");
+  types.Register<PointerUp>("PointerUp");
+  types.Register<PointerUpNew>("PointerUpNew");
+  types.Register<PointerUpSpecial>("PointerUpSpecial");
+  types.Register<EventSystemControls>("EventSystemControls");
+  types.Register<RayCastRouter>("RayCastRouter");
+  types.Register<RaycastForwarder>("RaycastForwarder");
+  types.Register<CheckerEventData>("CheckerEventData");
+  types.Register<InputKeyCode>("InputKeyCode");
+  // Aiming and throwing.
+  types.Register<Raycast>("Raycast");
+  types.Register<RaycastAutoAim>("RaycastAutoAim");
+  types.Register<Thrower>("Thrower");
+  types.Register<ShurikenFactory>("ShurikenFactory");
+  types.Register<ShurikenUI>("ShurikenUI");
+  // The character's gestures: strokes, flicks of the shield, throws.
+  types.Register<FrameEvent>("FrameEvent");
+  types.Register<SwipeGesture>("SwipeGesture");
+  types.Register<HeroShield>("HeroShield");
+  types.Register<SwordStrike>("SwordStrike");
+  types.Register<ProjectileFlight>("ProjectileFlight");
+  types.Register<ThrowAmmo>("ThrowAmmo");
 }
 
 }  // namespace yg

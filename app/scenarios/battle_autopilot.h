@@ -1,20 +1,29 @@
 #pragma once
-// BattleAutopilot: plays the player's part of a battle headless, through the operations a
-// player's input reaches. It breaks a jar it stands at, and strikes the enemy waiting at an
-// attack spot: after a reaction delay, every strike interval, it reads the enemy's shields,
-// picks a stroke direction they do not guard (now and then misreading them), sets it on the
-// sword's Damager and moves the sword through the enemy for one frame.
+// BattleAutopilot: plays the player's part of a battle headless, through the same pointer
+// input a person gives the battle layer (the event system's reports, one gesture step a frame):
+//   - a long swipe ending on the enemy at an attack spot strikes it in the swipe's direction
+//     (read against its shields, now and then misread), every strike interval after a
+//     reaction delay;
+//   - a short flick raises the shield toward the side an enemy's wind-up sign shows, after a
+//     reaction delay (now and then toward the wrong side);
+//   - a tap on an enemy throws a projectile at it (full damage from afar, half when close),
+//     now and then, while projectiles are left.
+// A jar it stands at is broken directly.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/scenarios/battle_watch.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace yg {
-class Damager;
+class BattleArea;
+class Camera;
+class HeroShield;
 class JarArea;
 }  // namespace yg
 
@@ -24,6 +33,10 @@ struct FightOptions {
   float reaction = 0.5f;        // seconds between an enemy arriving and the first stroke
   float strikeInterval = 0.45f;  // seconds between strokes
   float misreadChance = 0.15f;   // chance of a stroke into a guarded direction, when there is one
+  float guardReaction = 0.35f;   // seconds at least between a wind-up sign appearing and the flick
+  float guardLead = 0.5f;        // the flick comes once the wind-up has at most this long to go
+  float guardMissChance = 0.2f;  // chance of a flick toward the wrong side
+  float throwChance = 0.3f;      // chance of a throw at an enemy that just arrived, or at one waiting
 };
 
 class BattleAutopilot {
@@ -31,22 +44,39 @@ class BattleAutopilot {
   using Report = std::function<void(const std::string&)>;
   BattleAutopilot(Engine& engine, const BattleWatch& watch, FightOptions options, Report report);
 
-  // Takes this frame's decision; `hero` is the character's object (its child holds the sword).
+  // Takes this frame's decision, after the frame; `hero` is the character's object (its
+  // children hold the camera and the sword). What it decides is played at the next frame.
   void Act(SceneObject* hero);
 
  private:
-  SceneObject* FindTarget() const;
+  struct GestureStep {
+    PointerSample::Kind kind;
+    Vector2 position;
+  };
+  SceneObject* FindTarget(BattleArea** area) const;
+  SceneObject* FindWindingUp() const;
+  SceneObject* FindWaiting(BattleArea* area) const;
+  bool OnScreen(const SceneObject& object, Vector2& screen) const;
+  void Swipe(Vector2 from, Vector2 to, int moves);
+  void Tap(Vector2 at);
+  bool Guard();
+  bool Throw(SceneObject& at);
 
   Engine& engine_;
   const BattleWatch& watch_;
   FightOptions options_;
   Report report_;
-  Ref<Damager> sword_;
-  Vector3 swordRest_ = Vector3::zero;
-  bool swordOut_ = false;
+  Ref<Camera> camera_;
+  Ref<HeroShield> shield_;
+  std::array<GestureStep, 8> gesture_{};
+  size_t gestureLength_ = 0, gestureNext_ = 0;
   Ref<SceneObject> target_;
   double nextStrike_ = 0;
+  Ref<SceneObject> windingUp_;
+  double guardAt_ = 0;
+  bool guarded_ = false;
   std::vector<Ref<JarArea>> broken_;
+  std::vector<Ref<BattleArea>> thrownIn_;
 };
 
 }  // namespace yg::scenarios

@@ -18,6 +18,8 @@ class SpriteRenderer : public Renderer {
   bool flipY = false;
   int sortingOrder = 0;
 
+  void SetSprite(std::string name) { sprite = std::move(name); }
+
   template <typename K>
   static void Describe(K& k) {
     k.template Base<Renderer>();
@@ -26,6 +28,7 @@ class SpriteRenderer : public Renderer {
     k.Field("flipX", &SpriteRenderer::flipX);
     k.Field("flipY", &SpriteRenderer::flipY);
     k.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    k.Op("SetSprite", &SpriteRenderer::SetSprite);
   }
 };
 

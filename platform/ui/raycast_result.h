@@ -5,11 +5,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/math.h"
 #include "platform/object/object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 
 namespace yg {
 
-class SceneObject;
 
 struct RaycastResult {
   enum class Source : uint8_t { None, Interface, Physics };
