@@ -145,7 +145,6 @@ class Component : public Object {
   friend class Engine;
   friend class SceneObject;
   SceneObject* owner_ = nullptr;
-  Engine* engine_ = nullptr;  // cached from the owner: the per-frame path reads time through it
   const ComponentKind* kind_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
@@ -153,6 +152,9 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   bool firstRunQueued_ = false;
+  // Cached from the owner: the per-frame path reads time through it. Last, so that it shares
+  // a cache line with the first fields of the derived kind, which a moment reads beside it.
+  Engine* engine_ = nullptr;
 };
 
 namespace detail {

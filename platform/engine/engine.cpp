@@ -106,9 +106,10 @@ void Engine::Walk(MomentList& list, std::string_view what) {
     try {
       for (; i < n; ++i) {
         if (i + kAhead < n) {
+          // The engine pointer a component caches and the first fields of its kind follow
+          // the component's base, about 48 bytes in.
           const char* next = reinterpret_cast<const char*>(items[i + kAhead].component);
-          __builtin_prefetch(next);
-          __builtin_prefetch(next + 64);
+          __builtin_prefetch(next + 48);
         }
         const MomentSlot slot = items[i];
         if (slot.component) slot.call(*slot.component);
