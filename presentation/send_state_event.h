@@ -18,6 +18,8 @@ class SendStateEvent : public StateBehaviourKind<SendStateEvent> {
   enum class TriggerType { None = 0, Enter = 1, Exit = 2 };
   static constexpr EnumValue kTriggerTypeNames[] = {{"None", 0}, {"Enter", 1}, {"Exit", 2}};
   friend std::span<const EnumValue> EnumNames(TriggerType) { return kTriggerTypeNames; }
+  // Flags: Enter | Exit (3) relays on both moments.
+  friend constexpr bool IsFlagEnum(TriggerType) { return true; }
   void Relay(Animator& animator) const;
   ValueRef<std::string> eventName = std::string();
   TriggerType trigger = TriggerType::None;
