@@ -28,7 +28,10 @@ void FadeCanvasGroup::UpdateUI(bool shown) {
   CanvasGroup* group = canvasGroup.Get();
   if (group) {
     GetEngine().Tweens().Kill(*group);
-    GetEngine().Tweens().Fade(*group, shown ? 1.0f : 0.0f, duration, ease).OnComplete([this] { OnComplete(); });
+    // Real time: a panel that pauses the game still fades in.
+    GetEngine().Tweens().Fade(*group, shown ? 1.0f : 0.0f, duration, ease).SetUnscaled().OnComplete([this] {
+      OnComplete();
+    });
   }
   OnFadeChanged.Invoke(shown);
   if (group) {

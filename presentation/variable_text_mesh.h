@@ -22,7 +22,8 @@ class VariableTextMesh : public Component {
  public:
   Ref<Text> textMesh;
   std::string pre;
-  Ref<SharedEvent<T>> event;
+  // A SharedEvent<T>, or a shared value or instance of T whose changed event is followed.
+  Ref<Object> event;
   Ref<SharedValue<T>> variable;
 
   void UpdateUI(const T& value) {
@@ -36,7 +37,7 @@ class VariableTextMesh : public Component {
   }
 
   void OnCreated() override {
-    subscription_->Subscribe(event.Get(), [this](const T& v) { UpdateUI(v); });
+    subscription_->Subscribe(ResolveValueEvent<T>(event.Get()), [this](const T& v) { UpdateUI(v); });
   }
   void OnFirstRun() override {
     if (SharedValue<T>* v = variable.Get()) UpdateUI(v->Value());

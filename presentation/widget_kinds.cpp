@@ -2,6 +2,7 @@
 
 #include "platform/reflect.h"
 #include "presentation/bi_dir_bool_reference_linker.h"
+#include "presentation/bool_inverter.h"
 #include "presentation/biome_ui.h"
 #include "presentation/canvas_group_linker.h"
 #include "presentation/delayed_slider.h"
@@ -57,6 +58,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<BiDirBoolReferenceLinker>("BiDirBoolReferenceLinker");
   types.Register<SimpleToggle>("SimpleToggle");
   types.Register<FixScrollRect>("FixScrollRect");
+  types.Register<BoolInverter>("BoolInverter");
   types.Register<PopupTextMesh>("PopupTextMesh");
   types.Register<PopupMotion>("PopupMotion");
 

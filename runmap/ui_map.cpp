@@ -89,6 +89,15 @@ void UIMap::Draw() {
   UpdatePlayerNode();
 }
 
+void UIMap::Clear() {
+  if (SceneObject* elements = MapElements.Get()) {
+    elements->SetActive(false);
+    GetEngine().Destroy(*elements);
+  }
+  MapElements = nullptr;
+  playerImage = nullptr;
+}
+
 void UIMap::UpdatePlayerNode() {
   Image* marker = playerImage.Get();
   const NodeObject* player = playerNode.Get();
@@ -107,6 +116,7 @@ void UIMap::Describe(KindBuilder<UIMap>& k) {
   k.Field("iconSize", &UIMap::iconSize);
   k.Field("originTransform", &UIMap::originTransform);
   k.Op("Draw", &UIMap::Draw);
+  k.Op("Clear", &UIMap::Clear);
   k.Op("UpdatePlayerNode", &UIMap::UpdatePlayerNode);
 }
 

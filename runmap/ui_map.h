@@ -40,6 +40,8 @@ class UIMap : public Component {
 
   // Builds the picture under originTransform (a second call adds a second picture).
   void Draw();
+  // Takes the last picture away (out of the interface at once, destroyed at the frame's end).
+  void Clear();
   // Moves the marker to the player's node; nothing before Draw.
   void UpdatePlayerNode();
   // A new element with a rectangle at anchored position 0, under `parent` when given.
