@@ -8,6 +8,7 @@
 #include "app/demo.h"
 #include "app/kinds_command.h"
 #include "app/map_command.h"
+#include "app/screens_command.h"
 #include "app/validate.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   yg::AddValidateCommand(app, status);
   yg::AddMapCommand(app, status);
   yg::AddKindsCommand(app, status);
+  yg::AddScreensCommand(app, status);
 
   try {
     app.parse(argc, argv);
