@@ -1,6 +1,7 @@
 #pragma once
 // PopupMotion: the life of a popup template: it rises `rise` units over `lifetime` seconds from
-// where it was placed, then deactivates its object so that its spawner can reuse it.
+// where it was placed, then deactivates its object, or with `deactivateWhenDone` unset only
+// hides its labels (cheaper to show again), so that its spawner can reuse it.
 
 #include <string_view>
 
@@ -19,12 +20,21 @@ class PopupMotion : public Component {
 
   float lifetime = 1;
   float rise = 1;
+  bool deactivateWhenDone = true;
 
-  void OnEnabled() override { age_ = 0; }
+  // Done and waiting for reuse.
+  bool Finished() const { return finished_; }
+  // Starts again from age 0, labels shown.
+  void Restart();
+
+  void OnEnabled() override { Restart(); }
   void OnFrame() override;
 
  private:
+  void ShowLabels(bool shown);
   float age_ = 0;
+  bool finished_ = false;
+  bool hidden_ = false;
 };
 
 }  // namespace yg

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/reflect.h"
 #include "platform/ui/text.h"
+#include "presentation/popup_motion.h"
 
 namespace yg {
 
@@ -15,12 +16,16 @@ SceneObject* PopupTextMesh::Make(Vector3 position) {
   // A popup its template has put away (inactive, still under no parent of ours) is reused.
   for (Ref<SceneObject>& kept : *pool_) {
     SceneObject* o = kept.Get();
-    if (o && !o->ActiveSelf() && !o->IsDestroying()) {
-      o->SetParent(&Owner(), true);
+    PopupMotion* motion = o ? o->GetComponent<PopupMotion>() : nullptr;
+    if (o && !o->IsDestroying() && (!o->ActiveSelf() || (motion && motion->Finished()))) {
       o->GetTransform().SetLocalScale(popupTemplate->Root()->GetTransform().LocalScale());
       o->GetTransform().SetPosition(position);
       o->GetTransform().SetRotation(Quaternion::Identity());
-      o->SetActive(true);
+      if (o->ActiveSelf()) {
+        if (motion) motion->Restart();
+      } else {
+        o->SetActive(true);
+      }
       return o;
     }
   }
@@ -48,7 +53,7 @@ Transform* PopupTextMesh::SpawnPopup(const std::string& text, Color color, Vecto
     if (label->GetText() != text) label->SetText(text);
     if (useInspectorColor) label->SetColor(color);
   }
-  made->SetParent(parent, true);
+  if (made->Parent() != parent) made->SetParent(parent, true);
   return &made->GetTransform();
 }
 

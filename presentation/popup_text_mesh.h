@@ -1,8 +1,9 @@
 #pragma once
 // PopupTextMesh: makes text popups (damage numbers, gold gains) from a template: a copy placed
 // at a point, its first child turned to face the other way, its label set. The popup's own
-// motion and end belong to its template; a popup whose template deactivated it is made again
-// from that copy on a later spawn, so a warm pool of popups allocates nothing.
+// motion and end belong to its template; a popup whose template put it away (deactivated, or a
+// PopupMotion finished) is made again from that copy on a later spawn, so a warm pool of
+// popups allocates nothing.
 
 #include <string>
 #include <string_view>

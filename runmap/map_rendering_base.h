@@ -14,6 +14,7 @@
 
 namespace yg {
 
+class Map;
 class MapObject;
 class NodeObject;
 class SceneObject;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/mathf.h"
+
 namespace yg {
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/math.h"
 #include "platform/object/object.h"
+#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 
 namespace yg {
