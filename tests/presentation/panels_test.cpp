@@ -16,6 +16,7 @@
 #include "presentation/skill_ui.h"
 #include "presentation/tab_button.h"
 #include "presentation/tab_group.h"
+#include "presentation/ui_pool.h"
 #include "tests/presentation/widget_fixture.h"
 
 namespace yg {
@@ -286,6 +287,31 @@ TEST(BiomeSelectionTest, TheStartStaysLockedBelowTheCostAndStartsTheSelectedBiom
   s.Asset<SharedValue<std::string>>("Biome").SetValue("Midgard");
   s.Tap("Canvas/Select/Start");
   EXPECT_TRUE(loader.IsLoading());
+}
+
+}  // namespace
+}  // namespace yg
+
+namespace yg {
+namespace {
+
+TEST(UIPoolTest, ObjectsAreShownExactlyWhileTheirValuesAreTrue) {
+  WidgetScreen s(test::CanvasScene(R"([{"kind": "SharedValue<bool>", "id": "A", "initialValue": true}, {"kind": "SharedValue<bool>", "id": "B"}])", R"([
+      {"name": "Pool", "components": [{"kind": "RectTransform"}, {"kind": "UIPool", "uis": [
+         {"sceneObject": "Canvas/Pool/One", "boolVariable": "A"}, {"sceneObject": "Canvas/Pool/Two", "boolVariable": "B"}]}],
+       "children": [{"name": "One", "components": [{"kind": "RectTransform"}]}, {"name": "Two", "components": [{"kind": "RectTransform"}]}]}])"));
+  SceneObject& one = s.Object("Canvas/Pool/One");
+  SceneObject& two = s.Object("Canvas/Pool/Two");
+  EXPECT_TRUE(one.ActiveSelf());
+  EXPECT_FALSE(two.ActiveSelf());
+  s.Asset<SharedValue<bool>>("B").SetValue(true);
+  s.Asset<SharedValue<bool>>("A").SetValue(false);
+  EXPECT_FALSE(one.ActiveSelf());
+  EXPECT_TRUE(two.ActiveSelf());
+  // A disabled pool no longer follows.
+  s.Object("Canvas/Pool").GetComponent<UIPool>()->SetEnabled(false);
+  s.Asset<SharedValue<bool>>("A").SetValue(true);
+  EXPECT_FALSE(one.ActiveSelf());
 }
 
 }  // namespace

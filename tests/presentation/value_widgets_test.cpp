@@ -268,3 +268,41 @@ TEST(PopupTextMeshTest, NumberPopupsShowTheirSignScaleWithTheValueAndAreMadeAgai
 
 }  // namespace
 }  // namespace yg
+
+namespace yg {
+namespace {
+
+TEST(InstanceLabelTest, ALabelFollowsItsObjectsOwnCopyOfTheValue) {
+  WidgetScreen s(test::CanvasScene(R"([{"kind": "SharedValue<int>", "id": "Hp", "initialValue": 30}])", R"([
+      {"name": "Foe", "components": [{"kind": "RectTransform"}, {"kind": "SharedValueInstance<int>", "base": "Hp"}, {"kind": "Text"},
+        {"kind": "IntInstanceTextMesh", "textMesh": {"object": "Canvas/Foe", "component": "Text"},
+         "instance": {"object": "Canvas/Foe", "component": "SharedValueInstance<int>"}}]}])"));
+  auto& label = s.Get<Text>("Canvas/Foe");
+  EXPECT_EQ(label.GetText(), "30");
+  s.Get<SharedValueInstance<int>>("Canvas/Foe").SetValue(12);
+  EXPECT_EQ(label.GetText(), "12");
+  // The shared base changing does not reach the copy's label.
+  s.Asset<SharedValue<int>>("Hp").SetValue(99);
+  EXPECT_EQ(label.GetText(), "12");
+}
+
+TEST(PopupTextMeshTest, PopupsThatOnlyHideWhenDoneAreShownAgainWithoutANewCopy) {
+  WidgetScreen s(test::CanvasScene("[]", R"([{"name": "Spawner", "components": [{"kind": "PopupTextMesh", "popupTemplate": "Popup"}]}])",
+                                   R"([{"id": "Popup", "root": {"name": "Popup", "components": [
+       {"kind": "PopupMotion", "lifetime": 0.2, "rise": 0, "deactivateWhenDone": false}],
+       "children": [{"name": "Label", "components": [{"kind": "Text"}]}]}}])"));
+  auto& popups = s.Get<PopupTextMesh>("Canvas/Spawner");
+  popups.SpawnPopup(std::string("hit"));
+  SceneObject* first = popups.popupObject.Get();
+  s.Seconds(0.3f);
+  EXPECT_TRUE(first->ActiveSelf());
+  EXPECT_FLOAT_EQ(popups.popupLabel->GetColor().a, 0);
+  popups.SpawnPopup(std::string("again"));
+  EXPECT_EQ(popups.popupObject.Get(), first);
+  EXPECT_EQ(popups.PoolSize(), 1u);
+  EXPECT_FLOAT_EQ(popups.popupLabel->GetColor().a, 1);
+  EXPECT_EQ(popups.popupLabel->GetText(), "again");
+}
+
+}  // namespace
+}  // namespace yg
