@@ -3,6 +3,7 @@
 
 #include "platform/content/content_loader.h"
 #include "platform/reactive.h"
+#include "platform/reflect.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace yg {
