@@ -13,7 +13,7 @@ namespace {
 
 // The stored dumps of the game's key screens for seed 1. After an intended change of the
 // screens or of the run, rewrite them with YG_UPDATE_SCREENS=1 (for example
-// `YG_UPDATE_SCREENS=1 build/test/yggrun_presentation_tests --gtest_filter='ScreenDumps*'`).
+// `YG_UPDATE_SCREENS=1 build/test/yggrun_presentation_tests --gtest_filter='*ScreenDumps*'`).
 std::filesystem::path Stored(const std::string& moment) {
   return std::filesystem::path(YG_SOURCE_DIR) / "tests/presentation/screens" / ("seed1_" + moment + ".txt");
 }
