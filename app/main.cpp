@@ -15,6 +15,7 @@
 #include "app/simulate.h"
 #include "app/play_command.h"
 #include "app/replay_command.h"
+#include "app/screens_command.h"
 #include "app/validate.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   yg::AddSimulateCommand(app, status);
   yg::AddPlayCommand(app, status);
   yg::AddReplayCommand(app, status);
+  yg::AddScreensCommand(app, status);
   // Last: these two describe the whole command line above.
   yg::AddCompletionCommand(app, status);
   yg::AddManualCommand(app, version, status);

@@ -37,6 +37,7 @@
 #include "presentation/state_machine_value_listener_trigger.h"
 #include "presentation/timer_transition.h"
 #include "presentation/void_listener_animator.h"
+#include "presentation/widget_kinds.h"
 
 namespace yg {
 
@@ -79,6 +80,8 @@ void RegisterPresentationKinds(TypeRegistry& types) {
   types.Register<StateMachineValueListenerFloat>("StateMachineValueListenerFloat");
   types.Register<StateMachineValueListenerInt>("StateMachineValueListenerInt");
   types.Register<StateMachineValueListenerTrigger>("StateMachineValueListenerTrigger");
+  // Widgets, panels, pause screens and biome selection.
+  RegisterWidgetKinds(types);
 }
 
 }  // namespace yg

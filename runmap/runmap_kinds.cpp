@@ -13,6 +13,12 @@
 #include "runmap/node_object.h"
 #include "runmap/point.h"
 #include "runmap/runmap_codecs.h"
+#include "runmap/map_rendering.h"
+#include "runmap/map_rendering_base.h"
+#include "runmap/map_rendering_no_centered.h"
+#include "runmap/polyline_updater.h"
+#include "runmap/ui_map.h"
+#include "runmap/ui_map_movement.h"
 
 namespace yg {
 
@@ -31,6 +37,14 @@ void RegisterRunmapKinds(TypeRegistry& types) {
   types.Register<NodeObject>("NodeObject");
   types.Register<MapObject>("MapObject");
   types.Register<MapCreator>("MapCreator");
+
+  // Drawings of the map: 3D branches ahead of the player and the map screen's picture.
+  types.Register<PolylineUpdater>("PolylineUpdater");
+  types.Register<MapRenderingBase>("MapRenderingBase");
+  types.Register<MapRendering>("MapRendering");
+  types.Register<MapRenderingNoCentered>("MapRenderingNoCentered");
+  types.Register<UIMap>("UIMap");
+  types.Register<UIMapMovement>("UIMapMovement");
 }
 
 }  // namespace yg

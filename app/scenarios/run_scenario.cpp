@@ -13,6 +13,8 @@
 #include "levels/path_node.h"
 #include "platform/random.h"
 #include "platform/reactive.h"
+#include "platform/ui.h"
+#include "platform/input.h"
 #include "runmap/node_object.h"
 
 namespace yg::scenarios {
@@ -62,6 +64,7 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
 
 RunScenario::~RunScenario() {
   if (auto* door = engine_.Assets().Find<SharedEvent<int>>("DoorTaken")) door->Unsubscribe(doorSubscription_);
+  if (auto* choice = engine_.Assets().Find<SharedEvent<int>>("MapChoice")) choice->Unsubscribe(mapChoice_.subscription);
   engine_.Log().RemoveSink(endWatch_.get());
 }
 
@@ -95,6 +98,62 @@ void RunScenario::Start() {
         /*replay=*/false);
   battleWatch_.Start();
   engine_.Scenes().LoadScene("Game");
+  if (HasScreens()) {
+    engine_.Scenes().LoadScene("Hud", LoadSceneMode::Additive);
+    if (auto* choice = engine_.Assets().Find<SharedEvent<int>>("MapChoice"))
+      mapChoice_.subscription = choice->Subscribe([this](const int& way) { CloseMapScreen(way); }, /*replay=*/false);
+  }
+}
+
+bool RunScenario::HasScreens() const {
+  return engine_.Assets().Find<SharedValue<bool>>("MapShown") && engine_.Assets().Find<SharedEvent<int>>("MapChoice");
+}
+
+bool FindScreenPoint(Engine& engine, std::string_view path, Vector2& out) {
+  for (Canvas* canvas : engine.Ui().Canvases())
+    for (const UiElement& e : canvas->Elements()) {
+      if (!e.interactable || !e.blocksRaycasts || e.alpha < 0.99f) continue;
+      if (ObjectPath(*e.object) != path) continue;
+      out = canvas->CanvasToScreen(e.worldRect).Center();
+      return true;
+    }
+  return false;
+}
+
+void RunScenario::OpenMapScreen(PathNode& node, int ways, int way) {
+  mapChoice_.node = &node;
+  mapChoice_.ways = ways;
+  mapChoice_.way = way;
+  mapChoice_.pressed = false;
+  for (int i = 0; i < 3; ++i)
+    if (auto* shown = engine_.Assets().Find<SharedValue<bool>>(fmt::format("MapWay{}", i))) shown->SetValue(i < ways);
+  engine_.Assets().Find<SharedValue<bool>>("MapShown")->SetValue(true);
+}
+
+// A player's tap on the chosen way's button, once the screen has faded in.
+void RunScenario::PressMapChoice() {
+  if (!mapChoice_.node || mapChoice_.pressed) return;
+  Vector2 at;
+  if (!FindScreenPoint(engine_, fmt::format("MapCanvas/MapScreen/Choices/Way{}", mapChoice_.way), at)) return;
+  mapChoice_.pressed = true;
+  Input& in = engine_.GetInput();
+  in.PointerDown(0, at);
+  in.PointerUp(0, at);
+}
+
+void RunScenario::CloseMapScreen(int way) {
+  PathNode* node = mapChoice_.node.Get();
+  mapChoice_ = MapChoice{nullptr, -1, 0, false, mapChoice_.subscription};
+  engine_.Assets().Find<SharedValue<bool>>("MapShown")->SetValue(false);
+  if (node) node->TriggerExit(way);
+}
+
+void RunScenario::ShowEnd() {
+  if (endShown_ || !(summary_.ended || summary_.died)) return;
+  endShown_ = true;
+  if (auto* outcome = engine_.Assets().Find<SharedValue<std::string>>("RunOutcome"))
+    outcome->SetValue(summary_.ended ? "Victory" : "Fallen");
+  if (auto* ended = engine_.Assets().Find<SharedValue<bool>>("RunEnded")) ended->SetValue(true);
 }
 
 void RunScenario::Observe() {
@@ -130,6 +189,7 @@ void RunScenario::Observe() {
   if (health && !health->IsAlive() && !summary_.died) {
     summary_.died = true;
     Report("hero died");
+    ShowEnd();
     return;
   }
   if (options_.fight) {
@@ -150,8 +210,10 @@ void RunScenario::Observe() {
     const int ways = static_cast<int>(node->outgoingNodes.size());
     const int choice = chooseExit(*node, ways);
     Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node->Owner())));
-    node->TriggerExit(choice);
+    if (HasScreens()) OpenMapScreen(*node, ways, choice);
+    else node->TriggerExit(choice);
   }
+  PressMapChoice();
 }
 
 void RunScenario::Step() { Step(options_.frameTime); }
@@ -160,6 +222,7 @@ void RunScenario::Step(float dt) {
   engine_.Step(dt);
   ++summary_.frames;
   Observe();
+  ShowEnd();
 }
 
 RunSummary RunScenario::Play() {

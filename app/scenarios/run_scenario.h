@@ -96,11 +96,27 @@ class RunScenario {
   // Called with the node the autopilot is about to leave and the number of ways onward; returns
   // the index to take. The default draws uniformly from the engine's generator.
   std::function<int(PathNode& node, int ways)> chooseExit;
+  // Whether the run's screens (scene "Hud": battle HUD, map screen, pause, end of run) are up.
+  bool HasScreens() const;
+
+  // The choice of the next node on the map screen: the screen opens with one button per way
+  // onward, and the autopilot presses the chosen one through pointer input once it is shown.
+  struct MapChoice {
+    Ref<PathNode> node;
+    int way = -1;
+    int ways = 0;
+    bool pressed = false;
+    CallbackId subscription = 0;
+  };
 
  private:
   class EndWatch;
   void Report(const std::string& text);
   void Observe();
+  void OpenMapScreen(PathNode& node, int ways, int way);
+  void PressMapChoice();
+  void CloseMapScreen(int way);
+  void ShowEnd();
 
   Engine& engine_;
   RunOptions options_;
@@ -116,7 +132,13 @@ class RunScenario {
   BattleAutopilot autopilot_;
   SkillAutopilot skillAutopilot_;
   CallbackId doorSubscription_ = 0;
+  MapChoice mapChoice_;
+  bool endShown_ = false;
 };
+
+// The centre, in screen pixels, of the live interface element `path` ("Canvas/Panel/Button"
+// below a canvas's object); false when it is not drawn or not interactable.
+bool FindScreenPoint(Engine& engine, std::string_view path, Vector2& out);
 
 // "[12.345] text" with the time in simulated seconds.
 std::string FormatRunLine(double time, std::string_view text);

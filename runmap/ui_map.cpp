@@ -1,0 +1,123 @@
+#include "runmap/ui_map.h"
+
+#include "platform/engine/engine.h"
+#include "platform/reflect.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "runmap/map.h"
+#include "runmap/map_object.h"
+#include "runmap/node_object.h"
+#include "runmap/ui_drawing.h"
+
+namespace yg {
+
+float UIMap::ScaleFactor() const { return GetTransform().LocalScale().x; }
+
+float UIMap::IconSize() const { return iconSize * ScaleFactor(); }
+
+float UIMap::HorizontalOffset() const {
+  const MapObject* holder = map.Get();
+  const MapConfig* config = holder && holder->Map() ? holder->Map()->Config() : nullptr;
+  const RectTransform* panel = GetComponent<RectTransform>();
+  if (!config || !panel) return 0;
+  return (panel->SizeDelta().x - iconSize) / static_cast<float>(config->GridWidth() - 1) * ScaleFactor();
+}
+
+float UIMap::VerticalOffset() const {
+  const MapObject* holder = map.Get();
+  const MapConfig* config = holder && holder->Map() ? holder->Map()->Config() : nullptr;
+  const RectTransform* panel = GetComponent<RectTransform>();
+  if (!config || !panel) return 0;
+  return (panel->SizeDelta().y - iconSize) / static_cast<float>(config->layers.size() - 1) * ScaleFactor();
+}
+
+Vector2 UIMap::GridPosition(const Node& n) const {
+  const float half = IconSize() * 0.5f;
+  return {half + n.position.x * HorizontalOffset(), half + n.position.y * VerticalOffset()};
+}
+
+SceneObject& UIMap::CreateEmptyUI(const std::string& name, SceneObject* parent, RectTransform*& rect) {
+  SceneObject& o = parent ? parent->CreateChild(name) : GetEngine().CreateObject(name);
+  rect = &o.AddComponent<RectTransform>();
+  rect->SetSizeDelta(Vector2::zero);
+  rect->SetAnchoredPosition(Vector2::zero);
+  return o;
+}
+
+SceneObject& UIMap::CreateEmptyUI(const std::string& name, SceneObject* parent) {
+  RectTransform* rect = nullptr;
+  return CreateEmptyUI(name, parent, rect);
+}
+
+void UIMap::Draw() {
+  const MapObject* holder = map.Get();
+  if (!holder || !holder->Map()) {
+    LogWarning("UIMap has no map to draw");
+    return;
+  }
+  const yg::Map& current = *holder->Map();
+  RectTransform* rect = nullptr;
+  SceneObject& elements = CreateEmptyUI("Map Elements", originTransform ? &originTransform->Owner() : &Owner(), rect);
+  rect->SetAnchorMin(Vector2::zero);
+  rect->SetAnchorMax(Vector2::zero);
+  MapElements = &elements;
+  SceneObject& lines = CreateEmptyUI("Lines", &elements);
+  SceneObject& nodes = CreateEmptyUI("Nodes", &elements);
+  const float size = IconSize();
+  for (const auto& node : current.Nodes()) {
+    RectTransform* nodeRect = nullptr;
+    SceneObject& icon = CreateEmptyUI("Node", &nodes, nodeRect);
+    nodeRect->SetSizeDelta({size, size});
+    nodeRect->SetAnchoredPosition(GridPosition(*node));
+    auto& image = icon.AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    if (const NodeBlueprint* kind = node->blueprint.Get()) image.SetSprite(kind->mapIcon);
+    for (Point p : node->outgoingPoints)
+      if (auto target = current.GetNode(p)) {
+        SceneObject& line = UIDrawing::DrawLine(GridPosition(*node), GridPosition(*target), lines, lineColor, lineSize);
+        if (auto* lineImage = line.GetComponent<Image>()) lineImage->SetRaycastTarget(false);
+      }
+  }
+  RectTransform* playerRect = nullptr;
+  SceneObject& marker = CreateEmptyUI("PlayerNode", &elements, playerRect);
+  playerRect->SetSizeDelta({size, size});
+  auto& image = marker.AddComponent<Image>();
+  image.SetSprite(playerSprite);
+  image.SetColor(playerSpriteColor);
+  image.SetRaycastTarget(false);
+  playerImage = &image;
+  UpdatePlayerNode();
+}
+
+void UIMap::Clear() {
+  if (SceneObject* elements = MapElements.Get()) {
+    elements->SetActive(false);
+    GetEngine().Destroy(*elements);
+  }
+  MapElements = nullptr;
+  playerImage = nullptr;
+}
+
+void UIMap::UpdatePlayerNode() {
+  Image* marker = playerImage.Get();
+  const NodeObject* player = playerNode.Get();
+  if (!marker || !player || !player->node) return;
+  playerPosition_ = GridPosition(*player->node);
+  if (auto* rect = marker->GetComponent<RectTransform>()) rect->SetAnchoredPosition(playerPosition_);
+}
+
+void UIMap::Describe(KindBuilder<UIMap>& k) {
+  k.Field("map", &UIMap::map);
+  k.Field("playerNode", &UIMap::playerNode);
+  k.Field("playerSprite", &UIMap::playerSprite);
+  k.Field("playerSpriteColor", &UIMap::playerSpriteColor);
+  k.Field("lineColor", &UIMap::lineColor);
+  k.Field("lineSize", &UIMap::lineSize);
+  k.Field("iconSize", &UIMap::iconSize);
+  k.Field("originTransform", &UIMap::originTransform);
+  k.Op("Draw", &UIMap::Draw);
+  k.Op("Clear", &UIMap::Clear);
+  k.Op("UpdatePlayerNode", &UIMap::UpdatePlayerNode);
+}
+
+}  // namespace yg

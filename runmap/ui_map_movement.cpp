@@ -1,0 +1,24 @@
+#include "runmap/ui_map_movement.h"
+
+#include "platform/reflect.h"
+#include "platform/ui/rect_transform.h"
+#include "runmap/ui_map.h"
+
+namespace yg {
+
+void UIMapMovement::OnFrame() {
+  const yg::UIMap* screen = UIMap.Get();
+  RectTransform* move = rectTransformMove.Get();
+  if (!screen || !move) return;
+  const Vector2 at = offset - screen->PlayerPosition();
+  // Only a real move notes the interface as changed.
+  if (move->AnchoredPosition() != at) move->SetAnchoredPosition(at);
+}
+
+void UIMapMovement::Describe(KindBuilder<UIMapMovement>& k) {
+  k.Field("UIMap", &UIMapMovement::UIMap);
+  k.Field("rectTransformMove", &UIMapMovement::rectTransformMove);
+  k.Field("offset", &UIMapMovement::offset);
+}
+
+}  // namespace yg
