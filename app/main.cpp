@@ -12,6 +12,7 @@
 #include "app/manual_command.h"
 #include "app/map_command.h"
 #include "app/save_command.h"
+#include "app/serve_command.h"
 #include "app/simulate.h"
 #include "app/validate.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   yg::AddKindsCommand(app, status);
   yg::AddSaveCommand(app, status);
   yg::AddSimulateCommand(app, status);
+  yg::AddServeCommand(app, status);
   // Last: these two describe the whole command line above.
   yg::AddCompletionCommand(app, status);
   yg::AddManualCommand(app, version, status);
