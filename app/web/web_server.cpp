@@ -250,6 +250,9 @@ int WebServer::OnConnect(const mg_connection* conn, void* self) {
       mg_set_user_connection_data(conn, session.get());
       return 0;
     }
+  }
+  {
+    std::lock_guard lock(server.mutex_);
     ++server.counts_.refused;
   }
   server.Log(fmt::format("web: refused a game from {}: {}", peer, why));
@@ -303,14 +306,22 @@ int WebServer::OnData(mg_connection* conn, int bits, char* data, size_t length, 
     std::lock_guard lock(server.mutex_);
     ++server.counts_.dropped;
   }
-  server.Log(fmt::format("web: game {} from {} closed: {}", session->number, session->peer,
-                         why.starts_with("a ") || why.starts_with("more") ? "it sent " + why : why));
+  server.Log(fmt::format("web: game {} from {} closed, it sent {}", session->number, session->peer,
+                         why.starts_with("a ") || why.starts_with("more") ? why : "a malformed message: " + why));
   return 0;
 }
 
 void WebServer::OnClose(const mg_connection* conn, void* self) {
   auto& server = *static_cast<WebServer*>(self);
-  auto* session = static_cast<Session*>(mg_get_user_connection_data(conn));
+  auto* raw = static_cast<Session*>(mg_get_user_connection_data(conn));
+  if (!raw) return;
+  // Held here: the loop may let go of the session once it sees it closed.
+  std::shared_ptr<Session> session;
+  {
+    std::lock_guard lock(server.mutex_);
+    for (const auto& s : server.sessions_)
+      if (s.get() == raw) session = s;
+  }
   if (!session) return;
   {
     std::lock_guard lock(session->mutex);
@@ -322,16 +333,19 @@ void WebServer::OnClose(const mg_connection* conn, void* self) {
   // The loop saves the game and releases the slot; once the loop has stopped, nothing is left.
   if (!server.running_) {
     std::lock_guard lock(server.mutex_);
-    std::erase_if(server.sessions_, [&](const auto& s) { return s.get() == session; });
     server.slots_.erase(session->slot);
+    std::erase(server.sessions_, session);
   }
 }
 
 void WebServer::EndSession(Session& session, const char* why) {
   if (session.ended) return;
   session.ended = true;
-  std::string problem = "no game";
-  if (session.game) problem = session.game->Quit();
+  if (!session.game) {
+    Log(fmt::format("web: game {} (slot {}) ended ({}) before it started", session.number, session.slot, why));
+    return;
+  }
+  const std::string problem = session.game->Quit();
   session.game.reset();
   {
     std::lock_guard lock(mutex_);
