@@ -17,6 +17,7 @@ play: deps build/release/build.ninja
 test: deps build/test/build.ninja
 	cmake --build --preset test
 	ctest --preset test
+	@scripts/test-web build/test/yggrun
 
 bench: deps build/release/build.ninja
 	cmake --build --preset release --target yggrun_bench

@@ -243,7 +243,9 @@ export class PointerInput {
     const id = this.idOf(e, phase);
     if (id === null) return;
     const [x, y] = this.position(e);
-    if (phase === PointerDown) this.canvas.setPointerCapture?.(e.pointerId);
+    if (phase === PointerDown) {
+      try { this.canvas.setPointerCapture(e.pointerId); } catch { /* a pointer the browser no longer tracks */ }
+    }
     if (phase === PointerMove) { this.pending.set(id, [x, y]); return; }
     this.flushOne(id);
     this.emit(pointerMessage(phase, id, x, y));
@@ -289,7 +291,8 @@ function slot() {
 }
 
 // What the tests and the curious can read: frames received, bytes, the last draw's time.
-const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, lastDrawMs: 0, connects: 0, items: () => picture.sorted };
+const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, lastDrawMs: 0, connects: 0,
+                items: () => picture.sorted, sent: () => input.sent };
 window.yggrun = stats;
 
 let socket = null;
