@@ -126,7 +126,8 @@ function drawText(ctx, item) {
   const size = Math.max(1, item.fontSize);
   ctx.font = `${size}px system-ui, sans-serif`;
   ctx.fillStyle = css(item.rgba);
-  const lines = wrap(ctx, item.text, Math.max(1, item.w));
+  // Items are replaced when they change, so the wrapped lines are kept on the item.
+  const lines = item.lines || (item.lines = wrap(ctx, item.text, Math.max(1, item.w)));
   const column = item.align % 3, row = Math.floor(item.align / 3);
   ctx.textAlign = ['left', 'center', 'right'][column];
   ctx.textBaseline = 'middle';
@@ -291,7 +292,7 @@ function slot() {
 }
 
 // What the tests and the curious can read: frames received, bytes, the last draw's time.
-const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, lastDrawMs: 0, connects: 0,
+const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
                 items: () => picture.sorted, sent: () => input.sent };
 window.yggrun = stats;
 
@@ -348,7 +349,8 @@ function frame() {
     const start = performance.now();
     picture.draw(ctx);
     stats.lastDrawMs = performance.now() - start;
-    stats.drawMs += stats.lastDrawMs; stats.draws++;
+    // The first draw loads the fonts: kept apart from the figure of a frame.
+    if (stats.draws++ === 0) stats.firstDrawMs = stats.lastDrawMs; else stats.drawMs += stats.lastDrawMs;
   }
   requestAnimationFrame(frame);
 }

@@ -175,11 +175,28 @@ TEST_F(WebServerTest, AGameRunsAndIsSavedWhenThePageLeaves) {
     page.Send({.type = InputType::Pointer, .phase = PointerPhase::Down, .pointerId = 0, .x = 100, .y = 400});
     page.Send({.type = InputType::Pointer, .phase = PointerPhase::Up, .pointerId = 0, .x = 300, .y = 400});
     EXPECT_EQ(Frames(page, 10), 10);
+    // Hidden: saved at once, while the page is still connected.
+    page.Send({.type = InputType::Visibility, .hidden = true});
+    for (int i = 0; i < 200 && !fs::exists(data_ / "browser" / "slotone1" / "PlayerFile.sav"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(data_ / "browser" / "slotone1" / "PlayerFile.sav"));
   }
   for (int i = 0; i < 200 && server.Games() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(server.Games(), 0);
   EXPECT_EQ(server.Counts().gamesSaved, 1);
   EXPECT_TRUE(fs::exists(data_ / "browser" / "slotone1" / "PlayerFile.sav"));
+}
+
+TEST_F(WebServerTest, AnIdleGameIsSavedAndClosed) {
+  ServerOptions options;
+  options.idleSeconds = 0.3;
+  WebServer& server = Start(options);
+  RawClient page(server.Port(), "idlepage");
+  ASSERT_TRUE(page.Upgraded());
+  EXPECT_TRUE(page.ClosedByServer());
+  EXPECT_EQ(server.Counts().idleClosed, 1);
+  EXPECT_EQ(server.Counts().gamesSaved, 1);
+  EXPECT_TRUE(fs::exists(data_ / "browser" / "idlepage" / "PlayerFile.sav"));
 }
 
 TEST_F(WebServerTest, RefusesForeignOriginsBadSlotsAndGamesOverTheCap) {

@@ -39,8 +39,8 @@ test('the page loads, draws the title and the scene, and a tap on the button wor
     await page.mouse.click(x, y);
     await itemWithText(page, 'Bought');
     // A page frame draws in a few milliseconds.
-    const drawMs = await page.evaluate(() => window.yggrun.drawMs / window.yggrun.draws);
-    console.log(`page draw: ${drawMs.toFixed(2)} ms on average over the test`);
+    const draws = await page.evaluate(() => [window.yggrun.drawMs / Math.max(1, window.yggrun.draws - 1), window.yggrun.draws, window.yggrun.firstDrawMs]);
+    console.log(`page draw: ${draws[0].toFixed(2)} ms on average over ${draws[1] - 1} frames (first ${draws[2].toFixed(1)} ms)`);
   } finally {
     expect(await server.stop()).toBe(0);
   }
