@@ -293,7 +293,10 @@ function slot() {
 
 // What the tests and the curious can read: frames received, bytes, the last draw's time.
 const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
-                items: () => picture.sorted, sent: () => input.sent };
+                items: () => picture.sorted, sent: () => input.sent,
+                // Draws the current picture n times and returns the average milliseconds.
+                measure: (n) => { const t = performance.now(); for (let i = 0; i < n; i++) picture.draw(ctx);
+                                  return (performance.now() - t) / n; } };
 window.yggrun = stats;
 
 let socket = null;

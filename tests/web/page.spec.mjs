@@ -41,6 +41,15 @@ test('the page loads, draws the title and the scene, and a tap on the button wor
     // A page frame draws in a few milliseconds.
     const draws = await page.evaluate(() => [window.yggrun.drawMs / Math.max(1, window.yggrun.draws - 1), window.yggrun.draws, window.yggrun.firstDrawMs]);
     console.log(`page draw: ${draws[0].toFixed(2)} ms on average over ${draws[1] - 1} frames (first ${draws[2].toFixed(1)} ms)`);
+    // The same picture with a hundred more sprites and labels, as a busy battle screen would be.
+    const busy = await page.evaluate(() => {
+      const items = window.yggrun.items();
+      for (let i = 0; i < 100; i++)
+        items.push({ id: 1e6 + i, kind: i % 2 ? 3 : 2, flags: 0, order: i, x: (i * 37) % 1000, y: (i * 91) % 1800, w: 80, h: 80,
+                     rgba: 0xffffffff, fill: 255, align: 4, fontSize: 32, text: i % 2 ? `enemy${i % 5}` : `${i} gold` });
+      return [window.yggrun.measure(60), items.length];
+    });
+    console.log(`page draw of a busy screen (${busy[1]} items): ${busy[0].toFixed(2)} ms`);
   } finally {
     expect(await server.stop()).toBe(0);
   }
