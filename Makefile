@@ -17,7 +17,7 @@ play: deps build/release/build.ninja
 
 test: deps build/test/build.ninja
 	cmake --build --preset test
-	ctest --preset test
+	@status=0; ctest --preset test || status=$$?; scripts/test-web build/test/yggrun || status=$$?; exit $$status
 
 bench: deps build/release/build.ninja
 	cmake --build --preset release --target yggrun_bench

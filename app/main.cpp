@@ -12,6 +12,7 @@
 #include "app/manual_command.h"
 #include "app/map_command.h"
 #include "app/save_command.h"
+#include "app/serve_command.h"
 #include "app/simulate.h"
 #include "app/play_command.h"
 #include "app/replay_command.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   yg::AddPlayCommand(app, status);
   yg::AddReplayCommand(app, status);
   yg::AddScreensCommand(app, status);
+  yg::AddServeCommand(app, status);
   // Last: these two describe the whole command line above.
   yg::AddCompletionCommand(app, status);
   yg::AddManualCommand(app, version, status);

@@ -130,6 +130,9 @@ class ArrayUtility {
   }
   // Restarts the shuffle generator from `seed`, so that the following shuffles repeat.
   static void SeedShuffle(int seed);
+  // The shuffle generator itself, for a host that runs several games on one loop and keeps
+  // each game's sequence (saved after its frame, restored before the next).
+  static Random& ShuffleGenerator() { return rng(); }
 
   // Exchanges the elements at indexes a and b.
   template <typename L>

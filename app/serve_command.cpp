@@ -1,0 +1,119 @@
+#include "app/serve_command.h"
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/scenarios/content_folder.h"
+#include "app/scenarios/game_content.h"
+#include "app/web/web_server.h"
+#include "platform/app_info/app_info.h"
+#include "platform/engine.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/player_prefs.h"
+
+namespace yg {
+
+namespace {
+
+struct ServeOptions {
+  int port = 8080;
+  std::string host = "127.0.0.1";
+  std::string dataDir;
+  std::string content;
+  int maxGames = 32;
+  double idleSeconds = 600;
+};
+
+int RunServe(const ServeOptions& options) {
+  const ContentFolder content = FindContentFolder(options.content);
+  if (!content.Found()) {
+    std::fprintf(stderr, "yggrun serve: %s\n", content.error.c_str());
+    return 1;
+  }
+  {
+    // Check the content once before serving it to anyone.
+    Engine probe;
+    const ContentErrors errors = LoadGameContent(probe, content.path);
+    if (!errors.empty()) {
+      PrintContentErrors(errors, std::cerr);
+      std::fprintf(stderr, "yggrun serve: the content of %s has errors; not starting\n", content.path.string().c_str());
+      return 1;
+    }
+  }
+  const std::filesystem::path data = ResolveDataFolder(options.dataDir);
+  if (const std::string problem = PrepareDataFolder(data); !problem.empty()) {
+    std::fprintf(stderr, "yggrun serve: %s\n", problem.c_str());
+    return 1;
+  }
+  Application().persistentDataPath = data;
+  if (const std::string problem = Preferences().Open(data / PlayerPrefs::kFileName); !problem.empty())
+    std::fprintf(stderr, "[warning] %s\n", problem.c_str());
+
+  // SIGTERM and SIGINT are taken by this thread alone (blocked before any other thread starts).
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  web::ServerOptions serverOptions;
+  serverOptions.host = options.host;
+  serverOptions.port = options.port;
+  serverOptions.content = content.path;
+  serverOptions.maxGames = options.maxGames;
+  serverOptions.idleSeconds = options.idleSeconds;
+  serverOptions.log = [](const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+  };
+  web::WebServer server(serverOptions);
+  if (const std::string problem = server.Start(); !problem.empty()) {
+    std::fprintf(stderr, "yggrun serve: %s\n", problem.c_str());
+    return 1;
+  }
+  const bool v6 = options.host.find(':') != std::string::npos;
+  const std::string shown = options.host == "0.0.0.0" || options.host == "::" ? "<this machine's address>"
+                            : v6                                              ? "[" + options.host + "]"
+                                                                              : options.host;
+  std::printf("yggrun serve: open http://%s:%d/ in a browser (Ctrl-C or SIGTERM saves every game and stops)\n",
+              shown.c_str(), server.Port());
+  std::fflush(stdout);
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  std::fprintf(stderr, "yggrun serve: %s received, saving every game\n", signal == SIGTERM ? "SIGTERM" : "SIGINT");
+  server.Stop();
+  const std::string prefsProblem = Preferences().Save();
+  if (!prefsProblem.empty()) std::fprintf(stderr, "yggrun serve: the preferences were not saved: %s\n", prefsProblem.c_str());
+  const web::ServerCounts counts = server.Counts();
+  return counts.gamesNotSaved == 0 && prefsProblem.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+void AddServeCommand(CLI::App& app, int& status) {
+  CLI::App* serve = app.add_subcommand("serve", "Serve the game to browsers: one game per connected page, with touch");
+  auto options = std::make_shared<ServeOptions>();
+  serve->add_option("--port", options->port, "Port to listen on (0: any free port)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  serve->add_option("--host", options->host,
+                    "Address to listen on; 0.0.0.0 lets phones on the same network connect")
+      ->capture_default_str();
+  serve->add_option("--data-dir", options->dataDir, "Data folder of the saves (default: YGGRUN_DATA_DIR, $XDG_DATA_HOME/yggrun)");
+  serve->add_option("--content", options->content, "Content folder (default: the game's content/)");
+  serve->add_option("--max-games", options->maxGames, "Most games played at once")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1000));
+  serve->add_option("--idle", options->idleSeconds, "Seconds without input before a game is saved and closed")
+      ->capture_default_str()
+      ->check(CLI::Range(1.0, 86400.0));
+  serve->callback([options, &status] { status = RunServe(*options); });
+}
+
+}  // namespace yg

@@ -1,0 +1,40 @@
+#pragma once
+// FrameBuilder: what a page draws for one engine, as the changes since the last frame it built.
+// It walks the live interface toolkit (every canvas's elements with a graphic, in drawing order)
+// and the scene's sprite renderers projected by the main camera (drawn below the toolkit,
+// by sorting order), flips them to the page's top-left origin and compares them with the items
+// of the previous frame by id. Its storage is kept between frames: steady frames allocate nothing.
+
+#include <string>
+#include <vector>
+
+#include "app/web/message_codec.h"
+
+namespace yg {
+class Engine;
+class SceneObject;
+}  // namespace yg
+
+namespace yg::web {
+
+class FrameBuilder {
+ public:
+  // Builds the next frame of `engine` into `out` (changed items and removed ids only).
+  void Build(Engine& engine, FrameMessage& out);
+  // Forgets what was sent: the next frame carries everything (a page that connected again).
+  void Reset();
+  // The items of the last frame built, sorted by id.
+  const std::vector<DrawItem>& Items() const { return previous_; }
+
+ private:
+  DrawItem& Next();
+  void AddSprites(Engine& engine, SceneObject& object);
+  void AddToolkit(Engine& engine);
+
+  std::vector<DrawItem> current_;
+  std::vector<DrawItem> previous_;
+  size_t used_ = 0;
+  uint32_t frame_ = 0;
+};
+
+}  // namespace yg::web

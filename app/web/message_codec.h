@@ -1,0 +1,90 @@
+#pragma once
+// The messages between the browser page and the server, in a compact little-endian binary form.
+//
+// Server to page, one per frame: what to draw, as changes since the last frame sent.
+//   u8 type (1) · u32 frame · u16 screen width · u16 screen height · u16 changed · u16 removed
+//   changed × item: u32 id · u8 kind · u8 flags · u32 order · i16 x, y, w, h · u32 rgba ·
+//                   u8 fill · u8 align · u16 font size · u16 text length · text bytes
+//   removed × u32 id
+// Rectangles are screen pixels with the origin at the top left (the page's canvas); the engine's
+// bottom-left origin is flipped by the frame builder. Items draw in ascending order.
+//
+// Page to server:
+//   pointer:    u8 type (1) · u8 phase (0 down, 1 move, 2 up) · i8 pointer id (-1 mouse, 0..9
+//               touches) · f32 x · f32 y (canvas pixels, origin top left)
+//   key:        u8 type (2) · u8 down (0 or 1) · u8 key code (KeyCode's value, not None)
+//   resize:     u8 type (3) · u16 width · u16 height · u16 dpi
+//   visibility: u8 type (4) · u8 hidden (0 or 1)
+// Anything else (an unknown type, a wrong length, a value out of range) is refused with a reason.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yg::web {
+
+enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3 };
+
+// Item flags.
+inline constexpr uint8_t kFlagInteractable = 1;  // a toolkit element the player can use
+inline constexpr uint8_t kFlagPressed = 2;       // its selectable is pressed
+inline constexpr uint8_t kFlagDisabled = 4;      // its selectable is not interactable
+inline constexpr uint8_t kFlagFlipX = 8;         // a sprite drawn mirrored
+
+// One thing drawn: a toolkit image (Box), a toolkit text label (Text) or a scene sprite (Sprite).
+// `text` is the label's plain text, or the sprite's or image's sprite name (its shape and colour).
+struct DrawItem {
+  uint32_t id = 0;
+  ItemKind kind = ItemKind::Box;
+  uint8_t flags = 0;
+  uint32_t order = 0;
+  int16_t x = 0, y = 0, w = 0, h = 0;
+  uint32_t rgba = 0xffffffffu;
+  uint8_t fill = 255;  // filled images: amount 0..255
+  uint8_t align = 0;   // text: Text::Alignment's value
+  uint16_t fontSize = 0;
+  std::string text;
+
+  bool operator==(const DrawItem&) const = default;
+};
+
+struct FrameMessage {
+  uint32_t frame = 0;
+  uint16_t width = 0, height = 0;
+  std::vector<DrawItem> changed;
+  std::vector<uint32_t> removed;
+};
+
+inline constexpr uint8_t kFrameType = 1;
+inline constexpr size_t kMaxTextBytes = 1024;  // longer labels are cut (at a character boundary)
+
+// Appends the frame's bytes to `out` (cleared first; its storage is reused).
+void EncodeFrame(const FrameMessage& frame, std::string& out);
+// Decodes a frame; returns an empty string, or what is wrong (`out` is then unspecified).
+std::string DecodeFrame(std::string_view bytes, FrameMessage& out);
+
+enum class InputType : uint8_t { Pointer = 1, Key = 2, Resize = 3, Visibility = 4 };
+enum class PointerPhase : uint8_t { Down = 0, Move = 1, Up = 2 };
+
+struct InputMessage {
+  InputType type = InputType::Pointer;
+  PointerPhase phase = PointerPhase::Down;
+  int pointerId = -1;
+  float x = 0, y = 0;
+  bool down = false;   // key
+  int key = 0;         // KeyCode's value
+  int width = 0, height = 0, dpi = 0;
+  bool hidden = false;
+
+  bool operator==(const InputMessage&) const = default;
+};
+
+inline constexpr int kMaxPointerId = 9;
+inline constexpr int kMaxScreenSide = 8192;
+
+void EncodeInput(const InputMessage& message, std::string& out);
+// Decodes one message from the page; returns an empty string, or why it is refused.
+std::string DecodeInput(std::string_view bytes, InputMessage& out);
+
+}  // namespace yg::web
