@@ -7,6 +7,7 @@
 #include "presentation/canvas_group_linker.h"
 #include "presentation/delayed_slider.h"
 #include "presentation/equipment_database.h"
+#include "presentation/game_equipment_lookup.h"
 #include "presentation/equipment_lookup.h"
 #include "presentation/equipment_ui.h"
 #include "presentation/fade_canvas_group.h"
@@ -75,6 +76,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<EquipmentView>("EquipmentView");
   types.Register<EquipmentLookup>("EquipmentLookup");
   types.Register<EquipmentDatabase>("EquipmentDatabase");
+  types.Register<GameEquipmentLookup>("GameEquipmentLookup");
   types.Register<EquipmentUI>("EquipmentUI");
   types.Register<PauseEquipmentInstancierUI>("PauseEquipmentInstancierUI");
   types.Register<PauseSkillInstancierUI>("PauseSkillInstancierUI");

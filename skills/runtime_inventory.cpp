@@ -13,6 +13,7 @@ void RuntimeInventory::Describe(KindBuilder<RuntimeInventory>& k) {
   k.Field("itemCounterTemplate", &RuntimeInventory::itemCounterTemplate);
   k.Field("added", &RuntimeInventory::added);
   k.Field("removed", &RuntimeInventory::removed);
+  k.Field("gained", &RuntimeInventory::gained);
   k.Field("itemCount", &RuntimeInventory::itemCount);
   k.Field("maxStack", &RuntimeInventory::maxStack);
   k.Field("dictionaryInventory", &RuntimeInventory::dictionaryInventory);
@@ -71,8 +72,10 @@ void RuntimeInventory::Add(const std::string& itemID) {
     held = &state_->inventory.back();
   }
   int count = 0;
+  bool taken = false;
   if (SharedValueInstance<int>* counter = held->second.Get()) {
     count = std::clamp(counter->Value() + 1, 0, std::max(0, maxStack.Value()));
+    taken = count > counter->Value();
     counter->SetValue(count);
   }
   if (item) {
@@ -81,6 +84,8 @@ void RuntimeInventory::Add(const std::string& itemID) {
   }
   UpdateItemCount();
   Updated.Invoke();
+  if (taken)
+    if (SharedEvent<std::string>* e = gained.Get()) e->Raise(itemID);
 }
 
 void RuntimeInventory::Remove(const std::string& itemID) {

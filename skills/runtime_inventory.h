@@ -38,6 +38,8 @@ class RuntimeInventory : public Component {
   Ref<Template> itemCounterTemplate;
   Ref<SharedEvent<std::string>> added;
   Ref<SharedEvent<std::string>> removed;
+  // Raised with the item's ID each time a copy is taken in (not when the stack is already full).
+  Ref<SharedEvent<std::string>> gained;
   // Total copies of all items.
   Ref<SharedValue<int>> itemCount;
   // Largest count per item.

@@ -94,7 +94,8 @@ bool CaptureScreens(const ScreensRequest& request, std::string& dump, std::strin
   if (at == "battle") Settle(run, 1.0f);
   if (at == "end") Settle(run, 1.0f);
   if (at == "notice") {
-    if (auto* gained = engine.Assets().Find<SharedEvent<std::string>>("ItemGained")) gained->Raise("MjolnirCharm");
+    // An item taken in through the game's own inventory event: the notice follows the inventory.
+    if (auto* added = engine.Assets().Find<SharedEvent<std::string>>("ItemAdded")) added->Raise("Whetstone");
     Settle(run, 0.5f);
   }
   if (at == "pause") {

@@ -209,11 +209,14 @@ TEST(BattleDemo, TheSameSeedTellsTheSameRunOnTheGamesContent) {
 TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
   Engine engine;
   std::vector<std::string> lines;
-  RunScenario run(engine, DefaultContentFolder(), RunOptions{1}, [&](double, std::string_view l) { lines.emplace_back(l); });
+  // Seed 23 is a run the hero loses on the game's content with skills and items (found by running
+  // the demo over seeds 1-56: 23 and 25 die); pick another the same way if the game's balance moves.
+  RunScenario run(engine, DefaultContentFolder(), RunOptions{23}, [&](double, std::string_view l) { lines.emplace_back(l); });
   ASSERT_TRUE(run.Errors().empty());
   const auto summary = run.Play();
-  ASSERT_TRUE(summary.died) << "seed 1 is a run the hero loses";
-  const std::regex hit(R"(hit landed: (Up|Down|Left|Right) stroke on \w+ for \d+ damage \(\d+/\d+ hp\))");
+  ASSERT_TRUE(summary.died) << "seed 23 is a run the hero loses";
+  // A thrown projectile's hit has no direction and reads "None stroke" (as the gesture tests expect).
+  const std::regex hit(R"(hit landed: (Up|Down|Left|Right|None) stroke on \w+ for \d+ damage \(\d+/\d+ hp\))");
   int hits = 0;
   for (const std::string& l : lines) {
     EXPECT_THAT(l, ::testing::Not(::testing::ContainsRegex("[(/ ]-[0-9]"))) << "no hit points below 0";
@@ -223,7 +226,7 @@ TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
     }
   }
   EXPECT_EQ(hits, summary.battles.hitsLanded);
-  EXPECT_THAT(lines, Contains(HasSubstr("damage taken: 11, hero at 0/100 hp")));
+  EXPECT_THAT(lines, Contains(HasSubstr(", hero at 0/100 hp"))) << "the last blow stops at 0";
   // An enemy that struck winds up at its spot, goes home, and is later sent again.
   const auto home = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("enemy returns home: ", 0) == 0; });
   ASSERT_NE(home, lines.end());
