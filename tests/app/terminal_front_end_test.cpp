@@ -59,8 +59,15 @@ TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
   frames = 0;
   while (!s.Shared<bool>("MapShown") && frames++ < 30 * 240) s.Frame();
   ASSERT_LT(frames, 30 * 240) << "the map screen never opened";
-  // The way buttons are the screen's numbered buttons (the HUD's below are out of reach).
-  const std::string map = s.Text();
+  // The last frame before the autopilot's tap: the screen has faded in; its way buttons are the
+  // numbered ones (the HUD's below are out of reach).
+  std::string map = s.Text();
+  for (frames = 0; frames < 30 * 5; ++frames) {
+    s.Frame();
+    if (!s.Shared<bool>("MapShown")) break;
+    map = s.Text();
+  }
+  EXPECT_THAT(map, HasSubstr("Way 1"));
   EXPECT_THAT(map, HasSubstr("1-2 press"));  // the two ways of the first choice
   test::ExpectSnapshot("map_80x24", map);
 }
