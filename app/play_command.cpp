@@ -14,7 +14,10 @@
 #include "app/terminal/curses_screen.h"
 #include "app/terminal/play_session.h"
 #include "app/terminal/terminal_guard.h"
+#include "platform/app_info/app_info.h"
 #include "platform/engine.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/player_prefs.h"
 
 namespace yg {
 
@@ -41,11 +44,21 @@ class HeldMessages : public LogSink {
   std::deque<std::string> lines_;
 };
 
-int RunPlay(const terminal::SessionOptions& options) {
+int RunPlay(terminal::SessionOptions options) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "yggrun play: needs a terminal (standard input and output); `yggrun demo` plays headless\n");
     return 1;
   }
+  // The application's data folder, as for the demo: the auto-save and the preferences live there,
+  // so progress is kept from one launch to the next.
+  options.dataDir = ResolveDataFolder(options.dataDir.string());
+  if (const std::string problem = PrepareDataFolder(options.dataDir); !problem.empty()) {
+    std::fprintf(stderr, "yggrun play: %s\n", problem.c_str());
+    return 1;
+  }
+  Application().persistentDataPath = options.dataDir;
+  if (const std::string problem = Preferences().Open(options.dataDir / PlayerPrefs::kFileName); !problem.empty())
+    std::fprintf(stderr, "[warning] %s\n", problem.c_str());
   Engine engine;
   HeldMessages messages;
   ScopedSink attached(engine.Log(), messages);
@@ -97,6 +110,8 @@ int RunPlay(const terminal::SessionOptions& options) {
   }
   const bool recorded = session.Finish();
   messages.Print();
+  if (const std::string problem = Preferences().Save(); !problem.empty())
+    std::fprintf(stderr, "yggrun play: the preferences were not saved: %s\n", problem.c_str());
   const scenarios::RunSummary& s = session.Run().Summary();
   std::printf("yggrun play: %s after %d frames, layer %d, %d gold, %d enemies killed\n",
               s.ended ? "won" : s.died ? "died" : "left", s.frames, s.layer, s.gold, s.battles.enemiesKilled);

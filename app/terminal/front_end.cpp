@@ -11,8 +11,12 @@
 namespace yg::terminal {
 
 namespace {
-// A stroke's length as a share of the screen's width.
+// A stroke's length as a share of the screen's width: well past the hero's stroke length
+// (a tenth of the screen's height).
 constexpr float kStrokeShare = 0.3f;
+// A shield flick's length as a share of the screen's height: past the drag threshold, well
+// short of a stroke.
+constexpr float kFlickShare = 0.05f;
 // Buttons Esc looks for, in this order, before reporting the key itself.
 constexpr std::string_view kPauseWords[] = {"pause", "resume", "back", "close"};
 }  // namespace
@@ -60,10 +64,18 @@ Vector2 FrontEnd::StrikePoint() const {
   return enemy ? enemy->screen : Centre();
 }
 
+// A stroke is a long swipe in the key's direction that ends on the nearest enemy (the hero
+// strikes the enemy under the release).
 void FrontEnd::Stroke(Vector2 direction) {
   const Vector2 at = StrikePoint();
-  const Vector2 half = direction * (options_.screenWidth * kStrokeShare * 0.5f);
-  gestures_.Stroke(at - half, at + half);
+  gestures_.Stroke(at - direction * (options_.screenWidth * kStrokeShare), at);
+}
+
+// A flick is a short swipe from the hero toward the side the shield is raised to.
+void FrontEnd::Flick(Vector2 direction) {
+  const SceneMark* hero = scene_.Hero();
+  const Vector2 from = hero && hero->visible ? hero->screen : Centre();
+  gestures_.Stroke(from, from + direction * (options_.screenHeight * kFlickShare));
 }
 
 void FrontEnd::Handle(const TerminalEvent& event) {
@@ -118,14 +130,19 @@ void FrontEnd::HandleKey(int key) {
     case kKeyDown: case 's': case 'S': Stroke(Vector2::down); return;
     case kKeyLeft: case 'a': case 'A': Stroke(Vector2::left); return;
     case kKeyRight: case 'd': case 'D': Stroke(Vector2::right); return;
+    case 'i': case 'I': Flick(Vector2::up); return;
+    case 'k': case 'K': Flick(Vector2::down); return;
+    case 'j': case 'J': Flick(Vector2::left); return;
+    case 'l': case 'L': Flick(Vector2::right); return;
     case ' ': gestures_.Tap(Centre()); return;
     case 'e': case 'E':
       if (const ShortcutTarget* t = ui_.Named("skill")) gestures_.Tap(t->screen);
       return;
     case 't': case 'T': {
+      // The hero throws on a quick tap, aimed at where it lands: the nearest enemy.
       const SceneMark* hero = scene_.Hero();
-      const Vector2 from = hero && hero->visible ? hero->screen : Vector2{Centre().x, options_.screenHeight * 0.1f};
-      if (const SceneMark* enemy = scene_.NearestEnemy(from)) gestures_.Throw(from, enemy->screen);
+      const Vector2 from = hero && hero->visible ? hero->screen : Centre();
+      if (const SceneMark* enemy = scene_.NearestEnemy(from)) gestures_.Tap(enemy->screen);
       return;
     }
     default: break;
@@ -172,7 +189,7 @@ void FrontEnd::BuildHelp() {
   else if (buttons > 1) fmt::format_to(std::back_inserter(help_), " 1-{} press", buttons >= 10 ? 0 : buttons);
   if (doors_.size() == 1) help_ += " 1 door";
   else if (doors_.size() > 1) fmt::format_to(std::back_inserter(help_), " 1-{} door", doors_.size() >= 10 ? 0 : doors_.size());
-  if (scene_.NearestEnemy(Centre())) help_ += "  arrows/WASD strike  T throw";
+  if (scene_.NearestEnemy(Centre())) help_ += "  arrows/WASD strike  IJKL shield  T throw";
   if (ui_.Named("skill")) help_ += "  E skill";
   help_ += "  space tap  Esc pause  Q quit";
 }

@@ -61,6 +61,7 @@ class FrontEnd {
  private:
   void HandleKey(int key);
   void Stroke(Vector2 direction);
+  void Flick(Vector2 direction);
   Vector2 StrikePoint() const;
   Vector2 Centre() const;
   void NumberDoors();

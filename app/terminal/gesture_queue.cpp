@@ -28,13 +28,6 @@ void GestureQueue::Stroke(Vector2 from, Vector2 to) {
   Add(f + 3, InputReport::Kind::Up, to);
 }
 
-void GestureQueue::Throw(Vector2 from, Vector2 to) {
-  const long f = Start();
-  Add(f, InputReport::Kind::Down, from);
-  Add(f + 1, InputReport::Kind::Move, to);
-  Add(f + 1, InputReport::Kind::Up, to);
-}
-
 void GestureQueue::Feed(InputFeed& feed) {
   for (const Pending& p : pending_)
     if (p.frame <= frame_) feed.Report(p.report);

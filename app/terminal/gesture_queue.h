@@ -1,7 +1,8 @@
 #pragma once
 // GestureQueue: pointer gestures a shortcut key makes, played over the next frames as a hand
 // would: a tap is a press and a release one frame apart, a stroke a press, moves across three
-// frames and a release, a throw a press and a fast release. Gestures queue one after another.
+// frames and a release (a long one strikes, a short one flicks the shield). Gestures queue one
+// after another.
 
 #include <vector>
 
@@ -18,7 +19,6 @@ class GestureQueue {
   GestureQueue() { pending_.reserve(64); }
   void Tap(Vector2 at);
   void Stroke(Vector2 from, Vector2 to);
-  void Throw(Vector2 from, Vector2 to);
   // Feeds the reports due this frame and moves on one frame.
   void Feed(InputFeed& feed);
   bool Busy() const { return !pending_.empty(); }

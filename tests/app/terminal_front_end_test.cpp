@@ -55,6 +55,47 @@ TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
   EXPECT_THAT(battle, HasSubstr("strike"));
   EXPECT_THAT(battle, HasSubstr("█"));  // an enemy's bars
   test::ExpectSnapshot("battle_80x24", battle);
+  // On to the map screen at the first choice, once it has faded in (before the autopilot's tap).
+  frames = 0;
+  while (!s.Shared<bool>("MapShown") && frames++ < 30 * 240) s.Frame();
+  ASSERT_LT(frames, 30 * 240) << "the map screen never opened";
+  // The last frame before the autopilot's tap: the screen has faded in; its way buttons are the
+  // numbered ones (the HUD's below are out of reach).
+  std::string map = s.Text();
+  for (frames = 0; frames < 30 * 5; ++frames) {
+    s.Frame();
+    if (!s.Shared<bool>("MapShown")) break;
+    map = s.Text();
+  }
+  EXPECT_THAT(map, HasSubstr("Way 1"));
+  EXPECT_THAT(map, HasSubstr("1-2 press"));  // the two ways of the first choice
+  test::ExpectSnapshot("map_80x24", map);
+}
+
+// A person's first battle: no autopilot, only the arrow keys, which swipe onto the nearest
+// enemy; the hero kills every enemy of the battle and lives.
+TEST(TerminalEndToEndTest, TheFirstBattleIsWonByStrokeKeysAlone) {
+  SessionOptions o;
+  o.seed = 1;
+  Session s(o);
+  const int keys[] = {kKeyRight, kKeyUp, kKeyLeft, kKeyDown};
+  int pressed = 0;
+  for (int frame = 0; frame < 30 * 40; ++frame) {
+    if (s.session.Front().SceneView().NearestEnemy({540, 960})) {
+      s.Key(keys[pressed++ % 4]);
+      frame += 4;
+    } else {
+      s.Frame();
+    }
+  }
+  s.session.Quit();
+  s.session.Finish();
+  const scenarios::RunSummary& summary = s.session.Run().Summary();
+  EXPECT_GT(pressed, 0);
+  EXPECT_FALSE(summary.died);
+  EXPECT_GE(summary.battles.areasCompleted, 1) << "kills: " << summary.battles.enemiesKilled;
+  EXPECT_GE(summary.battles.enemiesKilled, summary.battles.enemiesSent > 0 ? 1 : 0);
+  EXPECT_GT(summary.battles.hitsLanded, 0);
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {

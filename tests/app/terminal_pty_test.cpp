@@ -117,6 +117,41 @@ TEST(TerminalPtyTest, PlayInATerminalStartsStrikesAndEndsWithTheTerminalRestored
   }
 }
 
+// The game's own content: a stroke in its first battle, then Q; the auto-save has written the
+// save into the data folder and the terminal is restored.
+TEST(TerminalPtyTest, QuittingTheGameWritesTheSave) {
+  if (system("command -v tmux >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "tmux is not installed (scripts/install-deps lists it as optional); the pseudo-terminal test is skipped";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("yg_pty_save_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path data = dir / "data";
+  const std::filesystem::path exitFile = dir / "exit";
+  const std::string script = (dir / "run.sh").string();
+  std::ofstream(script) << Quote(Yggrun().string()) << " play --seed 1 --data-dir " << Quote(data.string()) << " 2>"
+                        << Quote((dir / "stderr").string()) << "\necho EXIT:$? > " << Quote(exitFile.string())
+                        << "\nsleep 10\n";
+  TmuxSession tmux;
+  int status = 0;
+  Shell(tmux.Tmux("-f /dev/null new-session -d -x 100 -y 30 " + Quote("sh " + script)), &status);
+  ASSERT_EQ(status, 0) << "tmux could not start a session";
+  ASSERT_TRUE(tmux.WaitFor("strike")) << tmux.Screen();
+  Shell(tmux.Tmux("send-keys Right"));
+  Shell(tmux.Tmux("send-keys q"));
+  ASSERT_TRUE(tmux.WaitFor("Quit Yggrun?")) << tmux.Screen();
+  Shell(tmux.Tmux("send-keys y"));
+  std::string exited;
+  for (int i = 0; i < 100 && exited.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    exited = test::ReadFile(exitFile);
+  }
+  EXPECT_EQ(exited, "EXIT:0\n") << test::ReadFile(dir / "stderr");
+  EXPECT_EQ(Shell(tmux.Tmux("display -p '#{alternate_on} #{cursor_flag}'")), "0 1\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(data / "PlayerFile.sav")) << test::ReadFile(dir / "stderr");
+  EXPECT_TRUE(std::filesystem::is_regular_file(data / "PlayerPrefs.json"));
+  std::filesystem::remove_all(dir);
+}
+
 TEST(TerminalPtyTest, PlayWithoutATerminalPointsToTheDemo) {
   int status = 0;
   const std::string out = Shell(Quote(Yggrun().string()) + " play </dev/null 2>&1", &status);
