@@ -15,7 +15,8 @@ std::string Character::Description() const { return Localized(description); }
 std::string Character::Effect() const { return Localized(effect); }
 
 void Character::Describe(KindBuilder<Character>& k) {
-  k.Field("id", &Character::id);
+  // Authored as "ID" ("id" names the asset); an asset without one is known by its asset id.
+  k.Field("ID", &Character::id);
   k.Field("icon", &Character::icon);
   k.Field("croppedIcon", &Character::croppedIcon);
   k.Field("cardTexture", &Character::cardTexture);

@@ -47,7 +47,8 @@ class Character : public DataAsset, public IIdentifier<std::string> {
   Ref<Template> projectile;
   Ref<Template> shield;
 
-  std::string ID() const override { return id; }
+  // `id`, or the asset id when `id` is empty.
+  std::string ID() const override { return id.empty() ? Name() : id; }
   EncyclopediaEntry* Entry() const { return entry.Get(); }
   const std::string& CardTexture() const { return cardTexture; }
   // The texts in the current language (the keys go straight to the localization table).

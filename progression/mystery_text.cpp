@@ -23,7 +23,8 @@ void MysteryText::OnEnabled() {
 }
 
 void MysteryText::Describe(KindBuilder<MysteryText>& k) {
-  k.Field("id", &MysteryText::id);
+  // Authored as "ID" ("id" names the asset).
+  k.Field("ID", &MysteryText::id);
   k.Field("title", &MysteryText::title);
   k.Field("description", &MysteryText::description);
   k.Field("numberOfActions", &MysteryText::numberOfActions).Range(0, 64);

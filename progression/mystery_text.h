@@ -29,7 +29,8 @@ class MysteryText : public DataAsset, public IIdentifier<std::string> {
   // A designer's note, never shown.
   std::string DevDescription;
 
-  std::string ID() const override { return id; }
+  // `id`, or the asset id when `id` is empty.
+  std::string ID() const override { return id.empty() ? Name() : id; }
   // "WIP" for an empty key or "[]", otherwise the key's text.
   std::string Title() const;
   std::string Description() const;
