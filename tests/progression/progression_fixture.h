@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/reactive.h"
+#include "platform/ui.h"
 #include "progression/character_data_database.h"
 
 namespace yg::progressiontest {
@@ -36,6 +37,16 @@ struct ProgressionWorld {
   // canvas of scale 1, then one frame.
   void Tap(float x, float y) {
     const Vector2 at{540 + x, 960 + y};
+    engine.GetInput().PointerDown(-1, at);
+    engine.GetInput().PointerUp(-1, at);
+    engine.Step(0.02f);
+  }
+  // Taps the middle of an interface object as it is laid out now.
+  void TapObject(SceneObject& object) {
+    Canvas* canvas = engine.Ui().Canvases().front();
+    canvas->Elements();
+    const Rect r = canvas->CanvasToScreen(object.GetComponent<RectTransform>()->WorldRect());
+    const Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
     engine.GetInput().PointerDown(-1, at);
     engine.GetInput().PointerUp(-1, at);
     engine.Step(0.02f);
