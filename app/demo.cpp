@@ -19,6 +19,10 @@
 #include "platform/reactive/shared_value.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/player_prefs.h"
+#include "progression/buy_character_button.h"
+#include "progression/character_data_database.h"
+#include "progression/character_database.h"
+#include "progression/lootbox_manager.h"
 
 namespace yg {
 
@@ -66,6 +70,42 @@ std::string BankProgress(Engine& engine, const scenarios::RunSummary& summary) {
          ", gold banked " + std::to_string(gold->Value());
 }
 
+// A won run opens the lootbox, as the player would with the run's winnings: the purchase button
+// names the first character still locked, the lootbox reveals it and the wiring unlocks it.
+std::string OpenLootbox(Engine& engine, const scenarios::RunSummary& summary) {
+  Scene* game = engine.Scenes().GetSceneByName("Game");
+  SceneObject* box = game ? game->Find("Lootbox") : nullptr;
+  auto* button = box ? box->GetComponent<BuyCharacterButton>() : nullptr;
+  auto* lootbox = box ? box->GetComponent<LootboxManager>() : nullptr;
+  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
+  if (!summary.ended || !button || !lootbox || !characters) return std::string();
+  for (const Ref<Character>& c : characters->Datas()) {
+    const CharacterData* record = c ? CharacterDataDatabase::GetData(c->ID()) : nullptr;
+    if (!record || !record->Locked()) continue;
+    button->characterToUnlock = c.Get();
+    button->SetupUnlock();
+    Character* revealed = lootbox->GetRandomCharacter();
+    const CharacterData* after = revealed ? CharacterDataDatabase::GetData(revealed->ID()) : nullptr;
+    return after && !after->Locked() ? "character unlocked: " + revealed->ID() + " (lootbox)" : std::string();
+  }
+  return "lootbox: every character is unlocked";
+}
+
+// The character the run plays, checked against the content's characters; empty when fine.
+std::string ChooseCharacter(Engine& engine, const std::string& id) {
+  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
+  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
+  if (!characters || !current) return "the content has no Characters database and CurrentCharacter value";
+  characters->Initialize();
+  if (!characters->Find(id)) {
+    std::string known;
+    for (const std::string& key : characters->Keys()) known += (known.empty() ? "" : ", ") + key;
+    return "no character \"" + id + "\" (the characters are: " + known + ")";
+  }
+  current->SetValue(id);
+  return std::string();
+}
+
 int RunTravel(const DemoOptions& options) {
   const ContentFolder content = FindContentFolder(options.content);
   if (!content.Found()) {
@@ -93,8 +133,30 @@ int RunTravel(const DemoOptions& options) {
     std::fprintf(stderr, "yggrun demo: the content of %s has errors; not starting\n", folder.string().c_str());
     return 1;
   }
-  const scenarios::RunSummary summary = run.Play();
+  if (!options.character.empty()) {
+    if (const std::string problem = ChooseCharacter(engine, options.character); !problem.empty()) {
+      std::fprintf(stderr, "yggrun demo: %s\n", problem.c_str());
+      return 1;
+    }
+  }
+  run.Start();
+  run.Step();
+  // The save is loaded once the game scene runs: only then is it known who is unlocked.
+  if (!options.character.empty()) {
+    const CharacterData* record = CharacterDataDatabase::GetData(options.character);
+    if (!record || record->Locked()) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "yggrun demo: %s is locked; a won run unlocks the next character\n", options.character.c_str());
+      return 1;
+    }
+  }
+  const int maxFrames = scenarios::RunOptions{}.maxFrames;
+  while (!run.Ended() && !run.Died() && run.Summary().frames < maxFrames) run.Step();
+  run.Finish();
+  const scenarios::RunSummary summary = run.Summary();
   Print(scenarios::FormatRunLine(engine.GetTime().time, BankProgress(engine, summary)) + "\n");
+  if (const std::string unlocked = OpenLootbox(engine, summary); !unlocked.empty())
+    Print(scenarios::FormatRunLine(engine.GetTime().time, unlocked) + "\n");
   Analytics().Record("runEnded", {{"seed", options.seed}, {"won", summary.ended}, {"layer", summary.layer}, {"gold", summary.gold}});
   // Quitting saves the game (AutoSave) and the preferences.
   CaptureSink quitLog;
@@ -123,6 +185,8 @@ void AddDemoCommand(CLI::App& app, int& status) {
                              ->check(NotEmptyValue("a folder"));
   demo->add_option("--data-dir", options->dataDir, "Data folder of the save (default: YGGRUN_DATA_DIR, $XDG_DATA_HOME/yggrun)")
       ->check(NotEmptyValue("a folder"));
+  CLI::Option* character = demo->add_option("--character", options->character, "ID of an unlocked character to play")
+                               ->check(NotEmptyValue("a character ID"));
   CLI::Option* muster = demo->add_flag("--muster", options->muster, "Play the small frame-loop scene built in code instead");
   demo->add_option("--seconds", options->seconds, "Simulated seconds of the muster scene")
       ->capture_default_str()
@@ -131,6 +195,7 @@ void AddDemoCommand(CLI::App& app, int& status) {
       ->needs(muster);
   // The muster scene is built in code: a content folder would do nothing.
   content->excludes(muster);
+  character->excludes(muster);
   demo->callback([options, &status] { status = RunDemo(*options); });
 }
 

@@ -18,6 +18,7 @@ struct DemoOptions {
   bool muster = false;     // play the frame-loop scene built in code instead of a run
   double seconds = 6.0;    // simulated seconds of the muster scene
   std::string dataDir;     // data folder of the save and preferences; empty: YGGRUN_DATA_DIR, XDG_DATA_HOME
+  std::string character;   // ID of the unlocked character to play; empty: the content's current one
 };
 
 // Runs the demo; engine warnings and errors go to standard error. Returns the exit status.
@@ -25,7 +26,9 @@ int RunDemo(const DemoOptions& options);
 
 // Adds `demo [--seed N] [--content F] [--muster [--seconds S]]` to `app`; when it is chosen,
 // RunDemo's result is stored in `status`. A run loads the save when the game starts and saves
-// when it quits (`--data-dir DIR`), banking the run's progress: runs played, best layer, gold.
+// when it quits (`--data-dir DIR`), banking the run's progress: runs played, best layer, gold;
+// a won run opens the lootbox on the first character still locked. `--character ID` plays
+// another unlocked character.
 void AddDemoCommand(CLI::App& app, int& status);
 
 }  // namespace yg

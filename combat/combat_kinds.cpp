@@ -31,6 +31,15 @@
 #include "combat/enemy_linker.h"
 #include "combat/enemy_shadow_binder.h"
 #include "combat/level.h"
+#include "combat/character_damager_linker.h"
+#include "combat/character_damage_throw_linker.h"
+#include "combat/character_health_linker.h"
+#include "combat/character_sword_linker.h"
+#include "combat/character_shield_linker.h"
+#include "combat/character_icon_linker.h"
+#include "combat/character_item_linker.h"
+#include "combat/hearts.h"
+#include "combat/instinct.h"
 #include "combat/level_buff.h"
 #include "combat/checker_event_data.h"
 #include "combat/controls_base.h"
@@ -127,6 +136,16 @@ void RegisterCombatKinds(TypeRegistry& types) {
   types.Register<SwordStrike>("SwordStrike");
   types.Register<ProjectileFlight>("ProjectileFlight");
   types.Register<ThrowAmmo>("ThrowAmmo");
+  // The chosen character's stats, models, portrait and starting items; hearts and instinct.
+  types.Register<CharacterDamagerLinker>("CharacterDamagerLinker");
+  types.Register<CharacterDamageThrowLinker>("CharacterDamageThrowLinker");
+  types.Register<CharacterHealthLinker>("CharacterHealthLinker");
+  types.Register<CharacterSwordLinker>("CharacterSwordLinker");
+  types.Register<CharacterShieldLinker>("CharacterShieldLinker");
+  types.Register<CharacterIconLinker>("CharacterIconLinker");
+  types.Register<CharacterItemLinker>("CharacterItemLinker");
+  types.Register<Hearts>("Hearts");
+  types.Register<Instinct>("Instinct");
 }
 
 }  // namespace yg

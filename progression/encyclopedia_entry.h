@@ -20,6 +20,8 @@ class EncyclopediaEntry : public DataAsset, public IIdentifier<std::string> {
   std::string_view KindName() const override { return "EncyclopediaEntry"; }
   static void Describe(KindBuilder<EncyclopediaEntry>& k);
 
+  // Sprite name of the picture.
+  std::string preview;
   // Localization key of the title.
   std::string entryTitle;
   // The notes, in reveal order.
@@ -29,14 +31,20 @@ class EncyclopediaEntry : public DataAsset, public IIdentifier<std::string> {
   // Progress per revealed note.
   int unlockTreshold = 1;
 
-  // "WIP" when the title key is empty or exactly "[]", otherwise the title key.
+  // "WIP" when the title key is empty or exactly "[]", otherwise its text in the current language.
   std::string EntryTitle() const;
+  const std::string& Preview() const { return preview; }
   // The entry's key in its database: its title.
   std::string ID() const override { return EntryTitle(); }
   const std::vector<LocalizedText>& EntryTexts() const { return entryTexts; }
   int Progress() const { return progress; }
   int UnlockTreshold() const { return unlockTreshold; }
-  void AddProgress(int amount) { progress += amount; }
+  // Saturates at the ends of int.
+  void AddProgress(int amount);
+  // Notes revealed: progress / unlockTreshold (/ 1 for a threshold of 0), within 0..notes.
+  int UnlockedNotes() const;
+  // Whether the progress stands exactly on the threshold (the moment the entry unlocks).
+  bool UnlockedNote() const { return progress != 0 && progress == unlockTreshold; }
 };
 
 }  // namespace yg

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/reflect.h"
+#include "progression/encyclopedia_entry.h"
 
 namespace yg {
 
@@ -12,6 +13,7 @@ void Item::Describe(KindBuilder<Item>& k) {
   k.Field("description", &Item::description);
   k.Field("icon", &Item::icon);
   k.Field("effects", &Item::effects);
+  k.Field("encyclopediaEntry", &Item::encyclopediaEntry);
   k.Op("OnAdd", &Item::OnAdd);
   k.Op("OnRemove", &Item::OnRemove);
   k.Op("ApplyEffect", &Item::ApplyEffect);
@@ -19,14 +21,14 @@ void Item::Describe(KindBuilder<Item>& k) {
 }
 
 namespace {
-std::string LocalizedText(const DataAsset& asset, const std::string& key) {
+std::string ItemText(const DataAsset& asset, const std::string& key) {
   if (const Engine* engine = asset.GetEngine()) return std::string(engine->Texts().Text(key));
   return key.empty() || key == "[]" ? std::string(Localization::kWip) : key;
 }
 }  // namespace
 
-std::string Item::ItemName() const { return LocalizedText(*this, itemName); }
-std::string Item::Description() const { return LocalizedText(*this, description); }
+std::string Item::ItemName() const { return ItemText(*this, itemName); }
+std::string Item::Description() const { return ItemText(*this, description); }
 
 bool Item::Equals(const Item* other) const { return other && (other == this || other->ID() == ID()); }
 

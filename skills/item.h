@@ -13,6 +13,7 @@ namespace yg {
 
 template <typename T>
 class KindBuilder;
+class EncyclopediaEntry;
 
 // Item and effect assets are shared data: an effect's stack is one number per effect asset.
 class Item : public DataAsset, public IIdentifier<std::string> {
@@ -29,6 +30,8 @@ class Item : public DataAsset, public IIdentifier<std::string> {
   // Sprite name.
   std::string icon;
   std::vector<Ref<Effect>> effects;
+  // The item's encyclopedia entry; may be none.
+  Ref<EncyclopediaEntry> encyclopediaEntry;
 
   // `id`, or the asset id when `id` is empty.
   std::string ID() const override { return id.empty() ? Name() : id; }

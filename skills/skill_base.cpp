@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/reflect.h"
+#include "progression/encyclopedia_entry.h"
 
 namespace yg {
 
@@ -23,6 +24,7 @@ void SkillBase::Describe(KindBuilder<SkillBase>& k) {
   k.Field("reloadTime", &SkillBase::reloadTime);
   k.Field("effect", &SkillBase::effect);
   k.Field("offset", &SkillBase::offset);
+  k.Field("encyclopediaEntry", &SkillBase::encyclopediaEntry);
 }
 
 std::string SkillBase::SkillName() const { return Localized(*this, skillName); }

@@ -16,6 +16,7 @@ namespace yg {
 
 template <typename T>
 class KindBuilder;
+class EncyclopediaEntry;
 
 // A skill asset is shared by every slot that equips it, so the run-time state of its lasting
 // effects (timers, marked targets) is global to the skill. Concrete skills implement Affect.
@@ -41,6 +42,8 @@ class SkillBase : public DataAsset, public IIdentifier<std::string> {
   // The visual effect Affect spawns, and its placement offset.
   Ref<Template> effect;
   Vector3 offset = Vector3::zero;
+  // The skill's encyclopedia entry; may be none.
+  Ref<EncyclopediaEntry> encyclopediaEntry;
 
   // `id`, or the asset id when `id` is empty.
   std::string ID() const override { return id.empty() ? Name() : id; }

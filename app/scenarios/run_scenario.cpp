@@ -15,6 +15,7 @@
 #include "platform/reactive.h"
 #include "platform/ui.h"
 #include "platform/input.h"
+#include "progression/character_data_database.h"
 #include "runmap/node_object.h"
 
 namespace yg::scenarios {
@@ -54,8 +55,11 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
       endWatch_(std::make_unique<EndWatch>(*this)),
       battleWatch_(engine, [this](const std::string& line) { Report(line); }),
       autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }),
-      skillAutopilot_(engine, [this](const std::string& line) { Report(line); }) {
+      skillAutopilot_(engine, [this](const std::string& line) { Report(line); }),
+      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }) {
   engine_.Log().AddSink(endWatch_.get());
+  // The character records' lookup is process-wide: a run starts from the records of its own content.
+  CharacterDataDatabase::InitializeOnLoad();
   errors_ = LoadGameContent(engine_, folder);
   GlobalRandom().Seed(options_.seed);
   ArrayUtility::SeedShuffle(options_.seed);
@@ -97,6 +101,7 @@ void RunScenario::Start() {
         },
         /*replay=*/false);
   battleWatch_.Start();
+  shopAutopilot_.Start();
   engine_.Scenes().LoadScene("Game");
   if (HasScreens()) {
     engine_.Scenes().LoadScene("Hud", LoadSceneMode::Additive);
@@ -196,6 +201,7 @@ void RunScenario::Observe() {
     autopilot_.Act(&heroObject);
     skillAutopilot_.Act(&heroObject);
   }
+  shopAutopilot_.Act();
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;
@@ -204,8 +210,8 @@ void RunScenario::Observe() {
   }
   // The autopilot: a node that waits for the player's choice (it does not complete itself and
   // has no area) gets one once the character stands still on it.
-  if (options_.chooseDoors && node && !hero->IsMoving() && !node->autoComplete && !node->HasArea() && !node->outgoingNodes.empty() &&
-      chosenAt_.Get() != node) {
+  if (options_.chooseDoors && node && !hero->IsMoving() && !node->autoComplete && !node->HasArea() &&
+      !node->outgoingNodes.empty() && chosenAt_.Get() != node && !shopAutopilot_.Busy()) {
     chosenAt_ = node;
     const int ways = static_cast<int>(node->outgoingNodes.size());
     const int choice = chooseExit(*node, ways);

@@ -197,6 +197,7 @@ void RegisterPlatformKinds(TypeRegistry& types) {
     k.Call<SceneObject*>("Raise", [](SceneObjectEvent& e, SceneObject* object) { e.Raise(Ref<SceneObject>(object)); });
   });
   RegisterListenerKind<IntEventListener, int>(types, "IntEventListener");
+  RegisterListenerKind<StringEventListener, std::string>(types, "StringEventListener");
   RegisterListenerKind<SceneObjectEventListener, Ref<SceneObject>>(types, "SceneObjectEventListener");
 
   types.Register<SharedValueBase>("SharedValueBase");

@@ -3,6 +3,7 @@
 // different scenes (a level's rooms and doors, the persistent scene's character)
 // can be wired to each other through an event asset.
 
+#include <string>
 #include <type_traits>
 
 #include "platform/engine/component.h"
@@ -54,6 +55,7 @@ class SharedEventListener : public Component {
 };
 
 using IntEventListener = SharedEventListener<int>;
+using StringEventListener = SharedEventListener<std::string>;
 using SceneObjectEventListener = SharedEventListener<Ref<SceneObject>, SceneObject*>;
 
 }  // namespace yg

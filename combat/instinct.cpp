@@ -1,0 +1,49 @@
+#include "combat/instinct.h"
+
+#include "platform/engine/engine.h"
+#include "platform/random.h"
+#include "platform/reflect.h"
+
+namespace yg {
+
+void Instinct::OnEnabled() {
+  timer.Assign([this] { OnComplete(); });
+}
+
+void Instinct::OnFrame() { timer.Tick(GetEngine().GetTime().unscaledDeltaTime); }
+
+void Instinct::TryTrigger() {
+  if (GlobalRandom().Value() * 100.0f > chanceToTrigger.Value()) return;
+  Trigger();
+}
+
+void Instinct::Trigger() {
+  timer.Start(duration.Value());
+  const float scale = timeScale.Value();
+  Time& time = GetEngine().GetTime();
+  time.timeScale = scale;
+  time.fixedDeltaTime = scale * kStep;
+  time.maximumDeltaTime = scale * kStep;
+  onStartInstinct.Invoke();
+}
+
+void Instinct::OnComplete() {
+  Time& time = GetEngine().GetTime();
+  time.timeScale = 1.0f;
+  time.fixedDeltaTime = kStep;
+  time.maximumDeltaTime = kStep;
+  onEndInstinct.Invoke();
+}
+
+void Instinct::Describe(KindBuilder<Instinct>& k) {
+  k.Field("chanceToTrigger", &Instinct::chanceToTrigger);
+  k.Field("timeScale", &Instinct::timeScale);
+  k.Field("duration", &Instinct::duration);
+  k.Field("onStartInstinct", &Instinct::onStartInstinct);
+  k.Field("onEndInstinct", &Instinct::onEndInstinct);
+  k.Op("TryTrigger", &Instinct::TryTrigger);
+  k.Op("Trigger", &Instinct::Trigger);
+  k.Op("OnComplete", &Instinct::OnComplete);
+}
+
+}  // namespace yg

@@ -1,0 +1,28 @@
+#pragma once
+// StringConditionalDialogue: a merchant line that holds when its watched value compares
+// with the input as the comparator says.
+
+#include <string>
+#include <string_view>
+
+#include "platform/reactive/shared_value.h"
+#include "progression/conditional_dialogue_type.h"
+
+namespace yg {
+
+template <typename T>
+class KindBuilder;
+
+class StringConditionalDialogue : public ConditionalDialogueType<SharedValue<std::string>, std::string> {
+ public:
+  using ConditionalDialogueType::ConditionalDialogueType;
+  std::string_view KindName() const override { return "StringConditionalDialogue"; }
+  static void Describe(KindBuilder<StringConditionalDialogue>& k);
+
+  EqualComparator comparator{};
+
+  // False without a watched value and for a comparator outside its enumeration.
+  bool ConditionMeet() const override;
+};
+
+}  // namespace yg
