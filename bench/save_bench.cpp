@@ -122,13 +122,31 @@ void BM_SaveSystemLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSystemLoad);
 
-// The same document built, written to a file and parsed back by nlohmann alone.
+// The same document, from the same objects: each persistable makes its text as it does for a
+// save (that work is part of every save, so the baseline does it too), then nlohmann alone builds
+// the document, dumps it and writes it to a file.
+Json SameJsonFromObjects(const SaveWorld& world) {
+  Json names = Json::array(), saves = Json::array(), refs = Json::array();
+  size_t i = 0;
+  for (const auto& p : world.persistables) {
+    names.push_back(p->ID());
+    saves.push_back(Json{{"rid", i}});
+    refs.push_back(Json{{"rid", i}, {"type", "StringData"}, {"data", Json{{"value", p->Save()}}}});
+    ++i;
+  }
+  return Json{{"names", names}, {"saves", saves}, {"references", Json{{"RefIds", refs}}}};
+}
+
 void BM_NlohmannSaveBaseline(benchmark::State& state) {
   SaveWorld world;
   const fs::path path = world.folder / "baseline.json";
+  if (SameJsonFromObjects(world) != SameJson(*world.file)) {
+    state.SkipWithError("the baseline's document differs from the save's");
+    return;
+  }
   size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = SameJson(*world.file).dump();
+    const std::string text = SameJsonFromObjects(world).dump();
     std::FILE* out = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), out);
     std::fclose(out);
