@@ -38,6 +38,7 @@
 #include "presentation/tab_group.h"
 #include "presentation/tab_pages.h"
 #include "presentation/ui_pool.h"
+#include "presentation/world_anchored_ui.h"
 
 namespace yg {
 
@@ -59,6 +60,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<BiDirBoolReferenceLinker>("BiDirBoolReferenceLinker");
   types.Register<SimpleToggle>("SimpleToggle");
   types.Register<FixScrollRect>("FixScrollRect");
+  types.Register<WorldAnchoredUI>("WorldAnchoredUI");
   types.Register<BoolInverter>("BoolInverter");
   types.Register<PopupTextMesh>("PopupTextMesh");
   types.Register<PopupMotion>("PopupMotion");
