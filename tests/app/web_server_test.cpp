@@ -189,7 +189,8 @@ TEST_F(WebServerTest, AGameRunsAndIsSavedWhenThePageLeaves) {
 
 TEST_F(WebServerTest, AnIdleGameIsSavedAndClosed) {
   ServerOptions options;
-  options.idleSeconds = 0.3;
+  // Long enough for the game to start under the sanitizers with the whole content.
+  options.idleSeconds = 2;
   WebServer& server = Start(options);
   RawClient page(server.Port(), "idlepage");
   ASSERT_TRUE(page.Upgraded());

@@ -199,10 +199,12 @@ TEST(BattleDemo, TheSameSeedTellsTheSameRunOnTheGamesContent) {
     EXPECT_GT(summary.battles.enemiesKilled, 0);
     return text;
   };
-  const std::string first = play(3);
-  EXPECT_EQ(first, play(3));
+  // Seed 2 has every kind of line (seed 3, once chosen, blocks every blow since the shop and
+  // mystery rooms joined the run).
+  const std::string first = play(2);
+  EXPECT_EQ(first, play(2));
   for (const char* line : {"enemy sent: ", "hit landed: ", "hit blocked ", "damage taken: ", "enemy died: ",
-                           "loot given: ", "area completed: ", "summary: seed 3, "})
+                           "loot given: ", "area completed: ", "summary: seed 2, "})
     EXPECT_THAT(first, HasSubstr(line));
 }
 
