@@ -1,20 +1,13 @@
 #include "combat/character_shield_linker.h"
 
+#include "combat/character_model_copy.h"
 #include "platform/engine/engine.h"
 #include "platform/reflect.h"
 
 namespace yg {
 
 void CharacterShieldLinker::SetReference(Character& c) {
-  if (reference) GetEngine().Destroy(*reference);
-  reference = nullptr;
-  const Template* model = c.shield.Get();
-  if (!model || !model->Root()) return;
-  const SceneObject& root = *model->Root();
-  SceneObject& copy = GetEngine().Instantiate(root, parent.Get());
-  copy.GetTransform().SetLocalPosition(root.GetTransform().LocalPosition());
-  copy.GetTransform().SetLocalRotation(root.GetTransform().LocalRotation());
-  reference = &copy;
+  ReplaceWithModelCopy(GetEngine(), reference, c.shield.Get(), parent.Get());
 }
 
 void CharacterShieldLinker::Describe(KindBuilder<CharacterShieldLinker>& k) {
