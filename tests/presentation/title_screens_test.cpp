@@ -230,12 +230,18 @@ TEST(CharacterScreenTest, ALootboxBoughtWithBankedGoldUnlocksItsCharacter) {
 }
 
 // The character chosen in the popup is the one the next run plays, and it is kept in the
-// preferences; the unlock bought on the title is in the save the run loads.
+// preferences; the unlock bought on the title is in the save the run loads when it starts.
 TEST(CharacterScreenTest, TheChosenCharacterIsTheOneTheNextRunPlaysAndIsKept) {
   KeptPreferences prefs;
   {
+    // An earlier launch banked the gold: it is in the save.
     Title title;
     title.Asset<SharedValue<int>>("GoldBanked").SetValue(150);
+    title.engine.Quit();
+  }
+  {
+    Title title;
+    ASSERT_EQ(title.Asset<SharedValue<int>>("GoldBanked").Value(), 150) << "the title loads the save";
     title.Tap("TitleCanvas/TitleScreen/Menu/Characters");
     title.Tap(std::string(kCharacters) + "/Lootbox/Offers/Bjorn");
     title.Tap(std::string(kCharacters) + "/Reveal/Ok");
@@ -261,8 +267,10 @@ TEST(CharacterScreenTest, TheChosenCharacterIsTheOneTheNextRunPlaysAndIsKept) {
     EXPECT_FALSE(held.Contains("Mead"));
     const int level = title.Asset<SharedValue<int>>("PlayerLevel").Value();
     EXPECT_EQ(title.Asset<SharedValue<int>>("PlayerMaxHealth").Value(), 120 + 4 * level + 10) << "with the hide's +10";
-    EXPECT_FALSE(CharacterDataDatabase::GetData("Bjorn")->Locked()) << "the run loaded the save the title left";
+    // The run loaded the save when it started: the title saved the purchase when it was left.
+    EXPECT_FALSE(CharacterDataDatabase::GetData("Bjorn")->Locked());
     EXPECT_EQ(title.Asset<SharedValue<int>>("GoldBanked").Value(), 0);
+    EXPECT_EQ(title.log.Count(LogLevel::Error), 0) << title.Problems();
     title.engine.Quit();
   }
   prefs.Restart();
