@@ -145,5 +145,24 @@ TEST(EntryBarTest, FollowsTheEntryAndItsFreshCopyAfterTheCollectionComesBack) {
   EXPECT_FLOAT_EQ(slider.Value(), 7);
 }
 
+// The hero's gauge on the game's HUD eases to each new health and settles on it.
+TEST(HudGaugeTest, TheHerosGaugeSettlesOnItsHealthAfterEachChange) {
+  Engine engine;
+  ASSERT_TRUE(LoadGameContent(engine, DefaultContentFolder()).empty());
+  engine.Scenes().LoadScene("Hud");
+  engine.Run(3, 1.0f / 30.0f);
+  Scene* hud = engine.Scenes().GetSceneByName("Hud");
+  ASSERT_NE(hud, nullptr);
+  auto* gauge = hud->Find("HudCanvas/HealthBar")->GetComponent<Slider>();
+  auto* health = engine.Assets().Find<SharedValue<int>>("PlayerHealth");
+  ASSERT_TRUE(gauge && health);
+  const int start = health->Value();
+  for (const int to : {start - 40, start - 55, start}) {
+    health->SetValue(to);
+    engine.Run(45, 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(gauge->Value(), static_cast<float>(to));
+  }
+}
+
 }  // namespace
 }  // namespace yg
