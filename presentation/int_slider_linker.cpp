@@ -10,10 +10,22 @@ namespace yg {
 
 void IntSliderLinker::OnFirstRun() {
   subscription_->Subscribe(ResolveValueEvent<int>(eventReference.Get()), [this](const int& v) { OnValueChanged(v); });
+  FollowEntry();
   OnValueChanged(variableReference.Value());
 }
 
-void IntSliderLinker::OnDestroyed() { subscription_->Unsubscribe(); }
+void IntSliderLinker::OnDestroyed() {
+  subscription_->Unsubscribe();
+  entry_->Drop();
+}
+
+bool IntSliderLinker::FollowEntry() {
+  // An entry of a per-object collection cannot be named as the event in content (the
+  // collection makes its copies when it is enabled), so without an event the entry's own
+  // changed event is followed, and followed again when the collection copies it anew.
+  if (eventReference.Get() || variableReference.Mode() != ValueRefMode::CollectionEntry) return false;
+  return entry_->Track(variableReference.Shared(), [this](const int& v) { OnValueChanged(v); });
+}
 
 void IntSliderLinker::OnValueChanged(int value) {
   StartTimer();
@@ -23,7 +35,9 @@ void IntSliderLinker::OnValueChanged(int value) {
 }
 
 void IntSliderLinker::OnFrame() {
-  if (delayedChangeValue && HasRunFirst()) HandleDelayChange();
+  if (!HasRunFirst()) return;
+  if (FollowEntry()) OnValueChanged(variableReference.Value());
+  if (delayedChangeValue) HandleDelayChange();
 }
 
 void IntSliderLinker::HandleDelayChange() {

@@ -30,6 +30,7 @@ class IntSliderLinker : public Component {
   Ref<Slider> slider;
   SliderProperty sliderProperty = SliderProperty::None;
   // A SharedEvent<int>, or an int shared value or instance whose changed event is followed.
+  // None with a collection entry as the variable: that entry's changed event is followed.
   Ref<Object> eventReference;
   ValueRef<int> variableReference;
   bool delayedChangeValue = false;
@@ -51,7 +52,9 @@ class IntSliderLinker : public Component {
   void RemapReferences(const ReferenceMap& map) override;
 
  private:
+  bool FollowEntry();
   RunState<EventSubscription<int>> subscription_;
+  RunState<FollowedValue<int>> entry_;
 };
 
 }  // namespace yg

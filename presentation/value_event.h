@@ -40,4 +40,31 @@ struct EventSubscription {
   }
 };
 
+// Follows the changed event of a value that can be replaced under the follower: a collection
+// entry is copied anew each time its collection is enabled, and the old copy dies with its
+// event. Track is called with the value as it is now; it moves the subscription when the value
+// differs from the one followed and never touches the event of a value that is gone.
+template <typename T>
+struct FollowedValue {
+  Ref<SharedValue<T>> value;
+  CallbackId id = 0;
+
+  // Returns true when the subscription moved (the caller applies the new value's present state).
+  template <typename F>
+  bool Track(SharedValue<T>* now, F&& handler) {
+    SharedValue<T>* was = value.Get();
+    if (was == now && (now || id == 0)) return false;
+    Drop();
+    if (!now) return true;
+    value = now;
+    id = now->OnChanged().Subscribe(std::forward<F>(handler), false);
+    return true;
+  }
+  void Drop() {
+    if (SharedValue<T>* was = value.Get()) was->OnChanged().Unsubscribe(id);
+    value = nullptr;
+    id = 0;
+  }
+};
+
 }  // namespace yg

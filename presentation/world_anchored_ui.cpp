@@ -40,11 +40,18 @@ void WorldAnchoredUI::OnLateFrame() {
     SetShown(false);
     return;
   }
-  Canvas* canvas = rect->RootCanvas();
+  // The canvas is looked up once per element: the lookup walks every ancestor's components.
+  if (placed_->Get() != rect || !canvas_->Get()) {
+    *placed_ = rect;
+    *canvas_ = rect->RootCanvas();
+  }
+  Canvas* canvas = canvas_->Get();
   const float factor = canvas ? canvas->ScaleFactor() : 1.0f;
   const Vector2 point{screen.x / factor, screen.y / factor};
-  // Solve the anchored position that puts the pivot on `point` inside the parent's rectangle.
-  const Rect parent = rect->ParentRect();
+  // Solve the anchored position that puts the pivot on `point` inside the parent's rectangle
+  // (the canvas's own when the element sits right under it, the usual case).
+  const SceneObject* parentObject = rect->Owner().Parent();
+  const Rect parent = canvas && parentObject == &canvas->Owner() ? canvas->CanvasRect() : rect->ParentRect();
   const Vector2 anchorMin = rect->AnchorMin();
   const Vector2 anchorMax = rect->AnchorMax();
   const Vector2 boxMin{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};

@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/math.h"
 
 namespace yg {
 
 class Camera;
+class Canvas;
 class RectTransform;
 class SceneObject;
 template <typename T>
@@ -39,6 +41,8 @@ class WorldAnchoredUI : public Component {
   void SetShown(bool shown);
   bool shown_ = true;
   bool warned_ = false;
+  RunState<Ref<RectTransform>> placed_;
+  RunState<Ref<Canvas>> canvas_;
 };
 
 }  // namespace yg

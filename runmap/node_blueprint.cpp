@@ -11,6 +11,8 @@ constexpr const char* kRoomSettingsKind = "RoomSettings";
 
 void NodeBlueprint::Describe(KindBuilder<NodeBlueprint>& k) {
   k.Field("mapIcon", &NodeBlueprint::mapIcon);
+  k.Field("mapIconColor", &NodeBlueprint::mapIconColor);
+  k.Field("mapIconGlyph", &NodeBlueprint::mapIconGlyph);
   k.Field("mapTemplate", &NodeBlueprint::mapTemplate);
   k.Field("typeName", &NodeBlueprint::typeName);
   // Held as a plain asset handle (the level side defines RoomSettings on top of the map), but

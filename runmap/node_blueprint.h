@@ -8,6 +8,7 @@
 #include "platform/content/template.h"
 #include "platform/engine/data_asset.h"
 #include "platform/engine/scene_reference.h"
+#include "platform/math.h"
 
 namespace yg {
 
@@ -24,6 +25,10 @@ class NodeBlueprint : public DataAsset {
 
   // Name of the sprite shown for nodes of this kind on the map screen.
   std::string mapIcon;
+  // The icon's tint, and a short label drawn over it: what a front end that draws images as
+  // their colour shows of the sprite. White and no label by default.
+  Color mapIconColor = Color(1, 1, 1, 1);
+  std::string mapIconGlyph;
   // Template of the node's 3D map marker.
   Ref<Template> mapTemplate;
   // Display name of the kind.

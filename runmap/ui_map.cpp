@@ -4,6 +4,7 @@
 #include "platform/reflect.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "runmap/map.h"
 #include "runmap/map_object.h"
 #include "runmap/node_object.h"
@@ -71,7 +72,21 @@ void UIMap::Draw() {
     nodeRect->SetAnchoredPosition(GridPosition(*node));
     auto& image = icon.AddComponent<Image>();
     image.SetRaycastTarget(false);
-    if (const NodeBlueprint* kind = node->blueprint.Get()) image.SetSprite(kind->mapIcon);
+    if (const NodeBlueprint* kind = node->blueprint.Get()) {
+      image.SetSprite(kind->mapIcon);
+      image.SetColor(kind->mapIconColor);
+      if (!kind->mapIconGlyph.empty()) {
+        RectTransform* glyphRect = nullptr;
+        SceneObject& glyph = CreateEmptyUI("Glyph", &icon, glyphRect);
+        glyphRect->SetAnchorMin(Vector2::zero);
+        glyphRect->SetAnchorMax(Vector2::one);
+        auto& label = glyph.AddComponent<Text>();
+        label.SetText(kind->mapIconGlyph);
+        label.SetFontSize(size * 0.6f);
+        label.alignment = Text::Alignment::MiddleCenter;
+        label.SetRaycastTarget(false);
+      }
+    }
     for (Point p : node->outgoingPoints)
       if (auto target = current.GetNode(p)) {
         SceneObject& line = UIDrawing::DrawLine(GridPosition(*node), GridPosition(*target), lines, lineColor, lineSize);

@@ -1,5 +1,6 @@
 #include "app/scenarios/screen_dump.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -16,6 +17,11 @@ std::string Number(float v) {
   std::string s = fmt::format("{:.1f}", v);
   if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
   return s;
+}
+
+std::string Hex(const Color& c) {
+  auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return fmt::format("#{:02x}{:02x}{:02x}", channel(c.r), channel(c.g), channel(c.b));
 }
 
 std::string Kinds(const SceneObject& o) {
@@ -77,6 +83,8 @@ std::string DumpScreens(Engine& engine) {
       if (e.image) {
         if (!e.image->sprite.empty()) line += " sprite=" + e.image->sprite;
         const Color c = e.image->GetColor();
+        // Front ends draw an image as its colour: a tint other than white is part of the look.
+        if (c.r < 0.999f || c.g < 0.999f || c.b < 0.999f) line += " tint=" + Hex(c);
         if (c.a < 0.999f) line += " a=" + Number(c.a);
         if (e.image->type == Image::Type::Filled) line += " fill=" + Number(e.image->FillAmount());
       }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/terminal/glyph_rules.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -121,6 +122,9 @@ void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bo
   drewAny_ = false;
   for (Canvas* canvas : engine.Ui().Canvases()) {
     if (!canvas->IsActiveAndEnabled()) continue;
+    // A canvas kept over a world object (an enemy's health bar) would cover the scene's marks,
+    // and the marks carry their own bars here.
+    if (HasComponentKind(canvas->Owner(), "WorldAnchoredUI")) continue;
     for (const UiElement& e : canvas->Elements()) PaintElement(*canvas, e, map, grid, colour);
   }
   CollectTargets(engine, map);

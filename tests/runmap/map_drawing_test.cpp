@@ -219,5 +219,30 @@ TEST(UIMapTest, NodesSitOnAGridThatFillsThePanelAndTheMarkerFollowsThePlayer) {
   EXPECT_EQ(m.screen->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(-450, 150));
 }
 
+TEST(UIMapTest, EachIconShowsItsKindsSpriteTintAndGlyphAndAKindlessNodeShowsNone) {
+  MapScreen m;
+  m.kind.mapIconColor = Color(0.7f, 0.2f, 0.1f, 1);
+  m.kind.mapIconGlyph = "B";
+  m.nodes[1]->blueprint = nullptr;
+  m.screen->Draw();
+  SceneObject& nodes = *m.screen->MapElements->Find("Nodes");
+  SceneObject& battle = nodes.Child(0);
+  const auto* icon = battle.GetComponent<Image>();
+  EXPECT_EQ(icon->sprite, "icon");
+  EXPECT_EQ(icon->GetColor(), Color(0.7f, 0.2f, 0.1f, 1));
+  ASSERT_EQ(battle.ChildCount(), 1u);
+  const auto* glyph = battle.Child(0).GetComponent<Text>();
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_EQ(glyph->GetText(), "B");
+  EXPECT_FALSE(glyph->RaycastTarget());
+  // The label fills the icon.
+  m.engine.Step(0.02f);
+  EXPECT_EQ(battle.Child(0).GetComponent<RectTransform>()->WorldRect(), battle.GetComponent<RectTransform>()->WorldRect());
+  SceneObject& kindless = nodes.Child(1);
+  EXPECT_EQ(kindless.GetComponent<Image>()->sprite, "");
+  EXPECT_EQ(kindless.GetComponent<Image>()->GetColor(), Color(1, 1, 1, 1));
+  EXPECT_EQ(kindless.ChildCount(), 0u);
+}
+
 }  // namespace
 }  // namespace yg
