@@ -46,6 +46,7 @@
 #include "progression/context_choice_lock.h"
 #include "progression/context_choice_ui.h"
 #include "progression/context_choice.h"
+#include "progression/context_choice_area.h"
 #include "progression/encyclopedia_entry_shared_event.h"
 #include "progression/encyclopedia_progress.h"
 #include "progression/basic_encyclopedia_progress.h"
@@ -124,6 +125,7 @@ void RegisterProgressionKinds(TypeRegistry& types) {
   types.Register<ContextChoiceLock>("ContextChoiceLock");
   types.Register<ContextChoiceUI>("ContextChoiceUI");
   types.Register<ContextChoice>("ContextChoice");
+  types.Register<ContextChoiceArea>("ContextChoiceArea");
 
   // The encyclopedia's progress and screens.
   types.Register<EncyclopediaEntrySharedEvent>("EncyclopediaEntrySharedEvent");
