@@ -53,6 +53,7 @@
 #include "progression/character_encyclopedia_progress.h"
 #include "progression/item_encyclopedia_progress.h"
 #include "progression/skill_encyclopedia_progress.h"
+#include "progression/enemy_encyclopedia_progress.h"
 #include "progression/on_add_entry.h"
 #include "progression/unlock_all_entries.h"
 #include "progression/entry_preview_ui.h"
@@ -134,6 +135,7 @@ void RegisterProgressionKinds(TypeRegistry& types) {
   types.Register<CharacterEncyclopediaProgress>("CharacterEncyclopediaProgress");
   types.Register<ItemEncyclopediaProgress>("ItemEncyclopediaProgress");
   types.Register<SkillEncyclopediaProgress>("SkillEncyclopediaProgress");
+  types.Register<EnemyEncyclopediaProgress>("EnemyEncyclopediaProgress");
   types.Register<OnAddEntry>("OnAddEntry");
   types.Register<UnlockAllEntries>("UnlockAllEntries");
   types.Register<EntryPreviewUI>("EntryPreviewUI");

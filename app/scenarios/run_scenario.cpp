@@ -56,7 +56,8 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
       battleWatch_(engine, [this](const std::string& line) { Report(line); }),
       autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }),
       skillAutopilot_(engine, [this](const std::string& line) { Report(line); }),
-      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }) {
+      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }),
+      encyclopediaWatch_(engine, [this](const std::string& line) { Report(line); }) {
   engine_.Log().AddSink(endWatch_.get());
   // The character records' lookup is process-wide: a run starts from the records of its own content.
   CharacterDataDatabase::InitializeOnLoad();
@@ -202,6 +203,7 @@ void RunScenario::Observe() {
     skillAutopilot_.Act(&heroObject);
   }
   shopAutopilot_.Act();
+  encyclopediaWatch_.Observe();
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;
