@@ -8,6 +8,7 @@
 #include "app/scenarios/game_content.h"
 #include "foundation/array_utility.h"
 #include "combat/health.h"
+#include "combat/instinct.h"
 #include "levels/level_generator.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
@@ -188,6 +189,10 @@ void RunScenario::Observe() {
       PathNode* from = h ? h->currentNode.Get() : nullptr;
       Report("dash started" + (from ? " from " + ObjectPath(from->Owner()) : std::string()));
     });
+    if (Instinct* instinct = hero->Owner().GetComponent<Instinct>()) {
+      instinct->onStartInstinct.AddListener([this] { Report("instinct: time slows"); });
+      instinct->onEndInstinct.AddListener([this] { Report("instinct: time runs again"); });
+    }
   }
   SceneObject& heroObject = hero->Owner();
   Health* health = heroObject.GetComponent<Health>();
