@@ -92,12 +92,12 @@ TEST_F(ChoiceArea, AFightWithoutABattleWarnsAndOpensTheWay) {
 
 // The troll's bridge on the game's content: its "Fight" choice raises a troll that the autopilot
 // fights like any battle's enemy; the hoard is paid once it is beaten, and only then does the
-// hero go on. Seed 21 takes the bridge and picks "Fight" (found by running `yggrun demo --seed N`
-// for N = 1..32 and looking for `chose "Fight"`); pick another the same way if the run changes.
+// hero go on. Seed 29 takes the bridge and picks "Fight" (found by running `yggrun demo --seed N`
+// for N = 1..60 and looking for `chose "Fight"`); pick another the same way if the run changes.
 TEST(MysteryFight, TheTrollsBridgeFightIsFoughtAndWonBeforeTheWayOnwardOpens) {
   Engine engine;
   std::vector<std::string> lines;
-  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{21},
+  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{29},
                              [&](double, std::string_view l) { lines.emplace_back(l); });
   ASSERT_TRUE(run.Errors().empty());
   run.Start();
@@ -114,22 +114,21 @@ TEST(MysteryFight, TheTrollsBridgeFightIsFoughtAndWonBeforeTheWayOnwardOpens) {
       }
     if (next) break;
   }
-  auto at = [&](const std::string& prefix) {
-    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  // Each line is looked for after the one before.
+  auto next = [&](std::vector<std::string>::const_iterator from, const std::string& prefix) {
+    return std::find_if(from, lines.cend(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   };
-  const auto chose = at("mystery: A troll's bridge: chose \"Fight\"");
-  ASSERT_NE(chose, lines.end()) << "seed 21 no longer fights at the troll's bridge";
-  const auto sent = at("enemy sent: Troll");
-  const auto died = at("enemy died: Level/Room/Route/N2/Fight/Battle/");
-  const auto won = at("area completed: Level/Room/Route/N2/Fight/Battle");
-  const auto hoard = at("loot given: +40 gold");
-  const auto onward = at("node entered: Level/Room/Route/N3 in Mystery5");
-  EXPECT_LT(chose, sent);
-  EXPECT_LT(sent, died);
-  EXPECT_LT(died, won);
-  EXPECT_LT(won, hoard) << "the hoard is paid for the win";
-  EXPECT_LT(hoard, onward) << "the way onward opens once the troll is beaten";
-  EXPECT_NE(onward, lines.end());
+  const auto chose = next(lines.cbegin(), "mystery: A troll's bridge: chose \"Fight\"");
+  ASSERT_NE(chose, lines.cend()) << "seed 29 no longer fights at the troll's bridge";
+  const auto sent = next(chose, "enemy sent: Troll");
+  const auto died = next(sent, "enemy died: Level/Room/Route/N2/Fight/Battle/");
+  const auto won = next(died, "area completed: Level/Room/Route/N2/Fight/Battle");
+  const auto hoard = next(won, "loot given: +40 gold");
+  const auto onward = next(hoard, "node entered: Level/Room/Route/N3 in Mystery5");
+  EXPECT_NE(onward, lines.cend()) << "fight, win and hoard come in that order, and only then the way onward";
+  EXPECT_EQ(std::find_if(chose, won, [](const std::string& l) { return l.find("Route/N3 in Mystery5") != std::string::npos; }),
+            won)
+      << "the hero waits at the mystery node while the troll stands";
 }
 
 }  // namespace
