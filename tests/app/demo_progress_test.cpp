@@ -14,7 +14,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // Two demos on one data folder, as two launches of the game: what the first unlocks and opens
-// in the encyclopedia, the second finds in the save.
+// in the encyclopedia, the second finds in the save. Seed 3 is won by Sigrid and by Bjorn and
+// passes a mystery room (found by running `yggrun demo --seed N` for N = 2..20).
 TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                      ("yggrun-demo-progress-" + std::to_string(::getpid()));
@@ -23,6 +24,7 @@ TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
     DemoOptions options;
     options.dataDir = data.string();
     options.character = character;
+    options.seed = 3;
     ::testing::internal::CaptureStdout();
     const int status = RunDemo(options);
     return std::pair{status, ::testing::internal::GetCapturedStdout()};
@@ -35,11 +37,28 @@ TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
   EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: Sigrid the Shieldmaiden"));
   EXPECT_THAT(first, HasSubstr("mystery: "));
   EXPECT_THAT(first, HasSubstr("character unlocked: Bjorn (lootbox)"));
+  // Defeated draugar (threshold 3) and an equipped skill open entries; the second opens more notes.
+  EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: Draugr (1 of 2 note(s) open)"));
+  EXPECT_THAT(first, HasSubstr("encyclopedia note opened: Draugr, note 2 of 2"));
+  // The first skill equipped and the first item picked (Mead is Sigrid's own: it is not picked)
+  // open their entries (threshold 1).
+  const auto named = [&](const std::string& prefix, const std::string& skip) {
+    for (size_t at = first.find(prefix); at != std::string::npos; at = first.find(prefix, at + 1)) {
+      const size_t from = at + prefix.size();
+      const std::string id = first.substr(from, first.find_first_of(" \n", from) - from);
+      if (id != skip) return id;
+    }
+    return std::string("?");
+  };
+  EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: " + named("skill equipped: ", "") + " (1 of "));
+  EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: " + named("item gained: ", "Mead") + " (1 of "));
 
   const auto [secondStatus, second] = play("Bjorn");
   EXPECT_EQ(secondStatus, 0) << "the save kept Bjorn unlocked";
   EXPECT_THAT(second, HasSubstr("encyclopedia entry unlocked: Bjorn Bear-Hide"));
   EXPECT_THAT(second, Not(HasSubstr("encyclopedia entry unlocked: Sigrid"))) << "Sigrid's entry was opened before";
+  EXPECT_THAT(second, Not(HasSubstr("encyclopedia entry unlocked: Draugr")));
+  EXPECT_THAT(second, Not(HasSubstr("encyclopedia note opened: Draugr"))) << "the draugr's notes were all open before";
   EXPECT_THAT(second, HasSubstr("character unlocked: Freydis (lootbox)"));
   std::filesystem::remove_all(data);
 }

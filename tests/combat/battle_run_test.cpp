@@ -211,12 +211,18 @@ TEST(BattleDemo, TheSameSeedTellsTheSameRunOnTheGamesContent) {
 TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
   Engine engine;
   std::vector<std::string> lines;
-  // Seed 23 is a run the hero loses on the game's content with skills and items (found by running
-  // the demo over seeds 1-56: 23 and 25 die); pick another the same way if the game's balance moves.
-  RunScenario run(engine, DefaultContentFolder(), RunOptions{23}, [&](double, std::string_view l) { lines.emplace_back(l); });
+  // A slow, clumsy player (a stroke every 1.5 s, the shield always raised toward the wrong side,
+  // no throws) loses seed 2 on the game's content: the demo's own autopilot wins every seed of
+  // 1-160 since throws stopped weakening the sword (found by playing seeds 1, 2 and 23 with these
+  // options: 2 and 23 die); pick another seed the same way if the game's balance moves.
+  RunOptions options{2};
+  options.fightOptions.strikeInterval = 1.5f;
+  options.fightOptions.guardMissChance = 1.0f;
+  options.fightOptions.throwChance = 0.0f;
+  RunScenario run(engine, DefaultContentFolder(), options, [&](double, std::string_view l) { lines.emplace_back(l); });
   ASSERT_TRUE(run.Errors().empty());
   const auto summary = run.Play();
-  ASSERT_TRUE(summary.died) << "seed 23 is a run the hero loses";
+  ASSERT_TRUE(summary.died) << "seed 2 is a run the clumsy hero loses";
   // A thrown projectile's hit has no direction and reads "None stroke" (as the gesture tests expect).
   const std::regex hit(R"(hit landed: (Up|Down|Left|Right|None) stroke on \w+ for \d+ damage \(\d+/\d+ hp\))");
   int hits = 0;
