@@ -20,6 +20,7 @@ const char* KindName(InputReport::Kind kind) {
     case InputReport::Kind::Move: return "move";
     case InputReport::Kind::Up: return "up";
     case InputReport::Kind::Key: return "key";
+    case InputReport::Kind::Screen: return "screen";
   }
   return "?";
 }
@@ -67,6 +68,8 @@ void PlayRecorder::WriteFrame(float dt, const std::vector<InputReport>& reports)
     first = false;
     if (r.kind == InputReport::Kind::Key)
       fmt::format_to(out, "[\"key\",\"{}\"]", KeyName(r.key));
+    else if (r.kind == InputReport::Kind::Screen)
+      fmt::format_to(out, "[\"screen\",{},{}]", static_cast<int>(r.position.x), static_cast<int>(r.position.y));
     else
       fmt::format_to(out, "[\"{}\",{},{},{}]", KindName(r.kind), r.pointerId, r.position.x, r.position.y);
   }
@@ -123,6 +126,10 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
         if (kind == "key") {
           if (!KeyFromName(item.at(1).get<std::string>(), r.key)) return fail("unknown key " + item.at(1).dump());
           r.kind = InputReport::Kind::Key;
+        } else if (kind == "screen") {
+          r.kind = InputReport::Kind::Screen;
+          r.position = {static_cast<float>(item.at(1).get<int>()), static_cast<float>(item.at(2).get<int>())};
+          if (r.position.x <= 0 || r.position.y <= 0) return fail("the screen size must be positive");
         } else {
           if (kind == "down") r.kind = InputReport::Kind::Down;
           else if (kind == "move") r.kind = InputReport::Kind::Move;

@@ -4,7 +4,8 @@
 //   {"record": "yggrun play", "version": 1, "seed": 1, "content": "", "character": "",
 //    "autopilot": false, "screen": [1080, 1920]}
 //   {"dt": 0.0333, "in": [["down", -1, 540, 960], ["move", -1, 540, 990], ["up", -1, 540, 990],
-//                         ["key", "Escape"]]}
+//                         ["key", "Escape"], ["screen", 1170, 2532]]}
+// ("screen": the screen took a new size, as a browser window does.)
 // Floats are written so that they read back to the same value.
 
 #include <cstdio>

@@ -114,7 +114,13 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
   run.Start();
   InputFeed feed(engine.GetInput());
   for (const RecordedFrame& frame : recording.frames) {
-    for (const InputReport& r : frame.reports) feed.Report(r);
+    for (const InputReport& r : frame.reports) {
+      if (r.kind == InputReport::Kind::Screen) {
+        engine.GetScreen().width = static_cast<int>(r.position.x);
+        engine.GetScreen().height = static_cast<int>(r.position.y);
+      }
+      feed.Report(r);
+    }
     feed.Clear();
     run.Step(frame.dt);
   }
