@@ -140,6 +140,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   const uint64_t id = object.InstanceId();
   // Marks draw above the scene's sprites of the same layer, by priority.
   const uint32_t order = SpriteOrder(0, 0x80000 + static_cast<size_t>(rule.priority) * 0x100 + used_ % 0x100);
+  const size_t markIndex = used_;
   DrawItem& mark = Next();
   mark.id = TaggedId(id, kTagMark);
   mark.kind = ItemKind::Mark;
@@ -175,7 +176,12 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   if (const Health* h = object.GetComponent<Health>())
     bar(kTagHealth, h->MaxHealth() > 0 ? h->GetHealthRatio() : 0, hero ? 0x5fd75f : 0xff5f5f, 0);
   if (!enemy) return;
-  if (const BattleMover* b = object.GetComponent<BattleMover>()) bar(kTagEnergy, b->FilledEnergy(), 0xffd700, 1);
+  if (const BattleMover* b = object.GetComponent<BattleMover>()) {
+    bar(kTagEnergy, b->FilledEnergy(), 0xffd700, 1);
+    // Standing at its spot, alive: it can be struck (the page rings it).
+    const Health* h = object.GetComponent<Health>();
+    if (b->move.IsComplete() && h && h->IsAlive()) current_[markIndex].flags |= kFlagInteractable;
+  }
   if (const Damageable* d = object.GetComponent<Damageable>())
     for (const Shield& shield : d->Shields()) {
       int side_ = -1;

@@ -150,8 +150,10 @@ const palette = { coin: '#e0b030', gold: '#e0b030', bar_fill: '#c0392b', bar_bac
                   skill_cooldown: '#304060' };
 // A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name.
 function boxColour(item, alpha) {
-  if ((item.rgba >>> 8) !== 0xffffff || !item.text) return css(item.rgba, alpha);
+  if ((item.rgba >>> 8) !== 0xffffff) return css(item.rgba, alpha);
   const a = ((item.rgba & 255) / 255) * alpha;
+  // A plain white image without a sprite: a panel, or a button's face.
+  if (!item.text) return item.flags & FlagInteractable ? `rgba(58,74,92,${a.toFixed(3)})` : `rgba(28,36,46,${a.toFixed(3)})`;
   const base = item.text.slice(item.text.lastIndexOf('/') + 1);
   for (const key in palette) if (base.startsWith(key)) {
     const c = parseInt(palette[key].slice(1), 16);
@@ -215,9 +217,11 @@ function drawMark(ctx, item) {
   ctx.beginPath();
   ctx.arc(cx, cy, r, 0, Math.PI * 2);
   if (r < 12) { ctx.fillStyle = css(item.rgba, 0.8); ctx.fill(); return; }
-  ctx.fillStyle = 'rgba(16,20,24,0.85)';
+  // An enemy that can be struck now has a lit disc and a thick ring.
+  const ready = item.flags & FlagInteractable;
+  ctx.fillStyle = ready ? css(item.rgba, 0.3) : 'rgba(16,20,24,0.85)';
   ctx.fill();
-  ctx.lineWidth = Math.max(2, r * 0.12);
+  ctx.lineWidth = Math.max(2, r * (ready ? 0.22 : 0.12));
   ctx.strokeStyle = css(item.rgba);
   ctx.stroke();
   ctx.font = `bold ${Math.round(r * 1.1)}px system-ui, sans-serif`;
