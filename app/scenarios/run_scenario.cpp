@@ -201,7 +201,7 @@ void RunScenario::Observe() {
     autopilot_.Act(&heroObject);
     skillAutopilot_.Act(&heroObject);
   }
-  shopAutopilot_.Act();
+  if (options_.shop) shopAutopilot_.Act();
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;

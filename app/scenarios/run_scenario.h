@@ -45,6 +45,7 @@ struct RunOptions {
   int maxFrames = 30 * 60 * 10;  // ten simulated minutes
   bool fight = true;             // the autopilot fights battles and breaks jars
   bool chooseDoors = true;       // the autopilot takes a way at nodes that wait for a choice
+  bool shop = true;              // the autopilot buys at merchants and chooses in mystery rooms
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;

@@ -34,6 +34,7 @@ scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, const std::string& 
   scenarios::RunOptions o(seed);
   o.fight = autopilot;
   o.chooseDoors = autopilot;
+  o.shop = autopilot;
   o.character = character;
   o.dataDir = dataDir;
   return o;

@@ -178,9 +178,11 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   if (!enemy) return;
   if (const BattleMover* b = object.GetComponent<BattleMover>()) {
     bar(kTagEnergy, b->FilledEnergy(), 0xffd700, 1);
-    // Standing at its spot, alive: it can be struck (the page rings it).
+    // Standing at an attack spot, alive: it can be struck (the page rings it).
     const Health* h = object.GetComponent<Health>();
-    if (b->move.IsComplete() && h && h->IsAlive()) current_[markIndex].flags |= kFlagInteractable;
+    const BattleNode* at = b->CurrentNode();
+    if (at && at->nodeType == BattleNode::NodeType::Attack && b->move.IsComplete() && h && h->IsAlive())
+      current_[markIndex].flags |= kFlagInteractable;
   }
   if (const Damageable* d = object.GetComponent<Damageable>())
     for (const Shield& shield : d->Shields()) {

@@ -16,8 +16,8 @@ constexpr std::string_view kIndex = R"html(<!doctype html>
 <meta name="theme-color" content="#101418">
 <title>Yggrun</title>
 <style>
-html, body { margin: 0; height: 100%; overflow: hidden; background: #101418; overscroll-behavior: none; }
-canvas { display: block; width: 100vw; height: 100vh; touch-action: none; user-select: none; -webkit-user-select: none; }
+html, body { margin: 0; height: 100%; overflow: hidden; background: #05070a; overscroll-behavior: none; touch-action: none; }
+canvas { display: block; width: 100vw; height: 100vh; touch-action: none; background: #101418; user-select: none; -webkit-user-select: none; }
 #notice { position: fixed; left: 50%; top: 1.5em; transform: translateX(-50%); padding: .6em 1.2em; border-radius: .5em;
   background: #000c; color: #fff; font: 16px sans-serif; display: none; }
 #notice.shown { display: block; }
@@ -376,10 +376,18 @@ function send(message) {
 }
 const input = new PointerInput(canvas, send);
 
+// The game is laid out for a portrait screen of 9:16 or wider: a narrower window (a tall phone)
+// gets bands above and below rather than a screen whose sides would be cut off.
+const narrowest = 9 / 16;
 function size() {
   const ratio = window.devicePixelRatio || 1;
-  const width = Math.max(1, Math.min(8192, Math.round(canvas.clientWidth * ratio)));
-  const height = Math.max(1, Math.min(8192, Math.round(canvas.clientHeight * ratio)));
+  const cssWidth = window.innerWidth;
+  const cssHeight = Math.min(window.innerHeight, Math.floor(cssWidth / narrowest));
+  canvas.style.width = `${cssWidth}px`;
+  canvas.style.height = `${cssHeight}px`;
+  canvas.style.marginTop = `${Math.floor((window.innerHeight - cssHeight) / 2)}px`;
+  const width = Math.max(1, Math.min(8192, Math.round(cssWidth * ratio)));
+  const height = Math.max(1, Math.min(8192, Math.round(cssHeight * ratio)));
   if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; picture.dirty = true; }
   send(resizeMessage(width, height, Math.round(96 * ratio)));
 }

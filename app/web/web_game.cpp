@@ -20,10 +20,11 @@ namespace {
 constexpr int kFramesWithoutSize = 30;
 
 scenarios::RunOptions PlayerRun(int seed) {
-  // A person plays: no autopilot at doors or in battles (as `yggrun play`, and its replay).
+  // A person plays: no autopilot at doors, in battles or in shops (as `yggrun play`, and its replay).
   scenarios::RunOptions o(seed);
   o.fight = false;
   o.chooseDoors = false;
+  o.shop = false;
   return o;
 }
 }  // namespace
