@@ -74,12 +74,16 @@ export async function swipe(page, x, y, direction, { length = 110, steps = 6, to
   }
 }
 
-// The directions a stroke ending on `enemy` can come from: not into a shield, starting on the page.
+// A shield raised on one side blocks the strokes coming at that side (going the other way).
+export const inverse = { up: 'down', down: 'up', left: 'right', right: 'left' };
+export function guardedStrokes(enemy) { return enemy.shields.map((side) => inverse[side]); }
+
+// The directions a stroke ending on `enemy` can go: not into a shield, starting on the page.
 export async function openDirections(page, enemy, length = 110) {
   const v = await view(page);
   const [ex, ey] = await cssPoint(page, enemy.x, enemy.y);
   return Object.keys(directions).filter((d) => {
-    if (enemy.shields.includes(d)) return false;
+    if (guardedStrokes(enemy).includes(d)) return false;
     const sx = ex - directions[d][0] * length, sy = ey - directions[d][1] * length;
     return sx > v.left + 4 && sx < v.left + v.width - 4 && sy > v.top + 4 && sy < v.top + v.height - 4;
   });

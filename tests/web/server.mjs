@@ -8,9 +8,8 @@ import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const program = process.env.YGGRUN || join(here, '../../build/test/yggrun');
-export const fixtureContent = join(here, 'content');
 
-export async function startServer({ port = 0, dataDir = mkdtempSync(join(tmpdir(), 'yggrun-web-')), content = fixtureContent,
+export async function startServer({ port = 0, dataDir = mkdtempSync(join(tmpdir(), 'yggrun-web-')), content = null,
                                     seed, record } = {}) {
   const args = ['serve', '--port', String(port), '--data-dir', dataDir];
   if (content) args.push('--content', content);
