@@ -23,6 +23,9 @@ namespace yg::scenarios {
 std::string FormatRunLine(double time, std::string_view text) { return fmt::format("[{:.3f}] {}", time, text); }
 
 namespace {
+// The scenes that are not levels of the run: the persistent game scene and the screens.
+bool IsLevelScene(std::string_view name) { return name != "Game" && name != "Hud" && name != "Title"; }
+
 std::string Describe(const Node& node) {
   const NodeBlueprint* kind = node.blueprint.Get();
   return fmt::format("node {},{} {}", node.point.x, node.point.y, kind ? kind->typeName : std::string("(no kind)"));
@@ -102,9 +105,9 @@ void RunScenario::Start() {
         /*replay=*/false);
   battleWatch_.Start();
   shopAutopilot_.Start();
+  // The game scene brings up its screens ("Hud") itself.
   engine_.Scenes().LoadScene("Game");
   if (HasScreens()) {
-    engine_.Scenes().LoadScene("Hud", LoadSceneMode::Additive);
     if (auto* choice = engine_.Assets().Find<SharedEvent<int>>("MapChoice"))
       mapChoice_.subscription = choice->Subscribe([this](const int& way) { CloseMapScreen(way); }, /*replay=*/false);
   }
@@ -165,7 +168,7 @@ void RunScenario::Observe() {
   // Level scenes that appeared since the last frame.
   for (int i = 0; i < engine_.Scenes().SceneCount(); ++i) {
     const std::string& name = engine_.Scenes().GetSceneAt(i).Name();
-    if (name == "Game" || std::find(loadedLevels_.begin(), loadedLevels_.end(), name) != loadedLevels_.end()) continue;
+    if (!IsLevelScene(name) || std::find(loadedLevels_.begin(), loadedLevels_.end(), name) != loadedLevels_.end()) continue;
     ++summary_.levels;
     summary_.lastLevel = name;
     battleWatch_.WatchScene(engine_.Scenes().GetSceneAt(i));
