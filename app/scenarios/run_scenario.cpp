@@ -71,7 +71,6 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
 
 RunScenario::~RunScenario() {
   if (auto* door = engine_.Assets().Find<SharedEvent<int>>("DoorTaken")) door->Unsubscribe(doorSubscription_);
-  if (auto* choice = engine_.Assets().Find<SharedEvent<int>>("MapChoice")) choice->Unsubscribe(mapChoice_.subscription);
   engine_.Log().RemoveSink(endWatch_.get());
 }
 
@@ -105,12 +104,8 @@ void RunScenario::Start() {
         /*replay=*/false);
   battleWatch_.Start();
   shopAutopilot_.Start();
-  // The game scene brings up its screens ("Hud") itself.
+  // The game scene brings up its screens ("Hud") and opens the map screen at each choice itself.
   engine_.Scenes().LoadScene("Game");
-  if (HasScreens()) {
-    if (auto* choice = engine_.Assets().Find<SharedEvent<int>>("MapChoice"))
-      mapChoice_.subscription = choice->Subscribe([this](const int& way) { CloseMapScreen(way); }, /*replay=*/false);
-  }
 }
 
 bool RunScenario::HasScreens() const {
@@ -128,14 +123,41 @@ bool FindScreenPoint(Engine& engine, std::string_view path, Vector2& out) {
   return false;
 }
 
-void RunScenario::OpenMapScreen(PathNode& node, int ways, int way) {
-  mapChoice_.node = &node;
-  mapChoice_.ways = ways;
-  mapChoice_.way = way;
-  mapChoice_.pressed = false;
-  for (int i = 0; i < 3; ++i)
-    if (auto* shown = engine_.Assets().Find<SharedValue<bool>>(fmt::format("MapWay{}", i))) shown->SetValue(i < ways);
-  engine_.Assets().Find<SharedValue<bool>>("MapShown")->SetValue(true);
+// The autopilot at a node that waits for a choice. The game opens the map screen there (once the
+// room lets it: a merchant's shop is left by its "Leave" button); the autopilot picks a way and
+// taps its button like a player. Content without a map screen (small test folders) has the way
+// taken on the node directly.
+void RunScenario::ChooseWay(PathMovement& hero, PathNode& node) {
+  if (hero.IsMoving() || node.autoComplete || node.HasArea() || node.outgoingNodes.empty()) return;
+  if (chosenAt_.Get() == &node) {
+    PressMapChoice();
+    return;
+  }
+  const int ways = static_cast<int>(node.outgoingNodes.size());
+  if (!HasScreens()) {
+    if (shopAutopilot_.Busy()) return;
+    chosenAt_ = &node;
+    const int choice = chooseExit(node, ways);
+    Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node.Owner())));
+    node.TriggerExit(choice);
+    return;
+  }
+  if (!engine_.Assets().Find<SharedValue<bool>>("MapShown")->Value()) {
+    // A room of its own interface holds the map back until the player leaves it.
+    Vector2 at;
+    if (shopAutopilot_.Busy() || leftAt_.Get() == &node || !FindScreenPoint(engine_, kLeaveButton, at)) return;
+    leftAt_ = &node;
+    Report("autopilot: leaves the room");
+    Input& in = engine_.GetInput();
+    in.PointerDown(0, at);
+    in.PointerUp(0, at);
+    return;
+  }
+  chosenAt_ = &node;
+  const int choice = chooseExit(node, ways);
+  Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node.Owner())));
+  mapChoice_ = MapChoice{&node, choice, ways, false};
+  PressMapChoice();
 }
 
 // A player's tap on the chosen way's button, once the screen has faded in.
@@ -147,13 +169,6 @@ void RunScenario::PressMapChoice() {
   Input& in = engine_.GetInput();
   in.PointerDown(0, at);
   in.PointerUp(0, at);
-}
-
-void RunScenario::CloseMapScreen(int way) {
-  PathNode* node = mapChoice_.node.Get();
-  mapChoice_ = MapChoice{nullptr, -1, 0, false, mapChoice_.subscription};
-  engine_.Assets().Find<SharedValue<bool>>("MapShown")->SetValue(false);
-  if (node) node->TriggerExit(way);
 }
 
 void RunScenario::ShowEnd() {
@@ -204,25 +219,14 @@ void RunScenario::Observe() {
     autopilot_.Act(&heroObject);
     skillAutopilot_.Act(&heroObject);
   }
-  shopAutopilot_.Act();
+  if (options_.chooseDoors) shopAutopilot_.Act();
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;
     Report(fmt::format("node entered: {} in {}", ObjectPath(node->Owner()),
                        node->Owner().GetScene() ? node->Owner().GetScene()->Name() : "?"));
   }
-  // The autopilot: a node that waits for the player's choice (it does not complete itself and
-  // has no area) gets one once the character stands still on it.
-  if (options_.chooseDoors && node && !hero->IsMoving() && !node->autoComplete && !node->HasArea() &&
-      !node->outgoingNodes.empty() && chosenAt_.Get() != node && !shopAutopilot_.Busy()) {
-    chosenAt_ = node;
-    const int ways = static_cast<int>(node->outgoingNodes.size());
-    const int choice = chooseExit(*node, ways);
-    Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node->Owner())));
-    if (HasScreens()) OpenMapScreen(*node, ways, choice);
-    else node->TriggerExit(choice);
-  }
-  PressMapChoice();
+  if (options_.chooseDoors && node) ChooseWay(*hero, *node);
 }
 
 void RunScenario::Step() { Step(options_.frameTime); }
