@@ -105,7 +105,7 @@ void RunScenario::Start() {
   battleWatch_.Start();
   shopAutopilot_.Start();
   // The game scene brings up its screens ("Hud") and opens the map screen at each choice itself.
-  engine_.Scenes().LoadScene("Game");
+  engine_.Scenes().LoadScene(options_.startAtTitle ? "Title" : "Game");
 }
 
 bool RunScenario::HasScreens() const {
@@ -160,6 +160,21 @@ void RunScenario::ChooseWay(PathMovement& hero, PathNode& node) {
   PressMapChoice();
 }
 
+// The autopilot's tap on the title's Start button, once a title screen shows it ready.
+void RunScenario::PressStart() {
+  if (!engine_.Scenes().GetSceneByName("Title")) {
+    startPressed_ = false;
+    return;
+  }
+  Vector2 at;
+  if (!options_.chooseDoors || startPressed_ || !FindScreenPoint(engine_, kStartButton, at)) return;
+  startPressed_ = true;
+  Report("autopilot: starts a run from the title");
+  Input& in = engine_.GetInput();
+  in.PointerDown(0, at);
+  in.PointerUp(0, at);
+}
+
 // A player's tap on the chosen way's button, once the screen has faded in.
 void RunScenario::PressMapChoice() {
   if (!mapChoice_.node || mapChoice_.pressed) return;
@@ -169,14 +184,6 @@ void RunScenario::PressMapChoice() {
   Input& in = engine_.GetInput();
   in.PointerDown(0, at);
   in.PointerUp(0, at);
-}
-
-void RunScenario::ShowEnd() {
-  if (endShown_ || !(summary_.ended || summary_.died)) return;
-  endShown_ = true;
-  if (auto* outcome = engine_.Assets().Find<SharedValue<std::string>>("RunOutcome"))
-    outcome->SetValue(summary_.ended ? "Victory" : "Fallen");
-  if (auto* ended = engine_.Assets().Find<SharedValue<bool>>("RunEnded")) ended->SetValue(true);
 }
 
 void RunScenario::Observe() {
@@ -196,9 +203,17 @@ void RunScenario::Observe() {
   loadedLevels_.clear();
   for (int i = 0; i < engine_.Scenes().SceneCount(); ++i) loadedLevels_.push_back(engine_.Scenes().GetSceneAt(i).Name());
 
+  PressStart();
   PathMovement* hero = Hero();
   if (!hero) return;
   if (wired_.Get() != hero) {
+    if (wired_.Get() == nullptr && (summary_.ended || summary_.died)) {
+      // The end screen led back to the title, and a new run has started there.
+      summary_.ended = summary_.died = false;
+      chosenAt_ = leftAt_ = nullptr;
+      mapChoice_ = MapChoice{};
+      Report("new run started");
+    }
     wired_ = hero;
     hero->OnMovementStart.AddListener([this] {
       PathMovement* h = Hero();
@@ -212,7 +227,6 @@ void RunScenario::Observe() {
   if (health && !health->IsAlive() && !summary_.died) {
     summary_.died = true;
     Report("hero died");
-    ShowEnd();
     return;
   }
   if (options_.fight) {
@@ -235,7 +249,6 @@ void RunScenario::Step(float dt) {
   engine_.Step(dt);
   ++summary_.frames;
   Observe();
-  ShowEnd();
 }
 
 RunSummary RunScenario::Play() {

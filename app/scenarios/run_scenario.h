@@ -45,6 +45,7 @@ struct RunOptions {
   int maxFrames = 30 * 60 * 10;  // ten simulated minutes
   bool fight = true;             // the autopilot fights battles and breaks jars
   bool chooseDoors = true;       // the autopilot takes the ways onward, buys in shops and answers mysteries
+  bool startAtTitle = false;     // begin at the title screen (the autopilot taps its Start button)
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;
@@ -73,7 +74,8 @@ class RunScenario {
   RunScenario& operator=(const RunScenario&) = delete;
 
   const ContentErrors& Errors() const { return errors_; }
-  // Loads the game scene; the level generator starts the run when it first runs.
+  // Loads the game scene (or the title with `startAtTitle`); the level generator starts the run
+  // when the game scene first runs.
   void Start();
   // Steps one frame, reports what happened and lets the autopilot choose at doors.
   void Step();
@@ -110,14 +112,16 @@ class RunScenario {
   };
   // The button that leaves a room whose own interface holds the map screen back (a shop).
   static constexpr std::string_view kLeaveButton = "Canvas/Leave";
+  // The title screen's button that starts a run.
+  static constexpr std::string_view kStartButton = "TitleCanvas/TitleScreen/BiomeSelection/Start";
 
  private:
   class EndWatch;
   void Report(const std::string& text);
   void Observe();
   void ChooseWay(PathMovement& hero, PathNode& node);
+  void PressStart();
   void PressMapChoice();
-  void ShowEnd();
 
   Engine& engine_;
   RunOptions options_;
@@ -136,7 +140,7 @@ class RunScenario {
   ShopAutopilot shopAutopilot_;
   CallbackId doorSubscription_ = 0;
   MapChoice mapChoice_;
-  bool endShown_ = false;
+  bool startPressed_ = false;
 };
 
 // The centre, in screen pixels, of the live interface element `path` ("Canvas/Panel/Button"

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/scenarios/game_content.h"
+#include "combat/health.h"
 #include "app/scenarios/run_scenario.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
@@ -17,6 +19,7 @@
 #include "runmap/map.h"
 #include "runmap/map_object.h"
 #include "runmap/node_object.h"
+#include "skills/runtime_inventory.h"
 
 namespace yg {
 namespace {
@@ -111,6 +114,89 @@ TEST(GameFlowTest, AMerchantRoomKeepsTheMapClosedWhileThePersonShopsUntilTheyLea
   EXPECT_TRUE(p.Shows("Canvas/HealthSlot")) << "the person can still browse";
   ASSERT_TRUE(p.Tap("Canvas/Leave"));
   EXPECT_TRUE(p.StepUntil([&] { return p.Shows("MapCanvas/MapScreen/Choices/Way0"); }, 1));
+}
+
+TEST(GameFlowTest, StartingAtTheTitleATapOnStartBringsUpTheGameWithItsHud) {
+  RunOptions options(1);
+  options.startAtTitle = true;
+  PersonRun p(options);
+  p.run.Start();
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows(std::string(RunScenario::kStartButton)); }, 2)) << "no title";
+  p.StepUntil([] { return false; }, 1);
+  EXPECT_EQ(p.run.Hero(), nullptr) << "the run waits for the person";
+  ASSERT_TRUE(p.Tap(std::string(RunScenario::kStartButton)));
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5));
+  EXPECT_EQ(p.engine.Scenes().GetSceneByName("Title"), nullptr);
+  EXPECT_TRUE(p.StepUntil([&] { return p.Logged("level loaded: "); }, 3));
+}
+
+TEST(GameFlowTest, TheAutopilotStartsFromTheTitleByTappingStart) {
+  Engine engine;
+  std::vector<std::string> lines;
+  RunOptions options(1);
+  options.startAtTitle = true;
+  RunScenario run(engine, DefaultContentFolder(), options, [&](double, std::string_view l) { lines.emplace_back(l); });
+  run.Start();
+  for (int i = 0; i < 30 * 3 && run.Summary().levels == 0; ++i) run.Step();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), "autopilot: starts a run from the title");
+  EXPECT_EQ(run.Summary().levels, 1);
+}
+
+// What a run starts from, read once the HUD is up.
+struct RunStartState {
+  int gold, health, maxHealth, damage, defense, items, layer;
+  std::string skill;
+  bool ended, mapShown;
+  bool operator==(const RunStartState&) const = default;
+  friend void PrintTo(const RunStartState& s, std::ostream* out) {
+    *out << "gold " << s.gold << ", health " << s.health << "/" << s.maxHealth << ", damage " << s.damage
+         << ", defense " << s.defense << ", " << s.items << " item(s), layer " << s.layer << ", skill \"" << s.skill
+         << "\", ended " << s.ended << ", map shown " << s.mapShown;
+  }
+};
+
+RunStartState StartState(PersonRun& p) {
+  const auto value = [&](const char* id) { return p.engine.Assets().Find<SharedValue<int>>(id)->Value(); };
+  SceneObject& hero = p.run.Hero()->Owner();
+  return {value("PlayerGold"),
+          hero.GetComponent<Health>()->CurrentHealth(),
+          value("PlayerMaxHealth"),
+          value("PlayerDamage"),
+          value("PlayerDefense"),
+          static_cast<int>(hero.GetComponent<RuntimeInventory>()->ItemIDs().size()),
+          p.run.PlayerNode()->node ? p.run.PlayerNode()->node->point.y : -1,
+          p.engine.Assets().Find<SharedValue<std::string>>("EquippedSkill")->Value(),
+          p.Value("RunEnded"),
+          p.Value("MapShown")};
+}
+
+TEST(GameFlowTest, ADeathShowsTheEndScreenAndItsButtonLeadsThroughTheTitleToAFreshRun) {
+  RunStartState fresh{};
+  {
+    PersonRun first(RunOptions{1});
+    first.run.Start();
+    ASSERT_TRUE(first.StepUntil([&] { return first.run.Hero() && first.Shows("HudCanvas/PauseButton"); }, 3));
+    fresh = StartState(first);
+  }
+  PersonRun p(RunOptions{1});
+  p.run.Start();
+  // The autopilot wins the first battle (gold, items); then the hero takes a mortal blow.
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows("MapCanvas/MapScreen/Choices/Way0"); }, 30));
+  ASSERT_NE(StartState(p), fresh) << "the run has changed what it starts from";
+  p.run.Hero()->Owner().GetComponent<Health>()->Hurt(100000);
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows("EndCanvas/EndPanel/Continue"); }, 2)) << "no end screen";
+  EXPECT_EQ(p.engine.Assets().Find<SharedValue<std::string>>("RunOutcome")->Value(), "Fallen");
+  EXPECT_TRUE(p.Logged("hero died"));
+
+  ASSERT_TRUE(p.Tap("EndCanvas/EndPanel/Continue"));
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows(std::string(RunScenario::kStartButton)); }, 2)) << "no title";
+  EXPECT_EQ(p.run.Hero(), nullptr);
+  ASSERT_TRUE(p.Tap(std::string(RunScenario::kStartButton)));
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5));
+  EXPECT_EQ(StartState(p), fresh);
+  EXPECT_FALSE(p.Shows("EndCanvas/EndPanel/Continue"));
+  EXPECT_TRUE(p.Logged("new run started"));
 }
 
 }  // namespace
