@@ -51,7 +51,7 @@ bool PlayRecorder::Open(const std::filesystem::path& path, const RecordHeader& h
   }
   const nlohmann::json header = {{"record", "yggrun play"}, {"version", 1},           {"seed", h.seed},
                                  {"content", h.content},    {"character", h.character}, {"autopilot", h.autopilot},
-                                 {"screen", {h.screenWidth, h.screenHeight}}};
+                                 {"screen", {h.screenWidth, h.screenHeight}}, {"title", h.title}};
   const std::string text = header.dump() + "\n";
   failed_ = std::fwrite(text.data(), 1, text.size(), file_) != text.size();
   return true;
@@ -110,6 +110,7 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
         h.content = j.value("content", "");
         h.character = j.value("character", "");
         h.autopilot = j.value("autopilot", false);
+        h.title = j.value("title", false);
         if (j.contains("screen")) {
           h.screenWidth = j.at("screen").at(0).get<int>();
           h.screenHeight = j.at("screen").at(1).get<int>();

@@ -34,7 +34,6 @@ scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, const std::string& 
   scenarios::RunOptions o(seed);
   o.fight = autopilot;
   o.chooseDoors = autopilot;
-  o.shop = autopilot;
   o.character = character;
   o.dataDir = dataDir;
   return o;
@@ -104,7 +103,9 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
   engine.GetScreen().width = h.screenWidth;
   engine.GetScreen().height = h.screenHeight;
   const std::filesystem::path folder = ContentFolder(h.content);
-  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.character, {}),
+  scenarios::RunOptions options = RunOptionsOf(h.seed, h.autopilot, h.character, {});
+  if (h.title) options.startAtTitle = true;
+  scenarios::RunScenario run(engine, folder, options,
                              [&out](double, std::string_view text) {
                                if (text.starts_with("summary: ")) out.summaryLine = std::string(text);
                              });

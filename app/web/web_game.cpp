@@ -20,11 +20,11 @@ namespace {
 constexpr int kFramesWithoutSize = 30;
 
 scenarios::RunOptions PlayerRun(int seed) {
-  // A person plays: no autopilot at doors, in battles or in shops (as `yggrun play`, and its replay).
+  // A person plays from the title: no autopilot at doors, in battles or in shops.
   scenarios::RunOptions o(seed);
   o.fight = false;
   o.chooseDoors = false;
-  o.shop = false;
+  o.startAtTitle = true;
   return o;
 }
 }  // namespace
@@ -85,6 +85,7 @@ void WebGame::Start() {
     h.content = options_.contentOption;
     h.screenWidth = engine_->GetScreen().width;
     h.screenHeight = engine_->GetScreen().height;
+    h.title = true;
     recorder_.Open(options_.record, h, recordError_);
   }
   run_->Start();
