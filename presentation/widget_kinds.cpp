@@ -68,7 +68,6 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<BoolInverter>("BoolInverter");
   types.Register<PopupTextMesh>("PopupTextMesh");
   types.Register<PopupMotion>("PopupMotion");
-  types.Register<LocalizedTextMesh>("LocalizedTextMesh");
 
   // Panels, tabs and the pause screen.
   types.Register<TabGroup>("TabGroup");

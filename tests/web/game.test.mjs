@@ -27,11 +27,11 @@ async function gold(page) {
 test.describe('on the desktop, with the mouse', () => {
   test.use({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
 
-  test('the page loads and draws the title (or the run), a click starts the run, and a frame draws in a few milliseconds', async ({ page }) => {
+  test('the page loads and draws the title, a click on Start starts the run, and a frame draws in a few milliseconds', async ({ page }) => {
     const server = await startServer(game);
     try {
       await page.goto(server.url);
-      await waitForText(page, /^(Start|HP \d+)$/, 15000);
+      await waitForText(page, 'Start', 15000);
       // Something other than the background is drawn.
       const lit = await page.evaluate(() => {
         const c = document.getElementById('screen');
