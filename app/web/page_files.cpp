@@ -138,7 +138,8 @@ function drawText(ctx, item) {
 }
 
 // Icons named by their sprite get a symbol; others their name's first letter.
-const symbols = { pause: '❚❚', coin: '●', gold: '●', shuriken: '✦', axe: '⚒', sword: '⚔',
+const symbols = { battle: '⚔', elite: '☠', boss: '♛', merchant: '$', mystery: '?', jar: '⚱', treasure: '♦',
+                  pause: '❚❚', coin: '●', gold: '●', shuriken: '✦', axe: '⚒', sword: '⚔',
                   shield: '⛨', heart: '♥', health: '♥', mead: '☕', skill: '★', close: '✕',
                   back: '←', settings: '⚙', energy: '⚡', lock: '⚿' };
 function symbolOf(name) {
