@@ -27,6 +27,8 @@ struct ServeOptions {
   std::string content;
   int maxGames = 32;
   double idleSeconds = 600;
+  int seed = -1;
+  std::string record;
 };
 
 int RunServe(const ServeOptions& options) {
@@ -66,6 +68,10 @@ int RunServe(const ServeOptions& options) {
   serverOptions.host = options.host;
   serverOptions.port = options.port;
   serverOptions.content = content.path;
+  // A recording names the content as replay will look for it: absolute, or empty for the game's own.
+  if (!options.content.empty()) serverOptions.contentOption = std::filesystem::absolute(content.path).string();
+  serverOptions.seed = options.seed;
+  serverOptions.recordDir = options.record;
   serverOptions.maxGames = options.maxGames;
   serverOptions.idleSeconds = options.idleSeconds;
   serverOptions.log = [](const std::string& line) {
@@ -113,6 +119,11 @@ void AddServeCommand(CLI::App& app, int& status) {
   serve->add_option("--idle", options->idleSeconds, "Seconds without input before a game is saved and closed")
       ->capture_default_str()
       ->check(CLI::Range(1.0, 86400.0));
+  serve->add_option("--seed", options->seed, "Seed of every game's run (default: a random one per game)")
+      ->check(CLI::Range(0, 0x7fffffff));
+  serve->add_option("--record", options->record,
+                    "Folder where each game's frames and input are written (game-<slot>-<n>.jsonl; `yggrun replay` "
+                    "plays one)");
   serve->callback([options, &status] { status = RunServe(*options); });
 }
 

@@ -61,6 +61,15 @@ class MonoDatabase : public Component {
     }
   }
 
+  // The kind's shared lookup. A server that runs several engines in turn on one thread swaps
+  // each engine's own in around its frames (std::swap moves it: no copy, no allocation).
+  struct Shared {
+    std::unordered_map<K, Entry> lookup;  // records copied out of the filling component
+    bool initialized = false;
+    std::vector<Ref<Component>> live;  // components of the kind created so far, to log through
+  };
+  static Shared& SharedState() { return State(); }
+
   // Concrete kinds that override this call it first.
   void OnCreated() override {
     auto& live = State().live;
@@ -70,11 +79,6 @@ class MonoDatabase : public Component {
   }
 
  private:
-  struct Shared {
-    std::unordered_map<K, Entry> lookup;  // records copied out of the filling component
-    bool initialized = false;
-    std::vector<Ref<Component>> live;  // components of the kind created so far, to log through
-  };
   static Shared& State() {
     static Shared shared;
     return shared;

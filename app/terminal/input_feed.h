@@ -10,7 +10,8 @@
 namespace yg::terminal {
 
 struct InputReport {
-  enum class Kind : uint8_t { Down, Move, Up, Key };
+  // Screen: the screen's new size in `position` (a browser window resized; set by the caller).
+  enum class Kind : uint8_t { Down, Move, Up, Key, Screen };
   Kind kind = Kind::Key;
   int pointerId = -1;
   Vector2 position;

@@ -20,6 +20,7 @@ const char* KindName(InputReport::Kind kind) {
     case InputReport::Kind::Move: return "move";
     case InputReport::Kind::Up: return "up";
     case InputReport::Kind::Key: return "key";
+    case InputReport::Kind::Screen: return "screen";
   }
   return "?";
 }
@@ -50,7 +51,7 @@ bool PlayRecorder::Open(const std::filesystem::path& path, const RecordHeader& h
   }
   const nlohmann::json header = {{"record", "yggrun play"}, {"version", 1},           {"seed", h.seed},
                                  {"content", h.content},    {"character", h.character}, {"autopilot", h.autopilot},
-                                 {"screen", {h.screenWidth, h.screenHeight}}};
+                                 {"screen", {h.screenWidth, h.screenHeight}}, {"title", h.title}};
   const std::string text = header.dump() + "\n";
   failed_ = std::fwrite(text.data(), 1, text.size(), file_) != text.size();
   return true;
@@ -67,6 +68,8 @@ void PlayRecorder::WriteFrame(float dt, const std::vector<InputReport>& reports)
     first = false;
     if (r.kind == InputReport::Kind::Key)
       fmt::format_to(out, "[\"key\",\"{}\"]", KeyName(r.key));
+    else if (r.kind == InputReport::Kind::Screen)
+      fmt::format_to(out, "[\"screen\",{},{}]", static_cast<int>(r.position.x), static_cast<int>(r.position.y));
     else
       fmt::format_to(out, "[\"{}\",{},{},{}]", KindName(r.kind), r.pointerId, r.position.x, r.position.y);
   }
@@ -107,6 +110,7 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
         h.content = j.value("content", "");
         h.character = j.value("character", "");
         h.autopilot = j.value("autopilot", false);
+        h.title = j.value("title", false);
         if (j.contains("screen")) {
           h.screenWidth = j.at("screen").at(0).get<int>();
           h.screenHeight = j.at("screen").at(1).get<int>();
@@ -123,6 +127,10 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
         if (kind == "key") {
           if (!KeyFromName(item.at(1).get<std::string>(), r.key)) return fail("unknown key " + item.at(1).dump());
           r.kind = InputReport::Kind::Key;
+        } else if (kind == "screen") {
+          r.kind = InputReport::Kind::Screen;
+          r.position = {static_cast<float>(item.at(1).get<int>()), static_cast<float>(item.at(2).get<int>())};
+          if (r.position.x <= 0 || r.position.y <= 0) return fail("the screen size must be positive");
         } else {
           if (kind == "down") r.kind = InputReport::Kind::Down;
           else if (kind == "move") r.kind = InputReport::Kind::Move;

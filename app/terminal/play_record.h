@@ -2,9 +2,10 @@
 // Recorded play: a header line, then one JSON line per frame with its delta in seconds and
 // the input reports fed before it, in order:
 //   {"record": "yggrun play", "version": 1, "seed": 1, "content": "", "character": "",
-//    "autopilot": false, "screen": [1080, 1920]}
+//    "autopilot": false, "screen": [1080, 1920], "title": false}
 //   {"dt": 0.0333, "in": [["down", -1, 540, 960], ["move", -1, 540, 990], ["up", -1, 540, 990],
-//                         ["key", "Escape"]]}
+//                         ["key", "Escape"], ["screen", 1170, 2532]]}
+// ("screen": the screen took a new size, as a browser window does.)
 // Floats are written so that they read back to the same value.
 
 #include <cstdio>
@@ -23,6 +24,7 @@ struct RecordHeader {
   bool autopilot = false;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  bool title = false;  // the run starts at the title screen ("title": true; absent: false)
 };
 
 class PlayRecorder {

@@ -103,7 +103,9 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
   engine.GetScreen().width = h.screenWidth;
   engine.GetScreen().height = h.screenHeight;
   const std::filesystem::path folder = ContentFolder(h.content);
-  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.character, {}),
+  scenarios::RunOptions options = RunOptionsOf(h.seed, h.autopilot, h.character, {});
+  if (h.title) options.startAtTitle = true;
+  scenarios::RunScenario run(engine, folder, options,
                              [&out](double, std::string_view text) {
                                if (text.starts_with("summary: ")) out.summaryLine = std::string(text);
                              });
@@ -114,7 +116,13 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
   run.Start();
   InputFeed feed(engine.GetInput());
   for (const RecordedFrame& frame : recording.frames) {
-    for (const InputReport& r : frame.reports) feed.Report(r);
+    for (const InputReport& r : frame.reports) {
+      if (r.kind == InputReport::Kind::Screen) {
+        engine.GetScreen().width = static_cast<int>(r.position.x);
+        engine.GetScreen().height = static_cast<int>(r.position.y);
+      }
+      feed.Report(r);
+    }
     feed.Clear();
     run.Step(frame.dt);
   }

@@ -1,8 +1,14 @@
 #include "app/web/frame_builder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "app/terminal/glyph_rules.h"
+#include "combat/battle_mover.h"
+#include "combat/battle_node.h"
+#include "combat/damageable.h"
+#include "combat/health.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -17,6 +23,47 @@ uint32_t Rgba(const Color& c, float alpha) {
          static_cast<uint32_t>(Channel(c.b)) << 8 | Channel(c.a * alpha);
 }
 int16_t Pixel(float v) { return static_cast<int16_t>(std::clamp(std::lround(v), -32000L, 32000L)); }
+
+// Sprites and toolkit graphics take their component's id; a mark and its bars and shields take
+// the object's id with a tag in the top bits.
+enum : uint32_t { kTagMark = 1, kTagHealth = 2, kTagEnergy = 3, kTagShield = 4 };  // shields: 4..7
+uint32_t TaggedId(uint64_t objectId, uint32_t tag) {
+  return (static_cast<uint32_t>(objectId) & 0x1FFFFFFFu) | tag << 29;
+}
+
+// A mark's side as a share of the screen's shorter side, by what it shows.
+float MarkShare(const terminal::GlyphRule& rule) {
+  switch (rule.role) {
+    case terminal::MarkRole::Hero:
+    case terminal::MarkRole::Enemy: return 0.11f;
+    case terminal::MarkRole::Door: return 0.09f;
+    case terminal::MarkRole::Projectile: return 0.04f;
+    case terminal::MarkRole::Plain: break;
+  }
+  return rule.priority <= 10 ? 0.025f : 0.06f;  // path nodes are dots; jars and the rest are middling
+}
+
+uint32_t RgbaOf(uint32_t rgb) { return rgb << 8 | 0xffu; }
+
+// UTF-8 of one code point.
+void AssignGlyph(std::string& out, char32_t c) {
+  out.clear();
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 // Sprites draw first (order below 2^31, by sorting order), then canvases by sort order and element.
 constexpr uint32_t kToolkitBase = 0x80000000u;
@@ -43,11 +90,13 @@ DrawItem& FrameBuilder::Next() {
   return item;
 }
 
-void FrameBuilder::AddSprites(Engine& engine, SceneObject& object) {
+void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHero) {
   if (!object.ActiveInHierarchy()) return;
   const Screen& screen = engine.GetScreen();
   Camera* camera = screen.MainCamera();
-  if (auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->IsActiveAndEnabled() && camera) {
+  auto* sprite = object.GetComponent<SpriteRenderer>();
+  const bool drawsSprite = sprite && sprite->IsActiveAndEnabled() && !sprite->sprite.empty();
+  if (drawsSprite && camera) {
     const Transform& t = object.GetTransform();
     const Vector3 p = t.Position();
     const Vector3 s = t.LossyScale();
@@ -55,8 +104,11 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object) {
     if (centre.z > 0) {
       const Vector3 right = camera->WorldToScreenPoint(p + Vector3(std::fabs(s.x) * 0.5f, 0, 0));
       const Vector3 up = camera->WorldToScreenPoint(p + Vector3(0, std::fabs(s.y) * 0.5f, 0));
-      const float halfW = std::hypot(right.x - centre.x, right.y - centre.y);
-      const float halfH = std::hypot(up.x - centre.x, up.y - centre.y);
+      float halfW = std::hypot(right.x - centre.x, right.y - centre.y);
+      float halfH = std::hypot(up.x - centre.x, up.y - centre.y);
+      // A sprite lying in the ground plane, seen from above, has no height on the screen: square it.
+      if (halfH < 1) halfH = halfW;
+      if (halfW < 1) halfW = halfH;
       DrawItem& item = Next();
       item.id = static_cast<uint32_t>(sprite->InstanceId());
       item.kind = ItemKind::Sprite;
@@ -70,7 +122,92 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object) {
       item.text.assign(sprite->sprite);
     }
   }
-  for (const auto& child : object.Children()) AddSprites(engine, *child);
+  const terminal::GlyphRule* rule = drawsSprite ? nullptr : terminal::MatchGlyphRule(object);
+  // What the hero holds (the sword) is part of the hero.
+  if (rule && underHero && rule->role == terminal::MarkRole::Projectile) rule = nullptr;
+  if (rule && camera) AddMark(engine, object, *rule, *camera);
+  const bool hero = underHero || (rule && rule->role == terminal::MarkRole::Hero);
+  for (const auto& child : object.Children()) AddSprites(engine, *child, hero);
+}
+
+void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera) {
+  const Screen& screen = engine.GetScreen();
+  const Vector3 centre = camera.WorldToScreenPoint(object.GetTransform().Position());
+  if (centre.z <= 0) return;
+  const float side = MarkShare(rule) * static_cast<float>(std::min(screen.width, screen.height));
+  const float x = centre.x - side * 0.5f;
+  const float top = static_cast<float>(screen.height) - centre.y - side * 0.5f;
+  const uint64_t id = object.InstanceId();
+  // Marks draw above the scene's sprites of the same layer, by priority.
+  const uint32_t order = SpriteOrder(0, 0x80000 + static_cast<size_t>(rule.priority) * 0x100 + used_ % 0x100);
+  const size_t markIndex = used_;
+  DrawItem& mark = Next();
+  mark.id = TaggedId(id, kTagMark);
+  mark.kind = ItemKind::Mark;
+  mark.order = order;
+  mark.x = Pixel(x);
+  mark.y = Pixel(top);
+  mark.w = Pixel(side);
+  mark.h = Pixel(side);
+  mark.rgba = RgbaOf(rule.colour);
+  char32_t glyph = rule.glyph;
+  if (glyph == U'\0') {
+    const std::string& name = object.Name();
+    glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
+  }
+  AssignGlyph(mark.text, glyph);
+
+  const bool hero = rule.role == terminal::MarkRole::Hero;
+  const bool enemy = rule.role == terminal::MarkRole::Enemy;
+  if (!hero && !enemy) return;
+  const float barHeight = std::max(4.0f, side * 0.12f);
+  auto bar = [&](uint32_t tag, float value, uint32_t rgb, int row) {
+    DrawItem& item = Next();
+    item.id = TaggedId(id, tag);
+    item.kind = ItemKind::Box;
+    item.order = order + 1;
+    item.x = Pixel(x);
+    item.y = Pixel(top + side + barHeight * 0.5f + row * barHeight * 1.3f);
+    item.w = Pixel(side);
+    item.h = Pixel(barHeight);
+    item.rgba = RgbaOf(rgb);
+    item.fill = Channel(value);
+  };
+  if (const Health* h = object.GetComponent<Health>())
+    bar(kTagHealth, h->MaxHealth() > 0 ? h->GetHealthRatio() : 0, hero ? 0x5fd75f : 0xff5f5f, 0);
+  if (!enemy) return;
+  if (const BattleMover* b = object.GetComponent<BattleMover>()) {
+    bar(kTagEnergy, b->FilledEnergy(), 0xffd700, 1);
+    // Standing at an attack spot, alive: it can be struck (the page rings it).
+    const Health* h = object.GetComponent<Health>();
+    const BattleNode* at = b->CurrentNode();
+    if (at && at->nodeType == BattleNode::NodeType::Attack && b->move.IsComplete() && h && h->IsAlive())
+      current_[markIndex].flags |= kFlagInteractable;
+  }
+  if (const Damageable* d = object.GetComponent<Damageable>())
+    for (const Shield& shield : d->Shields()) {
+      int side_ = -1;
+      switch (shield.direction) {
+        case Direction::Up: side_ = 0; break;
+        case Direction::Down: side_ = 1; break;
+        case Direction::Right: side_ = 2; break;
+        case Direction::Left: side_ = 3; break;
+        default: break;
+      }
+      if (side_ < 0) continue;
+      // A plate on the guarded side of the mark.
+      const float thick = side * 0.14f;
+      DrawItem& item = Next();
+      item.id = TaggedId(id, kTagShield + static_cast<uint32_t>(side_));
+      item.kind = ItemKind::Box;
+      item.order = order + 1;
+      const bool across = side_ < 2;
+      item.x = Pixel(across ? x : side_ == 2 ? x + side + thick * 0.3f : x - thick * 1.3f);
+      item.y = Pixel(!across ? top : side_ == 0 ? top - thick * 1.3f : top + side + thick * 0.3f);
+      item.w = Pixel(across ? side : thick);
+      item.h = Pixel(across ? thick : side);
+      item.rgba = RgbaOf(0x87afff);
+    }
 }
 
 void FrameBuilder::AddToolkit(Engine& engine) {
@@ -117,7 +254,7 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   for (int i = 0; i < scenes.SceneCount(); ++i) {
     Scene& scene = scenes.GetSceneAt(i);
     if (!scene.IsLoaded()) continue;
-    for (const auto& root : scene.Roots()) AddSprites(engine, *root);
+    for (const auto& root : scene.Roots()) AddSprites(engine, *root, false);
   }
   AddToolkit(engine);
   std::sort(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(used_),

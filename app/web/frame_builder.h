@@ -1,8 +1,10 @@
 #pragma once
 // FrameBuilder: what a page draws for one engine, as the changes since the last frame it built.
 // It walks the live interface toolkit (every canvas's elements with a graphic, in drawing order)
-// and the scene's sprite renderers projected by the main camera (drawn below the toolkit,
-// by sorting order), flips them to the page's top-left origin and compares them with the items
+// and the scene projected by the main camera (drawn below the toolkit): sprite renderers by
+// sorting order, and objects without a sprite as marks chosen by what they carry (the
+// terminal's glyph rules: the hero, enemies with their health and energy bars and shields,
+// projectiles, jars, doors, path nodes), flips them to the page's top-left origin and compares them with the items
 // of the previous frame by id. Its storage is kept between frames: steady frames allocate nothing.
 
 #include <string>
@@ -11,9 +13,13 @@
 #include "app/web/message_codec.h"
 
 namespace yg {
+class Camera;
 class Engine;
 class SceneObject;
 }  // namespace yg
+namespace yg::terminal {
+struct GlyphRule;
+}
 
 namespace yg::web {
 
@@ -28,7 +34,8 @@ class FrameBuilder {
 
  private:
   DrawItem& Next();
-  void AddSprites(Engine& engine, SceneObject& object);
+  void AddSprites(Engine& engine, SceneObject& object, bool underHero);
+  void AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera);
   void AddToolkit(Engine& engine);
 
   std::vector<DrawItem> current_;

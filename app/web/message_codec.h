@@ -24,7 +24,7 @@
 
 namespace yg::web {
 
-enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3 };
+enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3, Mark = 4 };
 
 // Item flags.
 inline constexpr uint8_t kFlagInteractable = 1;  // a toolkit element the player can use
@@ -32,8 +32,10 @@ inline constexpr uint8_t kFlagPressed = 2;       // its selectable is pressed
 inline constexpr uint8_t kFlagDisabled = 4;      // its selectable is not interactable
 inline constexpr uint8_t kFlagFlipX = 8;         // a sprite drawn mirrored
 
-// One thing drawn: a toolkit image (Box), a toolkit text label (Text) or a scene sprite (Sprite).
-// `text` is the label's plain text, or the sprite's or image's sprite name (its shape and colour).
+// One thing drawn: a toolkit image (Box), a toolkit text label (Text), a scene sprite (Sprite) or
+// a scene object without a sprite shown by what it is (Mark: the hero, an enemy, a door, a jar).
+// `text` is the label's plain text, the sprite's or image's sprite name (its shape and colour),
+// or the mark's glyph. A scene object's bars and shields are Boxes.
 struct DrawItem {
   uint32_t id = 0;
   ItemKind kind = ItemKind::Box;

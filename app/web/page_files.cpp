@@ -16,8 +16,8 @@ constexpr std::string_view kIndex = R"html(<!doctype html>
 <meta name="theme-color" content="#101418">
 <title>Yggrun</title>
 <style>
-html, body { margin: 0; height: 100%; overflow: hidden; background: #101418; overscroll-behavior: none; }
-canvas { display: block; width: 100vw; height: 100vh; touch-action: none; user-select: none; -webkit-user-select: none; }
+html, body { margin: 0; height: 100%; overflow: hidden; background: #05070a; overscroll-behavior: none; touch-action: none; }
+canvas { display: block; width: 100vw; height: 100vh; touch-action: none; background: #101418; user-select: none; -webkit-user-select: none; }
 #notice { position: fixed; left: 50%; top: 1.5em; transform: translateX(-50%); padding: .6em 1.2em; border-radius: .5em;
   background: #000c; color: #fff; font: 16px sans-serif; display: none; }
 #notice.shown { display: block; }
@@ -33,7 +33,7 @@ canvas { display: block; width: 100vw; height: 100vh; touch-action: none; user-s
 
 constexpr std::string_view kProtocol = R"js(// Messages between the page and the server (little-endian binary).
 export const PointerDown = 0, PointerMove = 1, PointerUp = 2;
-export const Box = 1, Text = 2, Sprite = 3;
+export const Box = 1, Text = 2, Sprite = 3, Mark = 4;
 export const FlagInteractable = 1, FlagPressed = 2, FlagDisabled = 4, FlagFlipX = 8;
 
 const decoder = new TextDecoder();
@@ -79,7 +79,7 @@ export function visibilityMessage(hidden) { return new Uint8Array([4, hidden ? 1
 
 constexpr std::string_view kDraw = R"js(// Draws the items of the last frames: scene sprites as shapes and glyphs, the toolkit's
 // images as boxes and its labels as text, in their order.
-import { Box, Text, Sprite, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
+import { Box, Text, Sprite, Mark, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
 
 function css(rgba, alpha = 1) {
   const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
@@ -137,23 +137,70 @@ function drawText(ctx, item) {
   for (const line of lines) { ctx.fillText(line, x, y + lineHeight / 2); y += lineHeight; }
 }
 
+// Icons named by their sprite get a symbol; others their name's first letter.
+const symbols = { battle: '⚔', elite: '☠', boss: '♛', merchant: '$', mystery: '?', jar: '⚱', treasure: '♦',
+                  pause: '❚❚', coin: '●', gold: '●', shuriken: '✦', axe: '⚒', sword: '⚔',
+                  shield: '⛨', heart: '♥', health: '♥', mead: '☕', skill: '★', close: '✕',
+                  back: '←', settings: '⚙', energy: '⚡', lock: '⚿' };
+function symbolOf(name) {
+  const base = name.slice(name.lastIndexOf('/') + 1).toLowerCase();
+  for (const key in symbols) if (base.includes(key)) return symbols[key];
+  return base ? base[0].toUpperCase() : '';
+}
+const palette = { coin: '#e0b030', gold: '#e0b030', bar_fill: '#c0392b', bar_back: '#3a2020', notice: '#1f2a36',
+                  skill_cooldown: '#304060' };
+// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name.
+function boxColour(item, alpha) {
+  if ((item.rgba >>> 8) !== 0xffffff) return css(item.rgba, alpha);
+  const a = ((item.rgba & 255) / 255) * alpha;
+  // A plain white image without a sprite: a panel, or a button's face.
+  if (!item.text) return item.flags & FlagInteractable ? `rgba(58,74,92,${a.toFixed(3)})` : `rgba(28,36,46,${a.toFixed(3)})`;
+  const base = item.text.slice(item.text.lastIndexOf('/') + 1);
+  for (const key in palette) if (base.startsWith(key)) {
+    const c = parseInt(palette[key].slice(1), 16);
+    return `rgba(${c >> 16},${(c >> 8) & 255},${c & 255},${a.toFixed(3)})`;
+  }
+  return `hsla(${hash(base) % 360},35%,${item.flags & FlagInteractable ? 38 : 30}%,${a.toFixed(3)})`;
+}
+
 function drawBox(ctx, item) {
   const w = item.fill < 255 ? item.w * item.fill / 255 : item.w;
   let alpha = item.flags & FlagDisabled ? 0.45 : 1;
-  ctx.fillStyle = css(item.rgba, alpha);
+  ctx.fillStyle = boxColour(item, alpha);
   if (item.flags & FlagInteractable) {
     ctx.beginPath();
     ctx.roundRect(item.x, item.y, w, item.h, Math.min(item.h, item.w) * 0.15);
     ctx.fill();
     ctx.lineWidth = Math.max(2, item.h * 0.04);
-    ctx.strokeStyle = item.flags & FlagPressed ? 'rgba(255,255,255,0.95)' : 'rgba(0,0,0,0.35)';
+    ctx.strokeStyle = item.flags & FlagPressed ? 'rgba(255,255,255,0.95)' : 'rgba(255,255,255,0.3)';
     ctx.stroke();
   } else {
     ctx.fillRect(item.x, item.y, w, item.h);
   }
+  // A small, square image is an icon: its symbol on it.
+  const side = Math.min(item.w, item.h);
+  if (item.text && side >= 24 && side <= 260 && Math.max(item.w, item.h) <= side * 1.6 && item.fill === 255) {
+    ctx.font = `bold ${Math.round(side * 0.55)}px system-ui, sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillStyle = `rgba(255,255,255,${(0.85 * alpha * (item.rgba & 255) / 255).toFixed(3)})`;
+    ctx.fillText(symbolOf(item.text), item.x + item.w / 2, item.y + item.h / 2);
+  }
 }
 
+const arrows = { up: '↑', down: '↓', left: '←', right: '→' };
 function drawSprite(ctx, item) {
+  // A sign pointing somewhere (an enemy's coming attack) is an arrow.
+  const direction = item.text.slice(item.text.lastIndexOf('_') + 1);
+  if (arrows[direction]) {
+    const size = Math.max(item.w, item.h, 40);
+    ctx.font = `bold ${Math.round(size)}px system-ui, sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillStyle = (item.rgba >>> 8) === 0xffffff ? '#ff9f1a' : css(item.rgba);
+    ctx.fillText(arrows[direction], item.x + item.w / 2, item.y + item.h / 2);
+    return;
+  }
   ctx.fillStyle = kindColour(item.text, item.rgba);
   shape(ctx, item.text, item.x, item.y, item.w, item.h);
   ctx.fill();
@@ -163,6 +210,26 @@ function drawSprite(ctx, item) {
   ctx.textBaseline = 'middle';
   ctx.fillStyle = 'rgba(0,0,0,0.7)';
   ctx.fillText((item.text[0] || '?').toUpperCase(), item.x + item.w / 2, item.y + item.h / 2);
+}
+
+// A scene object shown by what it is: a disc with its glyph, in its kind's colour.
+function drawMark(ctx, item) {
+  const r = Math.min(item.w, item.h) / 2, cx = item.x + item.w / 2, cy = item.y + item.h / 2;
+  ctx.beginPath();
+  ctx.arc(cx, cy, r, 0, Math.PI * 2);
+  if (r < 12) { ctx.fillStyle = css(item.rgba, 0.8); ctx.fill(); return; }
+  // An enemy that can be struck now has a lit disc and a thick ring.
+  const ready = item.flags & FlagInteractable;
+  ctx.fillStyle = ready ? css(item.rgba, 0.3) : 'rgba(16,20,24,0.85)';
+  ctx.fill();
+  ctx.lineWidth = Math.max(2, r * (ready ? 0.22 : 0.12));
+  ctx.strokeStyle = css(item.rgba);
+  ctx.stroke();
+  ctx.font = `bold ${Math.round(r * 1.1)}px system-ui, sans-serif`;
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  ctx.fillStyle = css(item.rgba);
+  ctx.fillText(item.text || '?', cx, cy + r * 0.05);
 }
 
 export class Picture {
@@ -189,6 +256,7 @@ export class Picture {
       if (item.kind === Sprite) drawSprite(ctx, item);
       else if (item.kind === Box) drawBox(ctx, item);
       else if (item.kind === Text) drawText(ctx, item);
+      else if (item.kind === Mark) drawMark(ctx, item);
     }
     this.dirty = false;
   }
@@ -309,10 +377,18 @@ function send(message) {
 }
 const input = new PointerInput(canvas, send);
 
+// The game is laid out for a portrait screen of 9:16 or wider: a narrower window (a tall phone)
+// gets bands above and below rather than a screen whose sides would be cut off.
+const narrowest = 9 / 16;
 function size() {
   const ratio = window.devicePixelRatio || 1;
-  const width = Math.max(1, Math.min(8192, Math.round(canvas.clientWidth * ratio)));
-  const height = Math.max(1, Math.min(8192, Math.round(canvas.clientHeight * ratio)));
+  const cssWidth = window.innerWidth;
+  const cssHeight = Math.min(window.innerHeight, Math.floor(cssWidth / narrowest));
+  canvas.style.width = `${cssWidth}px`;
+  canvas.style.height = `${cssHeight}px`;
+  canvas.style.marginTop = `${Math.floor((window.innerHeight - cssHeight) / 2)}px`;
+  const width = Math.max(1, Math.min(8192, Math.round(cssWidth * ratio)));
+  const height = Math.max(1, Math.min(8192, Math.round(cssHeight * ratio)));
   if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; picture.dirty = true; }
   send(resizeMessage(width, height, Math.round(96 * ratio)));
 }

@@ -1,8 +1,10 @@
 #include "app/web/web_game.h"
 
 #include <system_error>
+#include <utility>
 
-#include "app/scenarios/game_content.h"
+#include "app/scenarios/run_scenario.h"
+#include "app/terminal/state_hash.h"
 #include "foundation/array_utility.h"
 #include "persistence/save_file.h"
 #include "platform/app_info/app_info.h"
@@ -13,62 +15,107 @@
 
 namespace yg::web {
 
-// Puts the game's generators in place of the process-wide ones for the length of a call.
+namespace {
+// Frames a game waits for the page's screen size before it starts with the default one.
+constexpr int kFramesWithoutSize = 30;
+
+scenarios::RunOptions PlayerRun(int seed) {
+  // A person plays from the title: no autopilot at doors, in battles or in shops.
+  scenarios::RunOptions o(seed);
+  o.fight = false;
+  o.chooseDoors = false;
+  o.startAtTitle = true;
+  return o;
+}
+}  // namespace
+
+// Puts the game's generators and character records in place of the process-wide ones for the
+// length of a call.
 class WebGame::Scope {
  public:
   explicit Scope(WebGame& game) : game_(game) {
     GlobalRandom().SetState(game_.random_.GetState());
     ArrayUtility::ShuffleGenerator().SetState(game_.shuffle_.GetState());
+    std::swap(CharacterDataDatabase::SharedState(), game_.characters_);
   }
   ~Scope() {
     game_.random_.SetState(GlobalRandom().GetState());
     game_.shuffle_.SetState(ArrayUtility::ShuffleGenerator().GetState());
+    std::swap(CharacterDataDatabase::SharedState(), game_.characters_);
   }
 
  private:
   WebGame& game_;
 };
 
-WebGame::WebGame(const std::filesystem::path& content, const std::string& slot, int seed)
-    : engine_(std::make_unique<Engine>()), random_(seed), shuffle_(seed), seed_(seed) {
+WebGame::WebGame(GameOptions options)
+    : options_(std::move(options)),
+      engine_(std::make_unique<Engine>()),
+      random_(options_.seed),
+      shuffle_(options_.seed) {
   Scope scope(*this);
-  errors_ = LoadGameContent(*engine_, content);
+  run_ = std::make_unique<scenarios::RunScenario>(*engine_, options_.content, PlayerRun(options_.seed),
+                                                  [this](double, std::string_view text) {
+                                                    if (text.starts_with("summary: ")) summaryLine_ = std::string(text);
+                                                  });
+  errors_ = run_->Errors();
+  feed_ = std::make_unique<terminal::InputFeed>(engine_->GetInput());
   if (!errors_.empty()) return;
   // Each page keeps its own save files.
-  const std::string folder = "browser/" + slot + "/";
+  const std::string folder = "browser/" + options_.slot + "/";
   if (!Application().persistentDataPath.empty()) {
     std::error_code ignored;
-    std::filesystem::create_directories(Application().persistentDataPath / "browser" / slot, ignored);
+    std::filesystem::create_directories(Application().persistentDataPath / "browser" / options_.slot, ignored);
   }
   for (SaveFile* file : engine_->Assets().FindAll<SaveFile>()) file->fileName = folder + file->fileName;
-  if (engine_->Scenes().BuildCount() > 0) engine_->Scenes().LoadScene(0);
 }
 
 WebGame::~WebGame() {
   if (!quit_) Quit();
+  Scope scope(*this);
+  run_.reset();
+  engine_.reset();
+}
+
+void WebGame::Start() {
+  started_ = true;
+  if (!options_.record.empty()) {
+    terminal::RecordHeader h;
+    h.seed = options_.seed;
+    h.content = options_.contentOption;
+    h.screenWidth = engine_->GetScreen().width;
+    h.screenHeight = engine_->GetScreen().height;
+    h.title = true;
+    recorder_.Open(options_.record, h, recordError_);
+  }
+  run_->Start();
 }
 
 void WebGame::Apply(const InputMessage& m) {
-  Input& input = engine_->GetInput();
   Screen& screen = engine_->GetScreen();
   switch (m.type) {
     case InputType::Pointer: {
       const Vector2 at(m.x, static_cast<float>(screen.height) - m.y);
-      if (m.phase == PointerPhase::Down) input.PointerDown(m.pointerId, at);
-      if (m.phase == PointerPhase::Move) input.PointerMove(m.pointerId, at);
-      if (m.phase == PointerPhase::Up) input.PointerUp(m.pointerId, at);
+      if (m.phase == PointerPhase::Down) feed_->Down(m.pointerId, at);
+      if (m.phase == PointerPhase::Move) feed_->Move(m.pointerId, at);
+      if (m.phase == PointerPhase::Up) feed_->Up(m.pointerId, at);
       break;
     }
     case InputType::Key:
-      if (m.down)
-        input.PressKey(static_cast<KeyCode>(m.key));
-      else
-        input.ReleaseKey(static_cast<KeyCode>(m.key));
+      if (m.down) feed_->Tap(static_cast<KeyCode>(m.key));
       break;
     case InputType::Resize:
+      if (screen.width == m.width && screen.height == m.height && sized_) break;
+      sized_ = true;
       screen.width = m.width;
       screen.height = m.height;
       screen.dpi = static_cast<float>(m.dpi);
+      if (started_) {
+        terminal::InputReport r;
+        r.kind = terminal::InputReport::Kind::Screen;
+        r.position = {static_cast<float>(m.width), static_cast<float>(m.height)};
+        feed_->Report(r);
+      }
       break;
     case InputType::Visibility:
       if (m.hidden != hidden_) {
@@ -82,9 +129,15 @@ void WebGame::Apply(const InputMessage& m) {
 }
 
 void WebGame::Step(float dt) {
-  if (hidden_ || quit_) return;
+  if (hidden_ || quit_ || !errors_.empty()) return;
   Scope scope(*this);
-  engine_->Step(dt);
+  if (!started_) {
+    if (!sized_ && ++framesWithoutSize_ < kFramesWithoutSize) return;
+    Start();
+  }
+  recorder_.WriteFrame(dt, feed_->Frame());
+  feed_->Clear();
+  run_->Step(dt);
 }
 
 void WebGame::Draw(std::string& bytes) {
@@ -95,14 +148,23 @@ void WebGame::Draw(std::string& bytes) {
 std::string WebGame::Quit() {
   if (quit_) return {};
   quit_ = true;
+  if (!errors_.empty()) return {};
   Scope scope(*this);
   CaptureSink quitLog;
   {
     ScopedSink attached(engine_->Log(), quitLog);
+    // As a replay ends: the pause moment, then the quit moment.
+    if (!hidden_) engine_->SetApplicationPaused(true);
     engine_->Quit();
   }
-  if (quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) == 0) return {};
-  return "errors while saving";
+  std::string problem;
+  if (quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) > 0) problem = "errors while saving";
+  if (started_) {
+    run_->Finish();
+    hash_ = terminal::StateHash(*engine_, run_->Summary());
+  }
+  if (!recorder_.Close() && recordError_.empty()) recordError_ = "the recording could not be written in full";
+  return problem;
 }
 
 }  // namespace yg::web

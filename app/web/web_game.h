@@ -1,38 +1,63 @@
 #pragma once
-// WebGame: one browser page's game: its own engine running the game's content, fed the page's
-// pointer and key messages and drawn as frame messages. Everything it does happens on the
-// server's game loop thread; the process-wide generators are swapped in around its frames so
-// that each game keeps its own sequence (the same seed and input give the same run).
+// WebGame: one browser page's game: its own engine playing a run of the content (the run
+// scenario with the autopilot off, as `yggrun play` does), fed the page's pointer and key
+// messages and drawn as frame messages. Everything it does happens on the server's game loop
+// thread; the process-wide generators and the character records' lookup are swapped in around
+// its frames, so that each game keeps its own (the same seed and input give the same run).
+//
+// The run starts at the first frame after the page said its screen size (or after a second
+// without it), so that a recording's header carries the size it started with. A recording is
+// the terminal's format: the header, then each frame's delta and input reports; a later resize
+// is a "screen" report. `yggrun replay` plays it back to the same summary and state hash.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/terminal/input_feed.h"
+#include "app/terminal/play_record.h"
 #include "app/web/frame_builder.h"
 #include "app/web/message_codec.h"
 #include "platform/content/content_error.h"
 #include "platform/random/random.h"
+#include "progression/character_data_database.h"
 
 namespace yg {
 class Engine;
 }
+namespace yg::scenarios {
+class RunScenario;
+}
 
 namespace yg::web {
 
+struct GameOptions {
+  std::filesystem::path content;  // the content folder loaded
+  std::string contentOption;      // as the server was given it (empty: the game's content), for recordings
+  std::string slot;               // the page's save slot: its files go under "browser/<slot>/"
+  int seed = 1;
+  std::filesystem::path record;   // empty: no recording
+};
+
 class WebGame {
  public:
-  // Loads `content` into a new engine; its save files go under "browser/<slot>/" in the data
-  // folder. Errors() tells whether it loaded.
-  WebGame(const std::filesystem::path& content, const std::string& slot, int seed);
+  explicit WebGame(GameOptions options);
   ~WebGame();
   WebGame(const WebGame&) = delete;
   WebGame& operator=(const WebGame&) = delete;
 
+  // Content errors: the game does not start.
   const ContentErrors& Errors() const { return errors_; }
-  int Seed() const { return seed_; }
+  // Why the recording could not be written (the game plays on without it), once started.
+  const std::string& RecordError() const { return recordError_; }
+  int Seed() const { return options_.seed; }
   Engine& GetEngine() { return *engine_; }
+  scenarios::RunScenario& Run() { return *run_; }
+  bool Started() const { return started_; }
 
-  // Feeds one message of the page to the engine's input (resize and visibility included).
+  // Feeds one message of the page to the engine's input (resize and visibility included). Keys
+  // are taps, as in the terminal: a key's press is played down and up; its release is ignored.
   void Apply(const InputMessage& message);
   // Steps one frame of `dt` seconds unless the page is hidden.
   void Step(float dt);
@@ -41,18 +66,34 @@ class WebGame {
   // The next frame carries everything (the page missed frames).
   void Resync() { builder_.Reset(); }
   bool Hidden() const { return hidden_; }
-  // Quits the engine, which saves the game. Returns an empty string, or why it was not saved.
+  // The application's pause and quit moments (the game is saved there), then the run's summary
+  // and the recording's end. Returns an empty string, or what went wrong.
   std::string Quit();
+  // After Quit: the run's summary line and state hash (what `yggrun replay` prints).
+  const std::string& SummaryLine() const { return summaryLine_; }
+  uint64_t StateHash() const { return hash_; }
 
  private:
   class Scope;
+  void Start();
+
+  GameOptions options_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<scenarios::RunScenario> run_;
+  std::unique_ptr<terminal::InputFeed> feed_;
+  terminal::PlayRecorder recorder_;
   ContentErrors errors_;
   FrameBuilder builder_;
   FrameMessage frame_;
   Random random_;
   Random shuffle_;
-  int seed_ = 0;
+  CharacterDataDatabase::Shared characters_;
+  std::string recordError_;
+  std::string summaryLine_;
+  uint64_t hash_ = 0;
+  int framesWithoutSize_ = 0;
+  bool sized_ = false;
+  bool started_ = false;
   bool hidden_ = false;
   bool quit_ = false;
 };

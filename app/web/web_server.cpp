@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <random>
+#include <system_error>
 
 #include <civetweb.h>
 #include <fmt/format.h>
@@ -138,6 +139,13 @@ void WebServer::Log(const std::string& line) {
 std::string WebServer::Start() {
   if (!IsAddress(options_.host)) return fmt::format("--host {} is not an IPv4 or IPv6 address", options_.host);
   if (options_.port < 0 || options_.port > 65535) return fmt::format("--port {} is out of range", options_.port);
+  if (!options_.recordDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.recordDir, ec);
+    if (ec || !std::filesystem::is_directory(options_.recordDir, ec))
+      return fmt::format("cannot keep recordings in {}: {}", options_.recordDir.string(),
+                         ec ? ec.message() : std::string("it is not a folder"));
+  }
   const bool v6 = options_.host.find(':') != std::string::npos;
   const std::string ports = (v6 ? "[" + options_.host + "]" : options_.host) + ":" + std::to_string(options_.port);
   // Threads: one per connection, the games' and a few for page requests.
@@ -346,6 +354,11 @@ void WebServer::EndSession(Session& session, const char* why) {
     return;
   }
   const std::string problem = session.game->Quit();
+  if (!session.game->SummaryLine().empty())
+    Log(fmt::format("web: game {} {}; state hash {:016x}", session.number, session.game->SummaryLine(),
+                    session.game->StateHash()));
+  if (!session.game->RecordError().empty())
+    Log(fmt::format("web: game {}'s recording is not whole: {}", session.number, session.game->RecordError()));
   session.game.reset();
   {
     std::lock_guard lock(mutex_);
@@ -356,6 +369,15 @@ void WebServer::EndSession(Session& session, const char* why) {
   }
   Log(fmt::format("web: game {} (slot {}) ended ({}): {}", session.number, session.slot, why,
                   problem.empty() ? "saved" : "not saved, " + problem));
+}
+
+// The first free "game-<slot>-<n>.jsonl" in the recordings' folder (loop thread only).
+std::filesystem::path WebServer::RecordingPath(const std::string& slot) const {
+  std::error_code ignored;
+  for (int n = 1;; ++n) {
+    std::filesystem::path path = options_.recordDir / fmt::format("game-{}-{}.jsonl", slot, n);
+    if (!std::filesystem::exists(path, ignored)) return path;
+  }
 }
 
 void WebServer::StepSession(Session& session, double now) {
@@ -373,9 +395,18 @@ void WebServer::StepSession(Session& session, double now) {
     }
   }
   if (!session.game && !closed) {
-    std::random_device device;
-    const int seed = static_cast<int>(device() & 0x7fffffff);
-    session.game = std::make_unique<WebGame>(options_.content, session.slot, seed);
+    GameOptions game;
+    game.content = options_.content;
+    game.contentOption = options_.contentOption;
+    game.slot = session.slot;
+    if (options_.seed >= 0) {
+      game.seed = options_.seed;
+    } else {
+      std::random_device device;
+      game.seed = static_cast<int>(device() & 0x7fffffff);
+    }
+    if (!options_.recordDir.empty()) game.record = RecordingPath(session.slot);
+    session.game = std::make_unique<WebGame>(game);
     if (!session.game->Errors().empty()) {
       Log(fmt::format("web: game {} could not load the content ({} errors)", session.number,
                       session.game->Errors().size()));
@@ -388,8 +419,8 @@ void WebServer::StepSession(Session& session, double now) {
         std::lock_guard lock(mutex_);
         ++counts_.gamesStarted;
       }
-      Log(fmt::format("web: game {} (slot {}) started for {}, seed {}", session.number, session.slot, session.peer,
-                      seed));
+      Log(fmt::format("web: game {} (slot {}) started for {}, seed {}{}", session.number, session.slot, session.peer,
+                      game.seed, game.record.empty() ? "" : ", recorded in " + game.record.string()));
     }
   }
   if (session.game)
@@ -401,7 +432,10 @@ void WebServer::StepSession(Session& session, double now) {
     return;
   }
   if (!session.game) return;
+  const bool wasStarted = session.game->Started();
   session.game->Step(1.0f / static_cast<float>(options_.frameRate));
+  if (!wasStarted && session.game->Started() && !session.game->RecordError().empty())
+    Log(fmt::format("web: game {} is not recorded: {}", session.number, session.game->RecordError()));
   {
     std::lock_guard lock(session.mutex);
     if (session.resync) {

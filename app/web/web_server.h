@@ -35,6 +35,9 @@ struct ServerOptions {
   std::string host = "127.0.0.1";  // an IPv4 or IPv6 address
   int port = 8080;                 // 0: a free port chosen by the system (see Port())
   std::filesystem::path content;   // the game's content folder
+  std::string contentOption;       // as given on the command line (empty: the game's), for recordings
+  int seed = -1;                   // every game's seed; -1: a random one per game
+  std::filesystem::path recordDir; // empty: no recordings; else one file per game, "game-<slot>-<n>.jsonl"
   int maxGames = 32;
   size_t maxMessageBytes = 64;
   int maxMessagesPerSecond = 400;  // sustained; twice as many may come in one burst
@@ -88,6 +91,7 @@ class WebServer {
   void Loop();
   void StepSession(Session& session, double now);
   void EndSession(Session& session, const char* why);
+  std::filesystem::path RecordingPath(const std::string& slot) const;
 
   ServerOptions options_;
   mg_context* context_ = nullptr;
