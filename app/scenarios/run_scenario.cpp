@@ -56,7 +56,7 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
       battleWatch_(engine, [this](const std::string& line) { Report(line); }),
       autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }),
       skillAutopilot_(engine, [this](const std::string& line) { Report(line); }),
-      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }) {
+      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }, options.shopOptions) {
   engine_.Log().AddSink(endWatch_.get());
   // The character records' lookup is process-wide: a run starts from the records of its own content.
   CharacterDataDatabase::InitializeOnLoad();

@@ -48,6 +48,7 @@ struct RunOptions {
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;
+  ShopOptions shopOptions;       // how the autopilot spends gold at a merchant
 };
 
 struct RunSummary {

@@ -1,5 +1,7 @@
 #include "app/scenarios/simulated_run.h"
 
+#include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "app/scenarios/game_content.h"
@@ -10,6 +12,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reactive.h"
+#include "progression/character.h"
+#include "progression/character_database.h"
+#include "skills/item.h"
 
 namespace yg::scenarios {
 
@@ -42,7 +47,64 @@ std::string Attacker(const RunScenario& run) {
   return {};
 }
 
+// What a run took: every skill equipped and every item gained, whether bought, found or chosen.
+// The items the character starts with are not taken (every run of the character has them),
+// unless more of them come later.
+class TakenTally {
+ public:
+  explicit TakenTally(Engine& engine) : engine_(engine) {
+    gained_ = engine.Assets().Find<SharedEvent<std::string>>("ItemGained");
+    if (gained_)
+      gainedId_ = gained_->Subscribe([this](const std::string& id) { ++items_[id]; }, /*replay=*/false);
+    skill_ = engine.Assets().Find<SharedValue<std::string>>("EquippedSkill");
+    if (skill_)
+      skillId_ = skill_->OnChanged().Subscribe(
+          [this](const std::string& id) {
+            if (!id.empty() && std::find(skills_.begin(), skills_.end(), id) == skills_.end()) skills_.push_back(id);
+          },
+          /*replay=*/false);
+  }
+  ~TakenTally() {
+    if (gained_) gained_->Unsubscribe(gainedId_);
+    if (skill_) skill_->OnChanged().Unsubscribe(skillId_);
+  }
+  TakenTally(const TakenTally&) = delete;
+  TakenTally& operator=(const TakenTally&) = delete;
+
+  // Skills first, then items, each in name order.
+  std::vector<std::string> Taken() {
+    std::map<std::string, int> start;
+    auto* current = engine_.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
+    auto* characters = engine_.Assets().Find<CharacterDatabase>("Characters");
+    if (current && characters)
+      if (Character* character = characters->GetData(current->Value()))
+        for (const Ref<Item>& item : character->startItems)
+          if (item) ++start[item->ID()];
+    std::vector<std::string> taken = skills_;
+    std::sort(taken.begin(), taken.end());
+    for (const auto& [id, count] : items_)
+      if (count > start[id]) taken.push_back(id);
+    return taken;
+  }
+
+ private:
+  Engine& engine_;
+  SharedEvent<std::string>* gained_ = nullptr;
+  SharedValue<std::string>* skill_ = nullptr;
+  CallbackId gainedId_ = 0, skillId_ = 0;
+  std::map<std::string, int> items_;
+  std::vector<std::string> skills_;
+};
+
 }  // namespace
+
+bool ChooseCharacter(Engine& engine, const std::string& id) {
+  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
+  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
+  if (!current || !characters || !characters->GetData(id)) return false;
+  current->SetValue(id);
+  return true;
+}
 
 RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOptions& options) {
   RunRecord record;
@@ -59,6 +121,12 @@ RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOption
     record.failure = "the content has " + std::to_string(run.Errors().size()) + " error(s)";
     return record;
   }
+  if (!options.character.empty() && !ChooseCharacter(engine, options.character)) {
+    record.status = RunRecord::Status::Crashed;
+    record.failure = "the content has no character \"" + options.character + "\"";
+    return record;
+  }
+  TakenTally taken(engine);
   CallbackId goldSubscription = 0;
   auto* gold = engine.Assets().Find<SharedValue<int>>("PlayerGold");
   if (gold)
@@ -97,6 +165,7 @@ RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOption
   record.killer = summary.died ? lastSource : std::string();
   record.enemiesKilled = summary.battles.enemiesKilled;
   record.frames = summary.frames;
+  record.taken = taken.Taken();
   return record;
 }
 

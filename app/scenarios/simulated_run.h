@@ -5,6 +5,7 @@
 // the same seed and options; the record's summary is the demo's summary line.
 
 #include <filesystem>
+#include <string>
 
 #include "app/scenarios/run_record.h"
 #include "app/scenarios/run_scenario.h"
@@ -13,6 +14,10 @@ namespace yg::scenarios {
 
 // Plays `options.seed` on `content` in a fresh engine. Content errors are the record's
 // failure (status Crashed); machine figures are left for the caller to fill.
+// Makes `id` the character the run plays (the shared value "CurrentCharacter"), before the
+// run starts; false when the content has no such character.
+bool ChooseCharacter(Engine& engine, const std::string& id);
+
 RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOptions& options);
 
 }  // namespace yg::scenarios
