@@ -67,7 +67,8 @@ struct RunSummary {
 
 class RunScenario {
  public:
-  // Loads `folder` into `engine` (errors are returned by Errors()) and seeds the run.
+  // Loads `folder` into `engine` (errors are returned by Errors()) and seeds the run. With an
+  // empty `folder` the engine holds the content already (loaded, never stepped).
   RunScenario(Engine& engine, const std::filesystem::path& folder, RunOptions options, RunSink sink);
   ~RunScenario();
   RunScenario(const RunScenario&) = delete;

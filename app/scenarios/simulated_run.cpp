@@ -106,11 +106,12 @@ bool ChooseCharacter(Engine& engine, const std::string& id) {
   return true;
 }
 
-RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOptions& options) {
+namespace {
+
+RunRecord PlayOn(Engine& engine, const std::filesystem::path& content, const RunOptions& options) {
   RunRecord record;
   record.seed = options.seed;
   std::string lastSource;
-  Engine engine;
   ProblemTally problems(record);
   ScopedSink attached(engine.Log(), problems);
   RunScenario run(engine, content, options, [&record](double, std::string_view line) {
@@ -168,5 +169,14 @@ RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOption
   record.taken = taken.Taken();
   return record;
 }
+
+}  // namespace
+
+RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOptions& options) {
+  Engine engine;
+  return PlayOn(engine, content, options);
+}
+
+RunRecord PlaySimulatedRun(Engine& loaded, const RunOptions& options) { return PlayOn(loaded, {}, options); }
 
 }  // namespace yg::scenarios

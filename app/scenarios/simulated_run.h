@@ -9,6 +9,7 @@
 
 #include "app/scenarios/run_record.h"
 #include "app/scenarios/run_scenario.h"
+#include "platform/engine.h"
 
 namespace yg::scenarios {
 
@@ -19,5 +20,9 @@ namespace yg::scenarios {
 bool ChooseCharacter(Engine& engine, const std::string& id);
 
 RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOptions& options);
+// The same on `loaded`, an engine that holds the content already and has never been stepped: a
+// worker forked from the simulator plays on its own copy of the simulator's loaded engine, so
+// that no run pays for reading and building the content again.
+RunRecord PlaySimulatedRun(Engine& loaded, const RunOptions& options);
 
 }  // namespace yg::scenarios

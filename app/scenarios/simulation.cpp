@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
@@ -90,11 +91,14 @@ std::string CheckContent(const std::filesystem::path& folder, std::string& id) {
 void PlayAll(const SimulationOptions& options, const std::filesystem::path& folder, const AutopilotPolicy& policy,
              const std::string& character, const std::vector<int>& seeds, int offset, int total,
              const RunPool::Take& take) {
-  RunPool pool({options.jobs, options.timeLimitSeconds}, [&folder, &policy, &character](int seed) {
+  // Loaded here once; every worker forked below plays on its own copy, never stepped before.
+  Engine loaded;
+  if (!LoadGameContent(loaded, folder).empty()) throw std::runtime_error("the content of " + folder.string() + " changed while loading");
+  RunPool pool({options.jobs, options.timeLimitSeconds}, [&loaded, &policy, &character](int seed) {
     RunOptions run(seed);
     policy.Apply(run);
     run.character = character;
-    return PlaySimulatedRun(folder, run);
+    return PlaySimulatedRun(loaded, run);
   });
   pool.Run(seeds, take, [&options, offset, total](int done, int) {
     if (options.progress) options.progress(offset + done, total);
