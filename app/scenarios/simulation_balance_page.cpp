@@ -118,7 +118,7 @@ Levers ReadLevers(const std::filesystem::path& folder) {
     std::ifstream in(path, std::ios::binary);
     const json content = json::parse(in, nullptr, /*allow_exceptions=*/false);
     if (content.is_discarded()) continue;
-    CollectLevers(content, "`" + path.lexically_relative(folder).generic_string() + "`", "", levers);
+    CollectLevers(content, fmt::format("`{}`", path.lexically_relative(folder).generic_string()), "", levers);
   }
   return levers;
 }
@@ -162,8 +162,8 @@ std::string FormatBalancePage(const BalancePage& page) {
   std::string out;
   out += "# Balance of the game's content\n\n";
   out += fmt::format(
-      "This page is written by the simulator from a real simulation; do not edit it by hand. To play\n"
-      "it again on the content as it stands (a release build is about ten times faster):\n\n"
+      "This page is written by the simulator from a real simulation; do not edit it by hand. To write\n"
+      "it again on the content as it stands (from a release build, `build/release/yggrun`):\n\n"
       "```sh\n{}\n```\n\n"
       "It plays {} runs ({}) with the careful and then with the reckless policy on the content in\n"
       "`{}` (digest `{}`), character {}, and checks the balance targets.\n\n",
