@@ -1,6 +1,7 @@
 #include "combat/enemy.h"
 
 #include "platform/reflect.h"
+#include "progression/encyclopedia_entry.h"
 
 namespace yg {
 
@@ -17,6 +18,7 @@ void Enemy::Describe(KindBuilder<Enemy>& k) {
   k.Field("health", &Enemy::health);
   k.Field("damage", &Enemy::damage);
   k.Field("lootsDatabase", &Enemy::lootsDatabase);
+  k.Field("encyclopediaEntry", &Enemy::encyclopediaEntry);
 }
 
 }  // namespace yg

@@ -11,6 +11,8 @@
 
 namespace yg {
 
+class EncyclopediaEntry;
+
 template <typename T>
 class KindBuilder;
 
@@ -27,6 +29,8 @@ class Enemy : public DataAsset {
   Ref<FunctionAsset> damage;
   // The loot tables of this kind of enemy, keyed by level.
   Ref<LootsDatabase> lootsDatabase;
+  // Its page in the encyclopedia, which defeats of this kind fill.
+  Ref<EncyclopediaEntry> encyclopediaEntry;
 
   // The loot table for `level` (see LootsDatabase::GetData); nullptr, with an error logged,
   // when no database is set.

@@ -21,17 +21,18 @@ void Instinct::Trigger() {
   timer.Start(duration.Value());
   const float scale = timeScale.Value();
   Time& time = GetEngine().GetTime();
+  if (!state_->active) state_->fixedStep = time.fixedDeltaTime;
+  state_->active = true;
   time.timeScale = scale;
-  time.fixedDeltaTime = scale * kStep;
-  time.maximumDeltaTime = scale * kStep;
+  time.fixedDeltaTime = scale * state_->fixedStep;
   onStartInstinct.Invoke();
 }
 
 void Instinct::OnComplete() {
   Time& time = GetEngine().GetTime();
   time.timeScale = 1.0f;
-  time.fixedDeltaTime = kStep;
-  time.maximumDeltaTime = kStep;
+  time.fixedDeltaTime = state_->active ? state_->fixedStep : kStep;
+  state_->active = false;
   onEndInstinct.Invoke();
 }
 

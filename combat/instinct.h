@@ -1,10 +1,17 @@
 #pragma once
 // Instinct: a slow-motion effect lasting a few seconds of real time.
+//
+// The engine caps the real length of a frame (maximumDeltaTime), not its scaled length: lowering
+// that cap with the time scale would stretch the slow motion past its real-time duration, and
+// leaving it at one fixed step afterwards would slow every later frame longer than that step
+// (a 30 fps front end would run at 60 % speed). The instinct therefore leaves the cap alone and,
+// at its end, puts back the fixed step that held when it started.
 
 #include <string_view>
 
 #include "foundation/timer.h"
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/signal.h"
 #include "platform/reactive/value_ref.h"
 
@@ -31,13 +38,22 @@ class Instinct : public Component {
 
   // Triggers when a draw in 0..100 is at most chanceToTrigger.
   void TryTrigger();
-  // Slows time to timeScale for `duration` real seconds (a second trigger restarts the count).
+  // Slows time to timeScale, and the fixed step with it, for `duration` real seconds (a second
+  // trigger restarts the count).
   void Trigger();
-  // Back to normal speed.
+  // Back to normal speed and the fixed step from before the instinct.
   void OnComplete();
+  bool Active() const { return state_->active; }
 
   void OnEnabled() override;
   void OnFrame() override;
+
+ private:
+  struct State {
+    bool active = false;
+    float fixedStep = kStep;
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

@@ -1,5 +1,7 @@
 #include "progression/int_loot.h"
 
+#include <algorithm>
+
 #include "foundation/math_utility.h"
 #include "platform/reflect.h"
 
@@ -7,6 +9,7 @@ namespace yg {
 
 void IntLoot::Describe(KindBuilder<IntLoot>& k) {
   DescribeLootFields<IntLoot>(k);
+  k.Field("maximum", &IntLoot::maximum);
   k.Op("Take", static_cast<void (IntLoot::*)(int)>(&IntLoot::Take));
 }
 
@@ -18,7 +21,10 @@ void IntLoot::Take(int value) {
     LogWarning("IntLoot has no appliedAsset to add to");
     return;
   }
-  target->SetValue(MathUtility::SaturatingAdd(target->Value(), value));
+  const int current = target->Value();
+  int next = MathUtility::SaturatingAdd(current, value);
+  if (const SharedValue<int>* cap = maximum.Get(); cap && value > 0) next = std::min(next, std::max(current, cap->Value()));
+  target->SetValue(next);
 }
 
 }  // namespace yg

@@ -16,9 +16,14 @@ class IntLoot : public LootAsset<SharedValue<int>, ValueRef<int>> {
   // Describes its authored fields and the operations wiring may call.
   static void Describe(KindBuilder<IntLoot>& k);
 
+  // When set, a positive amount never raises appliedAsset above this value (hit points and
+  // their maximum); a value already above it is left where it is. Negative amounts ignore it.
+  Ref<SharedValue<int>> maximum;
+
   // Take(current value of defaultLoot), read at the moment of the call.
   void Take() override;
-  // Adds `value` to appliedAsset; without an appliedAsset logs a warning and gives nothing.
+  // Adds `value` to appliedAsset (capped by maximum, see there); without an appliedAsset logs a
+  // warning and gives nothing.
   void Take(int value);
 };
 

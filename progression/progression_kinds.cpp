@@ -46,12 +46,14 @@
 #include "progression/context_choice_lock.h"
 #include "progression/context_choice_ui.h"
 #include "progression/context_choice.h"
+#include "progression/context_choice_area.h"
 #include "progression/encyclopedia_entry_shared_event.h"
 #include "progression/encyclopedia_progress.h"
 #include "progression/basic_encyclopedia_progress.h"
 #include "progression/character_encyclopedia_progress.h"
 #include "progression/item_encyclopedia_progress.h"
 #include "progression/skill_encyclopedia_progress.h"
+#include "progression/enemy_encyclopedia_progress.h"
 #include "progression/on_add_entry.h"
 #include "progression/unlock_all_entries.h"
 #include "progression/entry_preview_ui.h"
@@ -124,6 +126,7 @@ void RegisterProgressionKinds(TypeRegistry& types) {
   types.Register<ContextChoiceLock>("ContextChoiceLock");
   types.Register<ContextChoiceUI>("ContextChoiceUI");
   types.Register<ContextChoice>("ContextChoice");
+  types.Register<ContextChoiceArea>("ContextChoiceArea");
 
   // The encyclopedia's progress and screens.
   types.Register<EncyclopediaEntrySharedEvent>("EncyclopediaEntrySharedEvent");
@@ -132,6 +135,7 @@ void RegisterProgressionKinds(TypeRegistry& types) {
   types.Register<CharacterEncyclopediaProgress>("CharacterEncyclopediaProgress");
   types.Register<ItemEncyclopediaProgress>("ItemEncyclopediaProgress");
   types.Register<SkillEncyclopediaProgress>("SkillEncyclopediaProgress");
+  types.Register<EnemyEncyclopediaProgress>("EnemyEncyclopediaProgress");
   types.Register<OnAddEntry>("OnAddEntry");
   types.Register<UnlockAllEntries>("UnlockAllEntries");
   types.Register<EntryPreviewUI>("EntryPreviewUI");

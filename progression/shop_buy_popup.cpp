@@ -1,6 +1,8 @@
 #include "progression/shop_buy_popup.h"
 
+#include "platform/engine/engine.h"
 #include "platform/reflect.h"
+#include "platform/ui/selectable.h"
 
 namespace yg {
 
@@ -14,8 +16,30 @@ void ShopBuyPopup::SetupPopup(const std::string& texture, const std::string& nam
                               int price, bool canBuy, OnConfirmed function) {
   Show(texture, name, description);
   if (priceText) priceText->SetText(std::to_string(price));
-  if (ConfirmeButton) ConfirmeButton->SetInteractable(canBuy);
+  SetLock(!canBuy);
   Link(std::move(function));
+}
+
+namespace {
+// The "SetLocked" operation of the lock's kind, or nullptr.
+const OperationDesc* LockOperation(Engine& engine, const Component& lock) {
+  const KindDesc* kind = engine.Types().KindOfObject(lock);
+  return kind ? kind->FindOperation("SetLocked", ArgKind::Bool) : nullptr;
+}
+}  // namespace
+
+void ShopBuyPopup::OnFirstRun() {
+  const Component* lock = ConfirmeButton.Get();
+  if (lock && !LockOperation(GetEngine(), *lock) && !dynamic_cast<const Selectable*>(lock))
+    LogWarning("ShopBuyPopup's ConfirmeButton can be neither locked nor made not interactable");
+}
+
+void ShopBuyPopup::SetLock(bool locked) {
+  Component* lock = ConfirmeButton.Get();
+  if (!lock) return;
+  state_->locked = locked;
+  if (const OperationDesc* setLocked = LockOperation(GetEngine(), *lock)) setLocked->invoke(*lock, ArgValue(locked));
+  else if (auto* selectable = dynamic_cast<Selectable*>(lock)) selectable->SetInteractable(!locked);
 }
 
 void ShopBuyPopup::Confirm() {

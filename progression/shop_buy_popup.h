@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/ui/image.h"
-#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace yg {
@@ -26,8 +26,11 @@ class ShopBuyPopup : public Component {
   Ref<Text> nameText;
   Ref<Text> descriptionText;
   Ref<Text> priceText;
-  // Optional: the confirm button, made not interactable while the offer cannot be bought.
-  Ref<Selectable> ConfirmeButton;
+  // Optional: the confirm button's lock, locked while the offer cannot be bought. A LockedUI
+  // (its wiring also makes the button not interactable), reached through the "SetLocked"
+  // operation its kind describes since the lock overlay belongs to the presentation layer
+  // above this one; a plain toolkit selectable is made not interactable instead.
+  Ref<Component> ConfirmeButton;
   OnConfirmed onConfirmed;
 
   void SetupPopup(const std::string& texture, const std::string& name, const std::string& description, int price,
@@ -35,10 +38,21 @@ class ShopBuyPopup : public Component {
   void Link(OnConfirmed function) { onConfirmed = std::move(function); }
   // Runs the pending confirmation, if any (the confirm button calls it).
   void Confirm();
-  bool Locked() const { return ConfirmeButton && !ConfirmeButton->Interactable(); }
+  // Whether the confirm button is locked now (always false without one).
+  bool Locked() const { return ConfirmeButton && state_->locked; }
+
+  // Checks that the confirm button can be locked (a warning when it cannot).
+  void OnFirstRun() override;
 
  protected:
   void Show(const std::string& texture, const std::string& name, const std::string& description);
+
+ private:
+  void SetLock(bool locked);
+  struct State {
+    bool locked = false;
+  };
+  RunState<State> state_;
 };
 
 }  // namespace yg

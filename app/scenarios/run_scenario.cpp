@@ -8,6 +8,7 @@
 #include "app/scenarios/game_content.h"
 #include "foundation/array_utility.h"
 #include "combat/health.h"
+#include "combat/instinct.h"
 #include "levels/level_generator.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
@@ -56,7 +57,8 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
       battleWatch_(engine, [this](const std::string& line) { Report(line); }),
       autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }),
       skillAutopilot_(engine, [this](const std::string& line) { Report(line); }),
-      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }, options.shopOptions) {
+      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }, options.shopOptions),
+      encyclopediaWatch_(engine, [this](const std::string& line) { Report(line); }) {
   engine_.Log().AddSink(endWatch_.get());
   // The character records' lookup is process-wide: a run starts from the records of its own content.
   CharacterDataDatabase::InitializeOnLoad();
@@ -187,6 +189,10 @@ void RunScenario::Observe() {
       PathNode* from = h ? h->currentNode.Get() : nullptr;
       Report("dash started" + (from ? " from " + ObjectPath(from->Owner()) : std::string()));
     });
+    if (Instinct* instinct = hero->Owner().GetComponent<Instinct>()) {
+      instinct->onStartInstinct.AddListener([this] { Report("instinct: time slows"); });
+      instinct->onEndInstinct.AddListener([this] { Report("instinct: time runs again"); });
+    }
   }
   SceneObject& heroObject = hero->Owner();
   Health* health = heroObject.GetComponent<Health>();
@@ -202,6 +208,7 @@ void RunScenario::Observe() {
     skillAutopilot_.Act(&heroObject);
   }
   shopAutopilot_.Act();
+  encyclopediaWatch_.Observe();
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;

@@ -19,6 +19,7 @@
 
 #include "app/scenarios/battle_autopilot.h"
 #include "app/scenarios/battle_watch.h"
+#include "app/scenarios/encyclopedia_watch.h"
 #include "app/scenarios/shop_autopilot.h"
 #include "app/scenarios/skill_autopilot.h"
 #include "platform/content/content_error.h"
@@ -135,6 +136,7 @@ class RunScenario {
   BattleAutopilot autopilot_;
   SkillAutopilot skillAutopilot_;
   ShopAutopilot shopAutopilot_;
+  EncyclopediaWatch encyclopediaWatch_;
   CallbackId doorSubscription_ = 0;
   MapChoice mapChoice_;
   bool endShown_ = false;

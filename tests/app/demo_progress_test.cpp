@@ -35,11 +35,17 @@ TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
   EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: Sigrid the Shieldmaiden"));
   EXPECT_THAT(first, HasSubstr("mystery: "));
   EXPECT_THAT(first, HasSubstr("character unlocked: Bjorn (lootbox)"));
+  // Defeated draugar (threshold 3) and an equipped skill open entries; the second opens more notes.
+  EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: Draugr (1 of 2 note(s) open)"));
+  EXPECT_THAT(first, HasSubstr("encyclopedia note opened: Draugr, note 2 of 2"));
+  EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: Mjolnir"));
 
   const auto [secondStatus, second] = play("Bjorn");
   EXPECT_EQ(secondStatus, 0) << "the save kept Bjorn unlocked";
   EXPECT_THAT(second, HasSubstr("encyclopedia entry unlocked: Bjorn Bear-Hide"));
   EXPECT_THAT(second, Not(HasSubstr("encyclopedia entry unlocked: Sigrid"))) << "Sigrid's entry was opened before";
+  EXPECT_THAT(second, Not(HasSubstr("encyclopedia entry unlocked: Draugr")));
+  EXPECT_THAT(second, Not(HasSubstr("encyclopedia note opened: Draugr"))) << "the draugr's notes were all open before";
   EXPECT_THAT(second, HasSubstr("character unlocked: Freydis (lootbox)"));
   std::filesystem::remove_all(data);
 }

@@ -187,20 +187,27 @@ TEST(InstinctSlowMotion, TriggeringSlowsTimeForRealSecondsAndAZeroChanceNeverTri
   for (int i = 0; i < 50; ++i) instinct.TryTrigger();
   EXPECT_EQ(started, 0) << "only a draw of exactly 0 would trigger";
 
+  // Frames of a 30 fps front end: the slow motion lasts its real seconds, and the frames after it
+  // run at full length again.
+  constexpr float kFrame = 1.0f / 30.0f;
+  engine.GetTime().fixedDeltaTime = 0.025f;
   instinct.chanceToTrigger = 100.0f;
-  instinct.duration = 0.05f;
+  instinct.duration = 0.2f;
   instinct.TryTrigger();
   EXPECT_EQ(started, 1);
   EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 0.5f);
-  EXPECT_FLOAT_EQ(engine.GetTime().fixedDeltaTime, 0.01f);
-  for (int i = 0; i < 4; ++i) engine.Step(0.01f);
+  EXPECT_FLOAT_EQ(engine.GetTime().fixedDeltaTime, 0.0125f) << "the fixed step slows with the time";
+  for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(engine.GetTime().deltaTime, 0.5f * kFrame);
   instinct.Trigger();
-  for (int i = 0; i < 4; ++i) engine.Step(0.01f);
+  for (int i = 0; i < 5; ++i) engine.Step(kFrame);
   EXPECT_EQ(ended, 0) << "a second trigger restarts the count";
-  for (int i = 0; i < 3; ++i) engine.Step(0.01f);
-  EXPECT_EQ(ended, 1);
+  for (int i = 0; i < 2; ++i) engine.Step(kFrame);
+  EXPECT_EQ(ended, 1) << "0.2 s of real time after the last trigger";
   EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 1.0f);
-  EXPECT_FLOAT_EQ(engine.GetTime().fixedDeltaTime, 0.02f);
+  EXPECT_FLOAT_EQ(engine.GetTime().fixedDeltaTime, 0.025f) << "the fixed step from before the instinct";
+  engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(engine.GetTime().deltaTime, kFrame) << "later frames are not cut short";
 }
 
 }  // namespace

@@ -7,16 +7,27 @@
 #include "platform/engine.h"
 #include "platform/reactive.h"
 #include "platform/ui.h"
+#include "combat/enemy.h"
+#include "combat/enemy_linker.h"
 #include "progression/basic_encyclopedia_progress.h"
+#include "progression/enemy_encyclopedia_progress.h"
 #include "progression/encyclopedia_entry_shared_event.h"
 #include "progression/entry_ui.h"
 #include "progression/item_encyclopedia_progress.h"
 #include "progression/on_add_entry.h"
+#include "progression/skill_encyclopedia_progress.h"
 #include "progression/unlock_all_entries.h"
 #include "skills/item.h"
+#include "skills/skill_base.h"
 
 namespace yg {
 namespace {
+
+// A skill that does nothing, known by its asset name.
+struct EncyclopediaTestSkill : SkillBase {
+  using SkillBase::SkillBase;
+  void Affect(SkillAffected&) override {}
+};
 
 struct Encyclopedia : ::testing::Test {
   Encyclopedia() {
@@ -130,6 +141,60 @@ TEST_F(Encyclopedia, PickedItemsGiveProgressAndTheNoticeShowsUnlocksRaisedBefore
   notice.SetActive(true);
   EXPECT_EQ(name.GetText(), "Rune") << "the unlock raised before the notice existed is replayed";
   EXPECT_EQ(shown, 1);
+}
+
+// Enemy deaths (the event carries the enemy's object) fill the entry of the enemy's kind; each
+// skill equipped fills the skill's entry.
+TEST_F(Encyclopedia, DefeatedEnemiesAndEquippedSkillsFillTheirEntries) {
+  auto& draugr = engine.Assets().Create<Enemy>("DraugrKind");
+  draugr.encyclopediaEntry = &rune;
+  auto& nameless = engine.Assets().Create<Enemy>("Nameless");
+  auto& enemies = engine.CreateObject("Enemies").AddComponent<EnemyEncyclopediaProgress>();
+  enemies.OnUnlocked.AddListener([this](EncyclopediaEntry* e) { notices.push_back(e->EntryTitle() + " (enemy)"); });
+  auto spawn = [&](const char* name, Enemy* kind) -> SceneObject& {
+    SceneObject& foe = engine.CreateObject(name);
+    foe.AddComponent<EnemyLinker>().enemy = kind;
+    return foe;
+  };
+  SceneObject& first = spawn("Draugr1", &draugr);
+  SceneObject& other = spawn("Ghost", &nameless);
+  SceneObject& bare = engine.CreateObject("Rock");
+  enemies.AddProgress(&other);
+  enemies.AddProgress(&bare);
+  enemies.AddProgress(nullptr);
+  EXPECT_EQ(rune.Progress(), 0) << "an enemy without a kind or an entry gives nothing";
+  enemies.AddProgress(&first);
+  enemies.AddProgress(&spawn("Draugr2", &draugr));
+  EXPECT_EQ(rune.UnlockedNotes(), 0);
+  enemies.AddProgress(&spawn("Draugr3", &draugr));
+  EXPECT_EQ(rune.UnlockedNotes(), 1) << "the third defeat reaches the threshold 3";
+  EXPECT_THAT(notices, ::testing::ElementsAre("Rune (enemy)"));
+
+  auto& glyph = engine.Assets().Create<EncyclopediaEntry>("Glyph");
+  glyph.entryTitle = "Glyph";
+  glyph.entryTexts = {{"One"}, {"Two"}};
+  auto& hammer = engine.Assets().Create<EncyclopediaTestSkill>("Hammer");
+  hammer.encyclopediaEntry = &glyph;
+  auto& skills = engine.Assets().Create<SkillDatabase>("Skills");
+  skills.database = {&hammer};
+  auto& equipped = engine.Assets().Create<SharedValue<std::string>>("EquippedSkill", std::string());
+  SceneObject& holder = engine.CreateObject("SkillGiver");
+  holder.SetActive(false);
+  auto& skillGiver = holder.AddComponent<SkillEncyclopediaProgress>();
+  skillGiver.database = &skills;
+  skillGiver.equippedSkill = &equipped;
+  skillGiver.OnUnlocked.AddListener([this](EncyclopediaEntry* e) { notices.push_back(e->EntryTitle() + " (skill)"); });
+  equipped.SetValue("Hammer");
+  EXPECT_EQ(glyph.Progress(), 0) << "a disabled giver does not follow the value";
+  holder.SetActive(true);
+  equipped.SetValue("");
+  EXPECT_EQ(glyph.Progress(), 0) << "no skill, no progress";
+  equipped.SetValue("Hammer");
+  EXPECT_EQ(glyph.UnlockedNotes(), 1);
+  EXPECT_EQ(notices.back(), "Glyph (skill)");
+  equipped.SetValue("Unknown");
+  equipped.SetValue("Hammer");
+  EXPECT_EQ(glyph.UnlockedNotes(), 2) << "equipped again after another skill";
 }
 
 }  // namespace

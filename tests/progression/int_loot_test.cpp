@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "app/scenarios/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reactive.h"
@@ -48,6 +49,44 @@ TEST_F(IntLootTest, DefaultReadFromASharedValueGivesWhatItHoldsAtTake) {
   amount.SetValue(2);
   loot.Take();
   EXPECT_EQ(gold.Value(), 19);
+}
+
+// A heal (health with its maximum as the cap) never lifts hit points above the maximum, and
+// leaves hit points already above it (after the maximum fell) where they are.
+TEST_F(IntLootTest, AMaximumCapsWhatAPositiveAmountGives) {
+  auto& maximum = engine.Assets().Create<SharedValue<int>>("MaxHealth", 100);
+  loot.appliedAsset = &gold;
+  loot.maximum = &maximum;
+  struct Case {
+    int before, amount, after;
+  };
+  for (const Case& c : {Case{60, 20, 80}, Case{90, 20, 100}, Case{100, 20, 100}, Case{110, 20, 110},
+                        Case{100, -15, 85}, Case{110, -15, 95}}) {
+    gold.SetValue(c.before);
+    loot.Take(c.amount);
+    EXPECT_EQ(gold.Value(), c.after) << c.before << " + " << c.amount;
+  }
+  maximum.SetValue(50);
+  gold.SetValue(40);
+  loot.Take(20);
+  EXPECT_EQ(gold.Value(), 50) << "the maximum is read at the moment of the give";
+}
+
+// The game's mystery heal ("Pray", "Drink", ...) is capped by the hero's maximum.
+TEST(MysteryHeal, TheGamesHealStopsAtTheHerosMaximum) {
+  Engine engine;
+  ASSERT_TRUE(LoadGameContent(engine, DefaultContentFolder()).empty());
+  auto* heal = engine.Assets().Find<IntLoot>("MysteryHeal");
+  auto* health = engine.Assets().Find<SharedValue<int>>("PlayerHealth");
+  auto* maximum = engine.Assets().Find<SharedValue<int>>("PlayerMaxHealth");
+  ASSERT_TRUE(heal && health && maximum);
+  maximum->SetValue(100);
+  health->SetValue(95);
+  heal->Take();
+  EXPECT_EQ(health->Value(), 100);
+  health->SetValue(50);
+  heal->Take();
+  EXPECT_EQ(health->Value(), 50 + heal->defaultLoot.Value());
 }
 
 TEST_F(IntLootTest, WithoutAnAppliedAssetWarnsAndGivesNothing) {

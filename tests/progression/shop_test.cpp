@@ -67,7 +67,7 @@ constexpr const char* kMerchant = R"({
        "children": [{"name": "Price", "components": [{"kind": "RectTransform"}, {"kind": "Text", "raycastTarget": false}]}]},
       {"name": "Popup", "components": [
         {"kind": "RectTransform", "anchoredPosition": [0, -300], "sizeDelta": [600, 400]},
-        {"kind": "ShopBuyPopup", "ConfirmeButton": {"object": "Canvas/Popup/Confirm", "component": "Button"},
+        {"kind": "ShopBuyPopup", "ConfirmeButton": {"object": "Canvas/Popup/Confirm", "component": "LockedUI"},
          "nameText": {"object": "Canvas/Popup/Name", "component": "Text"},
          "priceText": {"object": "Canvas/Popup/Price", "component": "Text"}}],
        "children": [
@@ -78,7 +78,11 @@ constexpr const char* kMerchant = R"({
         {"name": "Confirm", "components": [
           {"kind": "RectTransform", "anchoredPosition": [0, -100], "sizeDelta": [300, 100]},
           {"kind": "Image"},
-          {"kind": "Button", "onClick": [{"object": "Canvas/Popup", "component": "ShopBuyPopup", "call": "Confirm"}]}]}]}]}]}],
+          {"kind": "Button", "onClick": [{"object": "Canvas/Popup", "component": "ShopBuyPopup", "call": "Confirm"}]},
+          {"kind": "LockedUI", "images": [{"image": {"object": "Canvas/Popup/Confirm", "component": "Image"}, "lockedAlpha": 0.4}],
+           "onLocked": [{"object": "Canvas/Popup/Confirm", "component": "BoolInverter", "call": "Invert"}]},
+          {"kind": "BoolInverter",
+           "onInverted": [{"object": "Canvas/Popup/Confirm", "component": "Button", "call": "SetInteractable"}]}]}]}]}]}],
   "build": ["Merchant"]
 })";
 
@@ -93,6 +97,7 @@ struct MerchantRoom : ::testing::Test {
   void TapConfirm() { world.Tap(0, -400); }
   Text& PopupText(const char* child) { return *world.Object("Merchant", std::string("Canvas/Popup/") + child).GetComponent<Text>(); }
   ShopBuyPopup& Popup() { return *world.Object("Merchant", "Canvas/Popup").GetComponent<ShopBuyPopup>(); }
+  Image& ConfirmImage() { return *world.Object("Merchant", "Canvas/Popup/Confirm").GetComponent<Image>(); }
   SceneObject& Slot(const char* name) { return world.Object("Merchant", std::string("Canvas/") + name); }
 
   ProgressionWorld world;
@@ -106,6 +111,7 @@ TEST_F(MerchantRoom, AnOfferTheGoldDoesNotCoverIsShownLockedAndConfirmingItAnywa
   EXPECT_EQ(PopupText("Name").GetText(), "Whetstone");
   EXPECT_EQ(PopupText("Price").GetText(), "20");
   EXPECT_TRUE(Popup().Locked()) << "19 gold, price 20";
+  EXPECT_FLOAT_EQ(ConfirmImage().GetColor().a, 0.4f) << "the lock overlay shows";
   TapConfirm();
   EXPECT_EQ(Gold().Value(), 19) << "the locked button does not click";
   // Wiring that skips the lock (or a second confirmation) reaches the purchase itself.
@@ -118,6 +124,7 @@ TEST_F(MerchantRoom, AnOfferTheGoldDoesNotCoverIsShownLockedAndConfirmingItAnywa
   Gold().SetValue(20);
   TapItem();
   EXPECT_FALSE(Popup().Locked());
+  EXPECT_FLOAT_EQ(ConfirmImage().GetColor().a, 1.0f);
   TapConfirm();
   EXPECT_EQ(Gold().Value(), 0);
   EXPECT_THAT(items, ::testing::ElementsAre("Whetstone"));
