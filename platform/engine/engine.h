@@ -139,10 +139,6 @@ class Engine {
   void DestroySceneContent(Scene& scene);
   bool IsRoutineRunning(RoutineHandle handle) const;
   uint64_t NextObjectId() { return nextObjectId_++; }
-  // Counts changes of local placements and parents, so that caches of world placements
-  // (the physics world's shapes) know when to refresh.
-  void NoteTransformChange() { ++transformEpoch_; }
-  uint64_t TransformEpoch() const { return transformEpoch_; }
   // Counts the placement changes that can move an interface element (parents and local
   // scales; an element's rectangle does not follow its object's position or rotation), so
   // that canvases need not rebuild whenever something in the world moves.
@@ -151,6 +147,10 @@ class Engine {
     ++layoutEpoch_;
   }
   uint64_t LayoutEpoch() const { return layoutEpoch_; }
+  // Counts changes of local placements and parents, so that caches of world placements
+  // (the physics world's shapes) know when to refresh.
+  void NoteTransformChange() { ++transformEpoch_; }
+  uint64_t TransformEpoch() const { return transformEpoch_; }
 
  private:
   // One entry of a per-step list: the component and its kind's call of the moment, side by
