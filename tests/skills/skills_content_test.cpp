@@ -46,9 +46,9 @@ TEST(SkillsContent, NineSkillsAndTheItemsAreNamedInBothLanguages) {
 TEST(SkillsContent, ARunEquipsASkillUsesItKeepsItemsAndSumsThemUp) {
   Engine engine;
   std::vector<std::string> lines;
-  // Seed 22 is a run whose skill lays a status that also ends (found by running the demo over
-  // seeds 1-30, where only 17 and 22 have status lines).
-  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{22},
+  // Seed 27 is a run whose skill lays a status that also ends (found by running the demo over
+  // seeds 1-40, where 4, 20, 25, 27, 30, 31, 34, 36 and 38 have status lines).
+  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{27},
                              [&](double, std::string_view line) { lines.emplace_back(line); });
   ASSERT_TRUE(run.Errors().empty());
   const scenarios::RunSummary summary = run.Play();
