@@ -211,13 +211,13 @@ TEST(BattleDemo, TheSameSeedTellsTheSameRunOnTheGamesContent) {
 TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
   Engine engine;
   std::vector<std::string> lines;
-  // Seed 1 is a run the hero loses on the game's content with skills and items (found by running
-  // the demo over seeds 1-40: 1, 2, 6, 7, 9 and 10 die first); pick another the same way if the
-  // game's balance moves.
-  RunScenario run(engine, DefaultContentFolder(), RunOptions{1}, [&](double, std::string_view l) { lines.emplace_back(l); });
+  // Seed 6 is a run the hero loses at 100 hit points at most on the game's content with skills and
+  // items (found by running the demo over seeds 1-60 and looking for "hero at 0/100 hp": 6, 7, 18,
+  // 31 and others); pick another the same way if the game's balance moves.
+  RunScenario run(engine, DefaultContentFolder(), RunOptions{6}, [&](double, std::string_view l) { lines.emplace_back(l); });
   ASSERT_TRUE(run.Errors().empty());
   const auto summary = run.Play();
-  ASSERT_TRUE(summary.died) << "seed 1 is a run the hero loses";
+  ASSERT_TRUE(summary.died) << "seed 6 is a run the hero loses";
   // A thrown projectile's hit has no direction and reads "None stroke" (as the gesture tests expect).
   const std::regex hit(R"(hit landed: (Up|Down|Left|Right|None) stroke on \w+ for \d+ damage \(\d+/\d+ hp\))");
   int hits = 0;

@@ -92,12 +92,13 @@ TEST_F(ChoiceArea, AFightWithoutABattleWarnsAndOpensTheWay) {
 
 // The troll's bridge on the game's content: its "Fight" choice raises a troll that the autopilot
 // fights like any battle's enemy; the hoard is paid once it is beaten, and only then does the
-// hero go on. Seed 21 takes the bridge and picks "Fight" (found by running `yggrun demo --seed N`
-// for N = 1..32 and looking for `chose "Fight"`); pick another the same way if the run changes.
+// hero go on. Seed 37 takes the bridge and picks "Fight" before it meets any other troll (found
+// by running `yggrun demo --seed N` for N = 1..60 and looking for `chose "Fight"`: 17, 19, 29 and
+// 37, of which only 37 sees no troll before); pick another the same way if the run changes.
 TEST(MysteryFight, TheTrollsBridgeFightIsFoughtAndWonBeforeTheWayOnwardOpens) {
   Engine engine;
   std::vector<std::string> lines;
-  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{21},
+  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{37},
                              [&](double, std::string_view l) { lines.emplace_back(l); });
   ASSERT_TRUE(run.Errors().empty());
   run.Start();
@@ -118,7 +119,7 @@ TEST(MysteryFight, TheTrollsBridgeFightIsFoughtAndWonBeforeTheWayOnwardOpens) {
     return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   };
   const auto chose = at("mystery: A troll's bridge: chose \"Fight\"");
-  ASSERT_NE(chose, lines.end()) << "seed 21 no longer fights at the troll's bridge";
+  ASSERT_NE(chose, lines.end()) << "seed 37 no longer fights at the troll's bridge";
   const auto sent = at("enemy sent: Troll");
   const auto died = at("enemy died: Level/Room/Route/N2/Fight/Battle/");
   const auto won = at("area completed: Level/Room/Route/N2/Fight/Battle");
