@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 #include "app/scenarios/autopilot_policy.h"
 #include "app/scenarios/content_folder.h"
+#include "app/scenarios/simulation_balance_page.h"
 #include "app/scenarios/simulation.h"
 
 namespace yg {
@@ -126,6 +128,45 @@ int RunSimulate(const SimulateOptions& o) {
   return failed ? 1 : 0;
 }
 
+// The balance page: the same seeds played careful and then reckless, written as Markdown.
+int RunBalance(const SimulateOptions& o, const std::string& command) {
+  const ContentFolder content = FindContentFolder(o.content);
+  if (!content.Found()) {
+    std::cerr << "yggrun simulate balance: " << content.error << '\n';
+    return 1;
+  }
+  scenarios::BalancePage page;
+  page.command = command;
+  page.content = content.path;
+  auto bar = std::make_shared<ProgressBar>();
+  for (const char* policy : {"careful", "reckless"}) {
+    scenarios::SimulationOptions options;
+    options.plan.firstSeed = o.seed;
+    options.plan.runs = o.runs;
+    options.jobs = o.jobs;
+    options.timeLimitSeconds = o.timeLimit;
+    options.policy = policy;
+    options.character = o.character;
+    options.content = content.path;
+    const bool first = std::string_view(policy) == "careful";
+    options.progress = [bar, first, runs = o.runs](int done, int) { bar->Show(done + (first ? 0 : runs), 2 * runs); };
+    scenarios::SimulationResult& result = first ? page.careful : page.reckless;
+    try {
+      result = scenarios::RunSimulation(options);
+    } catch (const std::exception& e) {
+      std::cerr << "yggrun simulate balance: " << e.what() << '\n';
+      return 1;
+    }
+    if (!result.error.empty()) {
+      std::cerr << "yggrun simulate balance: " << result.error << '\n';
+      return 1;
+    }
+  }
+  if (!Emit(scenarios::FormatBalancePage(page), o.out, "simulate balance")) return 1;
+  const bool failed = !page.careful.report.first.failures.empty() || !page.reckless.report.first.failures.empty();
+  return failed ? 1 : 0;
+}
+
 int RunMerge(const SimulateOptions& o) {
   std::vector<scenarios::SimulationReport> shards;
   for (const std::string& name : o.mergeFiles) {
@@ -178,8 +219,31 @@ void AddSimulateCommand(CLI::App& app, int& status) {
   merge->add_flag("--json", o->json, "Print the merged report as JSON");
   merge->add_option("--out", o->out, "Write the merged report to this file");
   merge->callback([o, &status] { status = RunMerge(*o); });
-  simulate->callback([o, merge, &status] {
-    if (!merge->parsed()) status = RunSimulate(*o);
+
+  CLI::App* balance = simulate->add_subcommand(
+      "balance", "Play the same seeds careful and reckless and write the balance page (Markdown) with the targets checked");
+  auto b = std::make_shared<SimulateOptions>();
+  b->runs = 2000;
+  balance->add_option("--runs", b->runs, "Runs to play with each policy")->capture_default_str()->check(CLI::Range(1, 100000000));
+  balance->add_option("--seed", b->seed, "First seed")->capture_default_str();
+  balance->add_option("--jobs", b->jobs, "Worker processes (default: the number of cores)")->check(CLI::Range(1, 1024));
+  balance->add_option("--character", b->character, "Starting character (default: the content's)");
+  balance->add_option("--content", b->content, "Content folder (default: the game's content)");
+  balance->add_option("--time-limit", b->timeLimit, "Wall-clock seconds a run may take before it is cut")
+      ->capture_default_str()
+      ->check(CLI::Range(0.01, 86400.0));
+  balance->add_option("--out", b->out, "Write the page to this file (docs/balance.md) instead of standard output");
+  balance->callback([b, &status] {
+    // The command shown on the page, without the machine's --jobs and with the paths as given.
+    std::string command = fmt::format("yggrun simulate balance --runs {}", b->runs);
+    if (b->seed != 1) command += fmt::format(" --seed {}", b->seed);
+    if (!b->character.empty()) command += " --character " + b->character;
+    if (!b->content.empty()) command += " --content " + b->content;
+    if (!b->out.empty()) command += " --out " + b->out;
+    status = RunBalance(*b, command);
+  });
+  simulate->callback([o, merge, balance, &status] {
+    if (!merge->parsed() && !balance->parsed()) status = RunSimulate(*o);
   });
 }
 

@@ -1,14 +1,18 @@
 // The simulator's speed: one simulated run of the game's content in this process (game time per
-// second of CPU), and the worker pool over J processes (runs and game time per wall second), to
-// check that J workers play about J times as fast as one.
+// second of CPU), played as a worker plays it, on an engine that holds the content already
+// (loading it is outside the measure, as the simulator loads it once for all its workers); and
+// the worker pool over J processes (runs and game time per wall second), to check that J
+// workers play about J times as fast as one.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_pool.h"
 #include "app/scenarios/simulated_run.h"
+#include "platform/engine.h"
 
 namespace yg {
 namespace {
@@ -18,9 +22,16 @@ void BM_SimulateRun(benchmark::State& state) {
   int seed = 1;
   double gameSeconds = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<Engine>();
+    if (!LoadGameContent(*engine, content).empty()) state.SkipWithError("the game's content has errors");
+    state.ResumeTiming();
     scenarios::RunOptions options(seed++);
-    const scenarios::RunRecord record = scenarios::PlaySimulatedRun(content, options);
+    const scenarios::RunRecord record = scenarios::PlaySimulatedRun(*engine, options);
     gameSeconds += record.frames * options.frameTime;
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
   }
   state.counters["game_x"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
   state.counters["game_seconds_per_run"] = gameSeconds / static_cast<double>(state.iterations());
@@ -30,8 +41,11 @@ BENCHMARK(BM_SimulateRun)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_SimulatePool(benchmark::State& state) {
   const auto content = DefaultContentFolder();
   const int jobs = static_cast<int>(state.range(0));
-  scenarios::RunPool pool({jobs, 60}, [&content](int seed) {
-    return scenarios::PlaySimulatedRun(content, scenarios::RunOptions(seed));
+  // As the simulator does: the content loaded once, each worker playing on its copy.
+  Engine loaded;
+  if (!LoadGameContent(loaded, content).empty()) state.SkipWithError("the game's content has errors");
+  scenarios::RunPool pool({jobs, 60}, [&loaded](int seed) {
+    return scenarios::PlaySimulatedRun(loaded, scenarios::RunOptions(seed));
   });
   int next = 1;
   double gameSeconds = 0;
@@ -45,7 +59,7 @@ void BM_SimulatePool(benchmark::State& state) {
   state.counters["game_x"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
   state.counters["runs_per_second"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulatePool)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SimulatePool)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 }  // namespace yg

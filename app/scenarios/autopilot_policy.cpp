@@ -4,9 +4,18 @@ namespace yg::scenarios {
 
 namespace {
 std::vector<AutopilotPolicy> MakePolicies() {
-  AutopilotPolicy careful{"careful", "reads the shields (misreads one stroke in seven), waits for its moment", {}};
-  AutopilotPolicy reckless{"reckless", "swings without reading the shields: half its strokes go into a guarded side", {}};
+  AutopilotPolicy careful{"careful",
+                          "reads the shields (misreads one stroke in seven), waits for its moment; at a merchant "
+                          "buys health when hurt, a skill while it has none, then the cheapest offers",
+                          {},
+                          {}};
+  AutopilotPolicy reckless{"reckless",
+                           "swings without reading the shields (half its strokes go into a guarded side); at a "
+                           "merchant buys the dearest offer it can afford",
+                           {},
+                           {}};
   reckless.fight.misreadChance = 0.5f;
+  reckless.shop.spending = ShopOptions::Spending::DearestFirst;
   return {careful, reckless};
 }
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
 // Autopilot policies: named ways for the autopilot to play, as parameters of the run scenario's
-// options (how often it misreads a shield, how quickly it reacts and strikes). "careful" is the
-// autopilot as the demo plays it, so a careful run of a seed is `yggrun demo --seed` of it.
-// As the run grows (spending gold, choosing skills and items) a policy gains the matching
-// parameters here.
+// options (how often it misreads a shield, how quickly it reacts and strikes, how it spends its
+// gold at a merchant). "careful" is the autopilot as the demo plays it, so a careful run of a
+// seed is `yggrun demo --seed` of it.
 
 #include <string>
 #include <string_view>
@@ -17,8 +16,12 @@ struct AutopilotPolicy {
   std::string name;
   std::string description;
   FightOptions fight;
+  ShopOptions shop;
   // Sets this policy's parameters on the options of a run.
-  void Apply(RunOptions& options) const { options.fightOptions = fight; }
+  void Apply(RunOptions& options) const {
+    options.fightOptions = fight;
+    options.shopOptions = shop;
+  }
 };
 
 // Every policy, the default ("careful") first.

@@ -60,12 +60,12 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
       battleWatch_(engine, [this](const std::string& line) { Report(line); }),
       autopilot_(engine, battleWatch_, options.fightOptions, [this](const std::string& line) { Report(line); }),
       skillAutopilot_(engine, [this](const std::string& line) { Report(line); }),
-      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }),
+      shopAutopilot_(engine, [this](const std::string& line) { Report(line); }, options.shopOptions),
       encyclopediaWatch_(engine, [this](const std::string& line) { Report(line); }) {
   engine_.Log().AddSink(endWatch_.get());
   // The character records' lookup is process-wide: a run starts from the records of its own content.
   CharacterDataDatabase::InitializeOnLoad();
-  errors_ = LoadGameContent(engine_, folder);
+  if (!folder.empty()) errors_ = LoadGameContent(engine_, folder);
   GlobalRandom().Seed(options_.seed);
   ArrayUtility::SeedShuffle(options_.seed);
   chooseExit = [](PathNode&, int ways) { return GlobalRandom().Range(0, ways); };

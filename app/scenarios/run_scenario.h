@@ -50,6 +50,7 @@ struct RunOptions {
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;
+  ShopOptions shopOptions;       // how the autopilot spends gold at a merchant
 };
 
 struct RunSummary {
@@ -68,7 +69,8 @@ struct RunSummary {
 
 class RunScenario {
  public:
-  // Loads `folder` into `engine` (errors are returned by Errors()) and seeds the run.
+  // Loads `folder` into `engine` (errors are returned by Errors()) and seeds the run. With an
+  // empty `folder` the engine holds the content already (loaded, never stepped).
   RunScenario(Engine& engine, const std::filesystem::path& folder, RunOptions options, RunSink sink);
   ~RunScenario();
   RunScenario(const RunScenario&) = delete;

@@ -34,7 +34,8 @@ int PriceOf(const ShopSlot& slot) {
 }
 }  // namespace
 
-ShopAutopilot::ShopAutopilot(Engine& engine, Report report) : engine_(engine), report_(std::move(report)) {}
+ShopAutopilot::ShopAutopilot(Engine& engine, Report report, ShopOptions options)
+    : engine_(engine), report_(std::move(report)), options_(options) {}
 
 ShopAutopilot::~ShopAutopilot() {
   if (auto* unlocked = engine_.Assets().Find<EncyclopediaEntrySharedEvent>("EntryUnlocked"))
@@ -118,28 +119,8 @@ void ShopAutopilot::Shop(SceneObject& canvas) {
   offer_.clear();
   goldBefore_ = 0;
 
-  std::vector<ShopSlot*> slots;
-  canvas.GetComponentsInChildren(slots);
   const int gold = Gold();
-  const int health = Health();
-  const int maxHealth = ValueOf(engine_, "PlayerMaxHealth");
-  const auto* equipped = engine_.Assets().Find<SharedValue<std::string>>("EquippedSkill");
-  ShopSlot* pick = nullptr;
-  for (ShopSlot* slot : slots) {
-    const int price = PriceOf(*slot);
-    if (price > gold) continue;
-    if (auto* healthSlot = dynamic_cast<HealthShopSlot*>(slot)) {
-      if (health + healthSlot->healthGain <= maxHealth) {
-        pick = slot;
-        break;
-      }
-      continue;
-    }
-    if (auto* skillSlot = dynamic_cast<SkillShopSlot*>(slot);
-        skillSlot && equipped && skillSlot->shopSkill.skill && skillSlot->shopSkill.skill->ID() == equipped->Value())
-      continue;
-    if (!pick || price < PriceOf(*pick)) pick = slot;
-  }
+  ShopSlot* pick = Pick(canvas);
   if (!pick) {
     report_(fmt::format("merchant: leaves with {} gold", gold));
     stage_ = Stage::Chosen;
@@ -150,6 +131,34 @@ void ShopAutopilot::Shop(SceneObject& canvas) {
   offer_ = pick->slotName;
   Tap(pick->Owner());
   stage_ = Stage::Confirming;
+}
+
+// The offer to buy next, or null when nothing affordable is worth buying.
+ShopSlot* ShopAutopilot::Pick(SceneObject& canvas) {
+  std::vector<ShopSlot*> slots;
+  canvas.GetComponentsInChildren(slots);
+  const int gold = Gold();
+  const int health = Health();
+  const int maxHealth = ValueOf(engine_, "PlayerMaxHealth");
+  const auto* equipped = engine_.Assets().Find<SharedValue<std::string>>("EquippedSkill");
+  const bool holdsSkill = equipped && !equipped->Value().empty();
+  const bool careful = options_.spending == ShopOptions::Spending::Careful;
+  ShopSlot* pick = nullptr;
+  ShopSlot* firstSkill = nullptr;
+  for (ShopSlot* slot : slots) {
+    const int price = PriceOf(*slot);
+    if (price > gold) continue;
+    if (auto* healthSlot = dynamic_cast<HealthShopSlot*>(slot)) {
+      if (health + healthSlot->healthGain > maxHealth) continue;
+      if (careful) return slot;
+    } else if (auto* skillSlot = dynamic_cast<SkillShopSlot*>(slot)) {
+      if (equipped && skillSlot->shopSkill.skill && skillSlot->shopSkill.skill->ID() == equipped->Value()) continue;
+      if (!firstSkill) firstSkill = slot;
+    }
+    if (!pick || (careful ? price < PriceOf(*pick) : price > PriceOf(*pick))) pick = slot;
+  }
+  if (careful && !holdsSkill && firstSkill) return firstSkill;
+  return pick;
 }
 
 void ShopAutopilot::Choose(SceneObject& canvas) {

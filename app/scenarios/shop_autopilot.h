@@ -3,9 +3,12 @@
 // through the interface's event system with taps, as a player would.
 //
 // In a merchant room (a level scene with a ShopBuyPopup) it reads the greeting, then buys one
-// offer at a time: health while it is down by at least the slot's gain, otherwise the cheapest
-// skill or item it can afford (never the skill already equipped), tapping the slot and then the
-// popup's confirm button; it leaves when nothing affordable is left. In a mystery room (a
+// offer at a time, tapping the slot and then the popup's confirm button, as its ShopOptions say:
+//   - careful: health while it is down by at least the slot's gain, then a skill while it holds
+//     none, then the cheapest skill or item it can afford (never the skill already equipped);
+//   - dearest first: the dearest offer it can afford (health only while it is down by at least
+//     the slot's gain, never the skill already equipped).
+// It leaves when nothing affordable is left. In a mystery room (a
 // ContextChoiceUI) it taps one of the action buttons, drawn from the engine's generator. It
 // reports each purchase (what, price, gold left), each choice and its consequences, and the
 // encyclopedia entries unlocked (the shared event "EntryUnlocked").
@@ -22,10 +25,16 @@ class ShopSlot;
 
 namespace yg::scenarios {
 
+// How the autopilot spends its gold at a merchant.
+struct ShopOptions {
+  enum class Spending { Careful, DearestFirst };
+  Spending spending = Spending::Careful;
+};
+
 class ShopAutopilot {
  public:
   using Report = std::function<void(const std::string&)>;
-  ShopAutopilot(Engine& engine, Report report);
+  ShopAutopilot(Engine& engine, Report report, ShopOptions options = {});
   ~ShopAutopilot();
   ShopAutopilot(const ShopAutopilot&) = delete;
   ShopAutopilot& operator=(const ShopAutopilot&) = delete;
@@ -46,9 +55,11 @@ class ShopAutopilot {
   void Tap(SceneObject& object);
   int Gold();
   int Health();
+  ShopSlot* Pick(SceneObject& canvas);
 
   Engine& engine_;
   Report report_;
+  ShopOptions options_;
   Stage stage_ = Stage::None;
   bool busy_ = false;
   Ref<SceneObject> room_;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
@@ -15,6 +16,10 @@
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/simulated_run.h"
 #include "platform/engine.h"
+#include "platform/reactive.h"
+#include "progression/character.h"
+#include "progression/character_data_database.h"
+#include "progression/character_database.h"
 
 namespace yg::scenarios {
 
@@ -41,23 +46,59 @@ std::string ContentDigest(const std::filesystem::path& folder) {
 
 namespace {
 
-// Loads a folder once, before any worker starts, so that content errors stop the batch at once.
-std::string ContentProblem(const std::filesystem::path& folder) {
+// Loads a folder once, before any worker starts, so that content errors stop the batch at once,
+// and settles the character the runs play: `id`, or the content's starting character when it is
+// empty (left empty when the content has no characters). An unknown or locked character is an
+// error naming the characters there are. A run is played from a new game, with no save: the
+// characters unlocked are those the content unlocks at the start.
+std::string CheckContent(const std::filesystem::path& folder, std::string& id) {
   Engine engine;
-  const ContentErrors errors = LoadGameContent(engine, folder);
-  if (errors.empty()) return {};
-  std::ostringstream text;
-  PrintContentErrors(errors, text);
-  return fmt::format("the content of {} has errors; not starting\n{}", folder.string(), text.str());
+  RunScenario run(engine, folder, RunOptions{}, nullptr);
+  if (!run.Errors().empty()) {
+    std::ostringstream text;
+    PrintContentErrors(run.Errors(), text);
+    return fmt::format("the content of {} has errors; not starting\n{}", folder.string(), text.str());
+  }
+  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
+  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
+  if (!characters || !current) {
+    if (id.empty()) return {};
+    return fmt::format("--character {}: the content has no characters (no \"Characters\" database and "
+                       "\"CurrentCharacter\" value)", id);
+  }
+  if (id.empty()) id = current->Value();
+  characters->Initialize();
+  std::string known;
+  for (const std::string& key : characters->Keys()) known += (known.empty() ? "" : ", ") + key;
+  if (!characters->Find(id))
+    return fmt::format("--character {}: no such character (the characters are: {})", id, known);
+  current->SetValue(id);
+  // The records of who is unlocked live in the game scene.
+  run.Start();
+  run.Step();
+  std::string unlocked;
+  for (const std::string& key : characters->Keys())
+    if (const CharacterData* record = CharacterDataDatabase::GetData(key); record && !record->Locked())
+      unlocked += (unlocked.empty() ? "" : ", ") + key;
+  const CharacterData* record = CharacterDataDatabase::GetData(id);
+  if (!record || record->Locked())
+    return fmt::format("--character {}: the character is locked in a new game (unlocked: {}; the characters are: {})",
+                       id, unlocked.empty() ? "none" : unlocked, known);
+  return {};
 }
 
 // Plays the seeds on `folder`, handing each record over in seed order.
 void PlayAll(const SimulationOptions& options, const std::filesystem::path& folder, const AutopilotPolicy& policy,
-             const std::vector<int>& seeds, int offset, int total, const RunPool::Take& take) {
-  RunPool pool({options.jobs, options.timeLimitSeconds}, [&folder, &policy](int seed) {
+             const std::string& character, const std::vector<int>& seeds, int offset, int total,
+             const RunPool::Take& take) {
+  // Loaded here once; every worker forked below plays on its own copy, never stepped before.
+  Engine loaded;
+  if (!LoadGameContent(loaded, folder).empty()) throw std::runtime_error("the content of " + folder.string() + " changed while loading");
+  RunPool pool({options.jobs, options.timeLimitSeconds}, [&loaded, &policy, &character](int seed) {
     RunOptions run(seed);
     policy.Apply(run);
-    return PlaySimulatedRun(folder, run);
+    run.character = character;
+    return PlaySimulatedRun(loaded, run);
   });
   pool.Run(seeds, take, [&options, offset, total](int done, int) {
     if (options.progress) options.progress(offset + done, total);
@@ -80,23 +121,24 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     result.error = fmt::format("no policy \"{}\" (there are: {})", options.policy, names);
     return result;
   }
-  if (!options.character.empty()) {
-    // Refused rather than ignored: the run has no characters to choose from yet.
-    result.error = fmt::format("--character {}: the run does not let the player choose a character yet", options.character);
-    return result;
+  std::string character = options.character;
+  result.error = CheckContent(options.content, character);
+  if (result.error.empty() && options.compare) {
+    std::string compared = options.character.empty() ? character : options.character;
+    result.error = CheckContent(*options.compare, compared);
+    if (result.error.empty() && compared != character)
+      result.error = fmt::format("the two contents start with different characters ({} and {}): choose one with --character",
+                                 character, compared);
+    if (!result.error.empty()) result.error = "--compare " + options.compare->string() + ": " + result.error;
   }
-  for (const auto* folder : {&options.content, options.compare ? &*options.compare : nullptr}) {
-    if (!folder) continue;
-    result.error = ContentProblem(*folder);
-    if (!result.error.empty()) return result;
-  }
+  if (!result.error.empty()) return result;
   // Hand the loader's memory back: every worker starts from this process's resident size.
   ::malloc_trim(0);
 
   SimulationReport& report = result.report;
   report.plan = plan;
   report.policy = policy->name;
-  report.character = options.character;
+  report.character = character;
   report.frameTime = RunOptions{}.frameTime;
   report.first.folder = options.content.string();
   report.first.digest = ContentDigest(options.content);
@@ -110,7 +152,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
   std::vector<RunRecord> outcomes;
   if (options.compare) outcomes.reserve(seeds.size());
   int index = 0;
-  PlayAll(options, options.content, *policy, seeds, 0, total, [&](RunRecord&& record) {
+  PlayAll(options, options.content, *policy, character, seeds, 0, total, [&](RunRecord&& record) {
     machine.Add(record, index++, report.frameTime);
     report.first.Add(record);
     if (options.compare) {
@@ -126,7 +168,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     report.comparison->second.folder = options.compare->string();
     report.comparison->second.digest = ContentDigest(*options.compare);
     std::size_t i = 0;
-    PlayAll(options, *options.compare, *policy, seeds, static_cast<int>(seeds.size()), total,
+    PlayAll(options, *options.compare, *policy, character, seeds, static_cast<int>(seeds.size()), total,
             [&](RunRecord&& record) {
               machine.Add(record, index++, report.frameTime);
               report.AddComparedRun(record, outcomes[i++]);

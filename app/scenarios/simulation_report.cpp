@@ -59,6 +59,13 @@ void ContentTally::Add(const RunRecord& r) {
   }
 }
 
+std::vector<std::string> ContentTally::FlaggedTaken() const {
+  std::vector<std::string> flagged;
+  for (const auto& [name, x] : taken)
+    if (x.runs > 0 && static_cast<double>(x.won) > kTakenWinLimit * static_cast<double>(x.runs)) flagged.push_back(name);
+  return flagged;
+}
+
 bool SimulationComparison::Significant() const {
   const DifferenceInterval d = Difference();
   return pairs.Pairs() > 0 && (d.low > 0 || d.high < 0);
@@ -110,8 +117,14 @@ json TallyJson(const ContentTally& t, double frameTime) {
   json layers = json::object();
   for (const auto& [layer, count] : t.deathsByLayer) layers[std::to_string(layer)] = count;
   json taken = json::object();
-  for (const auto& [name, x] : t.taken)
-    taken[name] = {{"runs", x.runs}, {"won", x.won}, {"winRate", RateJson(WilsonInterval(x.won, x.runs))}};
+  for (const auto& [name, x] : t.taken) {
+    const ProportionInterval rate = WilsonInterval(x.won, x.runs);
+    taken[name] = {{"runs", x.runs},
+                   {"won", x.won},
+                   {"winRate", RateJson(rate)},
+                   {"overLimit", rate.rate > kTakenWinLimit},
+                   {"clearlyOverLimit", rate.low > kTakenWinLimit}};
+  }
   const double meanFrames = t.finished > 0 ? static_cast<double>(t.frames) / static_cast<double>(t.finished) : 0.0;
   return {{"folder", t.folder},
           {"digest", t.digest},
@@ -126,6 +139,8 @@ json TallyJson(const ContentTally& t, double frameTime) {
           {"damageBySource", t.damageBySource},
           {"gold", {{"earned", t.goldEarned}, {"spent", t.goldSpent}}},
           {"taken", taken},
+          {"takenWinLimit", kTakenWinLimit},
+          {"takenOverLimit", t.FlaggedTaken()},
           {"enemiesKilled", t.enemiesKilled},
           {"frames", t.frames},
           {"meanFrames", meanFrames},
@@ -347,9 +362,22 @@ void WriteTally(std::string& out, const ContentTally& t, double frameTime) {
   if (t.taken.empty()) {
     out += "  taken            no skill or item was taken\n";
   } else {
-    out += "  taken            (runs that took it, and how many of them were won)\n";
-    for (const auto& [name, x] : t.taken) out += fmt::format("    {:<16} {}\n", name, RateText(x.won, x.runs));
+    out += "  taken            (runs that took it, bought, found or chosen, and how many of them were won)\n";
+    for (const auto& [name, x] : t.taken) {
+      const ProportionInterval p = WilsonInterval(x.won, x.runs);
+      out += fmt::format("    {:<16} {}{}\n", name, RateText(x.won, x.runs),
+                         p.rate <= kTakenWinLimit ? ""
+                         : p.low > kTakenWinLimit ? "  FLAG: its runs win more than the limit"
+                                                  : "  FLAG: its runs win more than the limit (the interval reaches below it)");
+    }
   }
+  const std::vector<std::string> flagged = t.FlaggedTaken();
+  std::string names;
+  for (const std::string& name : flagged) names += (names.empty() ? "" : ", ") + name;
+  const std::string limit = fmt::format("{:.0f}%", 100 * kTakenWinLimit);
+  out += flagged.empty() ? fmt::format("  {:<16} no skill or item's runs win more than {}\n", limit + " check", limit)
+                         : fmt::format("  {:<16} FLAGGED: the runs that take {} win more than {}\n", limit + " check",
+                                       names, limit);
   out += fmt::format("  enemies killed   {} ({:.1f} a run)\n", t.enemiesKilled,
                      static_cast<double>(t.enemiesKilled) / finished);
   out += fmt::format("  run length       {:.1f} frames, {:.1f} game seconds on average; longest: seed {} ({} frames)\n",

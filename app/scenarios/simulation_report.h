@@ -50,7 +50,7 @@ struct ContentTally {
     long runs = 0;
     long won = 0;
   };
-  std::map<std::string, Taken> taken;  // by skill or item
+  std::map<std::string, Taken> taken;  // by skill or item: bought, found or chosen
   long enemiesKilled = 0;
   long frames = 0;
   int longestSeed = 0;
@@ -62,7 +62,12 @@ struct ContentTally {
 
   void Add(const RunRecord& record);
   ProportionInterval WinRate() const { return WilsonInterval(won, finished); }
+  // The skills and items whose runs win more often than kTakenWinLimit, in name order.
+  std::vector<std::string> FlaggedTaken() const;
 };
+
+// No single skill or item should make the runs that take it win more often than this.
+inline constexpr double kTakenWinLimit = 0.85;
 
 struct SimulationComparison {
   ContentTally second;

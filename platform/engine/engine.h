@@ -139,6 +139,14 @@ class Engine {
   void DestroySceneContent(Scene& scene);
   bool IsRoutineRunning(RoutineHandle handle) const;
   uint64_t NextObjectId() { return nextObjectId_++; }
+  // Counts the placement changes that can move an interface element (parents and local
+  // scales; an element's rectangle does not follow its object's position or rotation), so
+  // that canvases need not rebuild whenever something in the world moves.
+  void NoteLayoutChange() {
+    ++transformEpoch_;
+    ++layoutEpoch_;
+  }
+  uint64_t LayoutEpoch() const { return layoutEpoch_; }
   // Counts changes of local placements and parents, so that caches of world placements
   // (the physics world's shapes) know when to refresh.
   void NoteTransformChange() { ++transformEpoch_; }
@@ -214,6 +222,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   uint64_t nextObjectId_ = 1;
   uint64_t transformEpoch_ = 1;
+  uint64_t layoutEpoch_ = 1;
   uint32_t nextRoutineId_ = 1;
   uint32_t runningRoutine_ = 0;
   bool quitting_ = false;

@@ -138,7 +138,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   Scene* scene = GetScene();
   const bool wasActive = activeInHierarchy_;
   std::unique_ptr<SceneObject> self = DetachFromOwner();
-  engine_.NoteTransformChange();  // the world placement of the subtree may change
+  engine_.NoteLayoutChange();  // the world placement of the subtree may change
   if (parent) {
     parent->AdoptChild(std::move(self), parent->children_.size());
   } else {

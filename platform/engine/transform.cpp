@@ -17,7 +17,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;
-  owner_.GetEngine().NoteTransformChange();
+  owner_.GetEngine().NoteLayoutChange();
 }
 
 Transform* Transform::Parent() const {

@@ -76,6 +76,7 @@ void PhysicsWorld::Register(Collider& c) {
   c.serial_ = entries_[slot].serial;
   ++live_;
   cacheValid_ = false;
+  bodiesValid_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -86,6 +87,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   c.world_ = nullptr;
   --live_;
   cacheValid_ = false;
+  bodiesValid_ = false;
 }
 
 // Ends every contact of `c` while it is still alive: pending exits of the step being raised
@@ -154,10 +156,15 @@ void PhysicsWorld::Step() {
   if (shutdown_) return;
   RefreshShapes();
 
-  // Each collider's body, looked up once per step rather than once per candidate pair.
-  bodies_.resize(entries_.size());
-  for (size_t i = 0; i < entries_.size(); ++i)
-    bodies_[i] = entries_[i].collider ? entries_[i].collider->AttachedRigidbody() : nullptr;
+  // Each collider's body, looked up again only when colliders or bodies came or went or an
+  // object changed parents, rather than once per candidate pair or once per step.
+  if (!bodiesValid_ || bodiesEpoch_ != engine_.LayoutEpoch() || bodies_.size() != entries_.size()) {
+    bodies_.resize(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i)
+      bodies_[i] = entries_[i].collider ? entries_[i].collider->AttachedRigidbody() : nullptr;
+    bodiesValid_ = true;
+    bodiesEpoch_ = engine_.LayoutEpoch();
+  }
 
   // Narrowphase and the contact rules for one candidate pair.
   next_.clear();

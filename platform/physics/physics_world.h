@@ -73,6 +73,8 @@ class PhysicsWorld {
   // Engine-internal: registration by colliders, and shutdown (no moments are raised after it).
   void Register(Collider& collider);
   void Unregister(Collider& collider);
+  // Engine-internal: a body came or went, so the colliders' attached bodies are looked up again.
+  void NoteBodiesChanged() { bodiesValid_ = false; }
   void Shutdown() { shutdown_ = true; }
 
   static constexpr float kInfinity = 3.0e38f;
@@ -116,6 +118,9 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;  // sorted by key
   std::vector<Contact> next_;
   std::vector<Rigidbody*> bodies_;
+  // bodies_ holds for as long as no collider or body came or went and nothing was reparented.
+  uint64_t bodiesEpoch_ = 0;
+  bool bodiesValid_ = false;
   std::vector<Contact> endingBuffer_;  // reused by EndContactsOf  // each entry's attached body, found once per step
   std::vector<Contact> exits_, enters_;
   bool shutdown_ = false;

@@ -26,6 +26,10 @@ class Rigidbody : public Component {
   static void Describe(K& k) {
     k.Field("isKinematic", &Rigidbody::isKinematic);
   }
+
+  // The physics world looks up the colliders' bodies again.
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 }  // namespace yg

@@ -18,10 +18,12 @@ void CanvasGroup::SetAlpha(float alpha) {
   Changed();
 }
 void CanvasGroup::SetInteractable(bool v) {
+  if (interactable_ == v) return;
   interactable_ = v;
   Changed();
 }
 void CanvasGroup::SetBlocksRaycasts(bool v) {
+  if (blocksRaycasts_ == v) return;
   blocksRaycasts_ = v;
   Changed();
 }

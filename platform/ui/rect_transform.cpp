@@ -11,11 +11,13 @@ void RectTransform::Changed() {
   if (KindIfAttached()) GetEngine().Ui().NoteChange();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; Changed(); }
-void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; Changed(); }
-void RectTransform::SetPivot(Vector2 v) { pivot_ = v; Changed(); }
-void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; Changed(); }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; Changed(); }
+// Setting a value it already has changes nothing: a layout group arranging its children the
+// same way at every rebuild must not make every canvas rebuild again.
+void RectTransform::SetAnchorMin(Vector2 v) { if (anchorMin_ != v) { anchorMin_ = v; Changed(); } }
+void RectTransform::SetAnchorMax(Vector2 v) { if (anchorMax_ != v) { anchorMax_ = v; Changed(); } }
+void RectTransform::SetPivot(Vector2 v) { if (pivot_ != v) { pivot_ = v; Changed(); } }
+void RectTransform::SetAnchoredPosition(Vector2 v) { if (anchoredPosition_ != v) { anchoredPosition_ = v; Changed(); } }
+void RectTransform::SetSizeDelta(Vector2 v) { if (sizeDelta_ != v) { sizeDelta_ = v; Changed(); } }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   const Vector2 max = OffsetMax();

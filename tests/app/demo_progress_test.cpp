@@ -22,6 +22,10 @@ TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
   std::filesystem::remove_all(data);
   auto play = [&](const std::string& character) {
     DemoOptions options;
+    // Seed 5 is won by Sigrid with Mjolnir equipped, a mystery met and both draugr notes opened,
+    // and then won by Bjorn (found by playing the demo twice on a fresh folder for seeds 1-60:
+    // 5, 16, 22, 25, 29, 32, 54 and 55 do).
+    options.seed = 5;
     options.dataDir = data.string();
     options.character = character;
     options.seed = 3;

@@ -1,7 +1,9 @@
 // The simulator on the small battle content of the run tests: the same report whatever the
 // number of workers, shards merging into the whole, merges of the wrong shards refused, a
 // plainly stronger enemy lowering the win rate significantly, the run pool cutting a hanging run
-// and reporting a crashing one, and each run's summary the one a single run of its seed gives.
+// and reporting a crashing one, and each run's summary the one a single run of its seed gives;
+// on the game's content, the character chosen (or refused); the skills and items whose runs win
+// too often flagged, and the balance targets checked, on small hand-made tallies.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenarios/game_content.h"
 #include "app/scenarios/run_pool.h"
+#include "app/scenarios/simulation_balance_page.h"
 #include "app/scenarios/simulated_run.h"
 #include "app/scenarios/simulation.h"
 
@@ -63,6 +67,7 @@ TEST_F(Simulations, SameReportWhateverTheWorkersAndEachSummaryReplaysItsSeed) {
   EXPECT_GT(t.goldEarned, 0);
   EXPECT_GT(t.frames, 0);
   EXPECT_EQ(t.warnings + t.errors, 0);
+  EXPECT_EQ(whole->report.character, "");
   EXPECT_EQ(whole->machine.jobs, 1);
   EXPECT_GT(whole->machine.gameSeconds, 0);
 
@@ -160,6 +165,103 @@ TEST(RunPool, AHangingRunIsCutAndACrashingOneReportedWhileTheOthersGoOn) {
   EXPECT_EQ(report.first.failures[0].seed, 2);
   EXPECT_EQ(report.first.failures[0].level, "timed out");
   EXPECT_THAT(FormatSimulationReport(report, nullptr), HasSubstr("seed 3 crashed: killed by signal 6"));
+}
+
+TEST(SimulatedCharacters, AnUnlockedCharacterIsPlayedAndUnknownOrLockedOnesAreRefusedByName) {
+  SimulationOptions options;
+  options.plan = {1, 1, 1, 1};
+  options.content = DefaultContentFolder();
+  options.character = "Sigrid";
+  const SimulationResult played = RunSimulation(options);
+  ASSERT_EQ(played.error, "");
+  EXPECT_EQ(played.report.character, "Sigrid");
+  EXPECT_EQ(played.report.first.finished, 1);
+  EXPECT_EQ(played.report.first.warnings + played.report.first.errors, 0);
+
+  options.character = "Odin";
+  const SimulationResult unknown = RunSimulation(options);
+  EXPECT_THAT(unknown.error, HasSubstr("--character Odin: no such character (the characters are: Sigrid, Bjorn"));
+  EXPECT_EQ(unknown.report.first.runs, 0);
+  options.character = "Bjorn";  // a new game unlocks only Sigrid
+  EXPECT_THAT(RunSimulation(options).error, HasSubstr("--character Bjorn: the character is locked in a new game (unlocked: Sigrid"));
+
+  // Content without characters (played without one by the tests above) has none to choose.
+  options.content = kSimulatedContent;
+  options.character = "Sigrid";
+  EXPECT_THAT(RunSimulation(options).error, HasSubstr("--character Sigrid: the content has no characters"));
+}
+
+// A finished run that took `taken`.
+RunRecord Took(int seed, bool won, std::vector<std::string> taken) {
+  RunRecord r;
+  r.seed = seed;
+  r.won = won;
+  r.died = !won;
+  r.taken = std::move(taken);
+  return r;
+}
+
+// Runs 1..`runs` won `won` times, taking `name` (when given) in each of them.
+std::vector<RunRecord> Runs(int first, int runs, int won, const std::string& name) {
+  std::vector<RunRecord> records;
+  for (int i = 0; i < runs; ++i)
+    records.push_back(Took(first + i, i < won, name.empty() ? std::vector<std::string>{} : std::vector<std::string>{name}));
+  return records;
+}
+
+TEST(SimulatedTaken, SkillsAndItemsWhoseRunsWinMoreThan85PercentAreFlagged) {
+  SimulationReport report;
+  report.AddRuns(Runs(1, 40, 40, "Mjolnir"));     // 100%, the interval above 85% too
+  report.AddRuns(Runs(21, 10, 9, "Whetstone"));   // 90%, too few runs to be sure
+  report.AddRuns(Runs(31, 20, 17, "IronRing"));   // exactly 85%: not over
+  report.AddRuns(Runs(51, 40, 8, "Mead"));        // 20%
+  const ContentTally& t = report.first;
+  EXPECT_EQ(t.FlaggedTaken(), (std::vector<std::string>{"Mjolnir", "Whetstone"}));
+
+  const std::string text = FormatSimulationReport(report, nullptr);
+  EXPECT_THAT(text, HasSubstr("FLAGGED: the runs that take Mjolnir, Whetstone win more than 85%"));
+  EXPECT_THAT(text, HasSubstr("Mjolnir          40 of 40 (100.0%, 95% interval 91.2% to 100.0%)  FLAG: its runs win more than the limit\n"));
+  EXPECT_THAT(text, ::testing::ContainsRegex("Whetstone +9 of 10 .*FLAG: .*reaches below"));
+  EXPECT_THAT(text, ::testing::ContainsRegex("IronRing +17 of 20 \\(85.0%[^\n]*\\)\n"));
+
+  const nlohmann::json json = ToJson(report);
+  EXPECT_EQ(json["content"]["takenOverLimit"], nlohmann::json({"Mjolnir", "Whetstone"}));
+  EXPECT_TRUE(json["content"]["taken"]["Whetstone"]["overLimit"].get<bool>());
+  EXPECT_FALSE(json["content"]["taken"]["Whetstone"]["clearlyOverLimit"].get<bool>());
+  EXPECT_FALSE(json["content"]["taken"]["IronRing"]["overLimit"].get<bool>());
+  // The flags come from the counts, so they survive the JSON a shard travels in.
+  EXPECT_EQ(SimulationReportFromJson(json).first.FlaggedTaken(), t.FlaggedTaken());
+
+  SimulationReport plain;
+  plain.AddRuns(Runs(1, 10, 5, "Mead"));
+  EXPECT_THAT(FormatSimulationReport(plain, nullptr), HasSubstr("85% check        no skill or item's runs win more than 85%"));
+}
+
+TEST(BalanceTargets, TheCarefulBandTheRecklessGapAndThe85PercentLimit) {
+  struct Case {
+    int carefulWon, recklessWon;  // of 2,000 runs each
+    int mjolnirRuns, mjolnirWon;  // careful runs that took Mjolnir
+    bool band, gap, limit;
+  };
+  const Case cases[] = {
+      {1000, 300, 100, 60, true, true, true},     // 50%, well inside
+      {1230, 300, 100, 60, false, true, true},    // 61.5%: above the band
+      {820, 300, 100, 60, false, true, true},     // 41%: its interval reaches below 40%
+      {1000, 960, 100, 60, true, false, true},    // reckless 48%: within reach of careful
+      {1000, 300, 100, 90, true, true, false},    // Mjolnir's runs win 90%
+  };
+  for (const Case& c : cases) {
+    SimulationReport careful, reckless;
+    careful.AddRuns(Runs(1, c.mjolnirRuns, c.mjolnirWon, "Mjolnir"));
+    careful.AddRuns(Runs(1 + c.mjolnirRuns, 2000 - c.mjolnirRuns, c.carefulWon - c.mjolnirWon, ""));
+    reckless.AddRuns(Runs(1, 2000, c.recklessWon, ""));
+    const std::vector<BalanceTarget> targets = CheckBalanceTargets(careful, reckless);
+    ASSERT_EQ(targets.size(), 3u);
+    SCOPED_TRACE(::testing::Message() << "careful " << c.carefulWon << ", reckless " << c.recklessWon);
+    EXPECT_EQ(targets[0].met, c.band);
+    EXPECT_EQ(targets[1].met, c.gap);
+    EXPECT_EQ(targets[2].met, c.limit);
+  }
 }
 
 }  // namespace
