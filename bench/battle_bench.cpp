@@ -20,14 +20,7 @@ void BM_BattleFrame(benchmark::State& state) {
   constexpr float kFrame = 1.0f / 30.0f;
   // Ten simulated seconds first: every enemy has charged and the attack cycle has gone round.
   for (int i = 0; i < 300; ++i) engine.Step(kFrame);
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    engine.Step(kFrame);
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::RunCountingAllocations(state, "frame", [&] { engine.Step(kFrame); });
 }
 BENCHMARK(BM_BattleFrame)->Arg(3)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scenarios/scenarios.h"
+#include "app/scenarios/spinner.h"
 #include "bench/alloc_counter.h"
 #include "platform/reactive.h"
 
@@ -19,10 +20,7 @@ void BM_FrameDispatch(benchmark::State& state) {
   Engine engine;
   scenarios::BuildSpinnerScene(engine, static_cast<int>(state.range(0)));
   engine.Run(3, kFrame);
-  const uint64_t before = bench::AllocationCount();
-  for (auto _ : state) engine.Step(kFrame);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  bench::RunCountingAllocations(state, "frame", [&] { engine.Step(kFrame); });
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameDispatch)->Arg(100)->Arg(10000);
@@ -39,12 +37,20 @@ struct SpinTurner : Turner {
   void Tick() override { angle += speed * time->deltaTime; }
 };
 
-void BM_BareVirtualCalls(benchmark::State& state) {
+// The same calls on objects of a Spinner's size, allocated one by one as components are: the
+// part of BM_FrameDispatch's cost that is the engine's own, apart from the memory a component
+// takes (a Spinner fills a cache line, a SpinTurner half of one).
+struct WideTurner : SpinTurner {
+  char rest[sizeof(scenarios::Spinner) - sizeof(SpinTurner)] = {};
+};
+
+template <typename Kind>
+void BareCalls(benchmark::State& state) {
   Time time;
   time.deltaTime = kFrame;
   std::vector<std::unique_ptr<Turner>> turners;
   for (int i = 0; i < state.range(0); ++i) {
-    auto t = std::make_unique<SpinTurner>();
+    auto t = std::make_unique<Kind>();
     t->time = &time;
     t->speed = 10.0f + static_cast<float>(i % 7);
     turners.push_back(std::move(t));
@@ -55,20 +61,22 @@ void BM_BareVirtualCalls(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_BareVirtualCalls(benchmark::State& state) { BareCalls<SpinTurner>(state); }
 BENCHMARK(BM_BareVirtualCalls)->Arg(100)->Arg(10000);
+
+void BM_BareVirtualCallsSpinnerSize(benchmark::State& state) { BareCalls<WideTurner>(state); }
+BENCHMARK(BM_BareVirtualCallsSpinnerSize)->Arg(10000);
 
 void BM_SharedEventRaise(benchmark::State& state) {
   SharedEvent<int> event;
   int sum = 0;
   for (int i = 0; i < state.range(0); ++i) event.Subscribe([&sum](const int& v) { sum += v; }, false);
   int value = 0;
-  const uint64_t before = bench::AllocationCount();
-  for (auto _ : state) {
+  bench::RunCountingAllocations(state, "raise", [&] {
     event.Raise(++value);
     benchmark::DoNotOptimize(sum);
-  }
-  state.counters["allocs_per_raise"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  });
 }
 BENCHMARK(BM_SharedEventRaise)->Arg(8);
 

@@ -1,6 +1,7 @@
 // The save system with 20 persistables (a character database of 5, an encyclopedia of 30
 // entries, 10 shared values, 8 transforms): save and load against the same JSON written and
-// parsed by nlohmann alone. Flushing to the disk is left out of both and measured on its own.
+// parsed by nlohmann alone, the persistables making and reading their own texts on both sides.
+// Flushing to the disk is left out of both and measured on its own.
 
 #include <benchmark/benchmark.h>
 
@@ -156,9 +157,16 @@ void BM_NlohmannSaveBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_NlohmannSaveBaseline);
 
+// The same document read and parsed by nlohmann alone, then each persistable reads its text
+// from it as it does for a load (that work is part of every load, so the baseline does it too).
 void BM_NlohmannLoadBaseline(benchmark::State& state) {
   SaveWorld world;
   const fs::path path = world.folder / "baseline.json";
+  // Record i of the document is persistable i's.
+  if (SameJsonFromObjects(world) != SameJson(*world.file)) {
+    state.SkipWithError("the baseline's document differs from the save's");
+    return;
+  }
   {
     std::ofstream out(path, std::ios::binary);
     out << SameJson(*world.file).dump();
@@ -166,7 +174,10 @@ void BM_NlohmannLoadBaseline(benchmark::State& state) {
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    benchmark::DoNotOptimize(Json::parse(text));
+    const Json document = Json::parse(text);
+    const Json& refs = document["references"]["RefIds"];
+    for (size_t i = 0; i < world.persistables.size(); ++i)
+      world.persistables[i]->Load(refs[i]["data"]["value"].get<std::string>());
   }
 }
 BENCHMARK(BM_NlohmannLoadBaseline);

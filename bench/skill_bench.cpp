@@ -163,14 +163,7 @@ void BM_BattleFrameWithSkills(benchmark::State& state) {
   slot.Use();
   raiser.onUpdate.AddListener([&slot] { slot.Tick(); });
   for (int i = 0; i < 300; ++i) engine.Step(kFrame);
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    engine.Step(kFrame);
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::RunCountingAllocations(state, "frame", [&] { engine.Step(kFrame); });
   state.counters["recharging"] = slot.IsReady() ? 0 : 1;
 }
 BENCHMARK(BM_BattleFrameWithSkills)->Arg(3)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -33,15 +33,10 @@ void BM_TerminalFrame(benchmark::State& state) {
     return;
   }
   session.Front().Draw();
-  const uint64_t before = bench::AllocationCount();
-  int64_t draws = 0;
-  for (auto _ : state) {
+  bench::RunCountingAllocations(state, "frame", [&] {
     session.Front().Draw();
     benchmark::DoNotOptimize(session.Front().Grid().At(0, 0));
-    ++draws;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(draws);
+  });
 }
 BENCHMARK(BM_TerminalFrame)->Args({80, 24})->Args({200, 60})->Unit(benchmark::kMicrosecond);
 
@@ -63,15 +58,10 @@ void BM_TerminalScreenFrame(benchmark::State& state) {
   session.Frame({&start, 1}, kFrame);
   for (int i = 0; i < 5; ++i) session.Frame({}, kFrame);
   session.Front().Draw();
-  const uint64_t before = bench::AllocationCount();
-  int64_t draws = 0;
-  for (auto _ : state) {
+  bench::RunCountingAllocations(state, "frame", [&] {
     session.Front().Draw();
     benchmark::DoNotOptimize(session.Front().Grid().At(0, 0));
-    ++draws;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(draws);
+  });
 }
 BENCHMARK(BM_TerminalScreenFrame)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "combat/battle_node.h"
 #include "foundation/timer.h"
 #include "platform/engine/component.h"
 #include "platform/math.h"
@@ -15,7 +16,6 @@ namespace yg {
 
 template <typename T>
 class KindBuilder;
-class BattleNode;
 
 class BattleMover : public Component {
  public:

@@ -5,18 +5,14 @@
 namespace yg {
 
 void Persistables::OnEnabled() {
-  SaveSystem* system = saveSystem.Get();
-  if (!system) return;
-  for (Persistable& p : persistables) {
-    if (!p.object) {
-      LogWarning("Persistable reference is null");
-      continue;
-    }
-    system->AddPersistable(p);
-  }
+  ForEachRecord([](SaveSystem& system, Persistable& p) { system.AddPersistable(p); });
 }
 
 void Persistables::OnDisabled() {
+  ForEachRecord([](SaveSystem& system, Persistable& p) { system.RemovePersistable(p); });
+}
+
+void Persistables::ForEachRecord(void (*apply)(SaveSystem&, Persistable&)) {
   SaveSystem* system = saveSystem.Get();
   if (!system) return;
   for (Persistable& p : persistables) {
@@ -24,7 +20,7 @@ void Persistables::OnDisabled() {
       LogWarning("Persistable reference is null");
       continue;
     }
-    system->RemovePersistable(p);
+    apply(*system, p);
   }
 }
 

@@ -26,6 +26,11 @@ class Persistables : public Component {
   void OnEnabled() override;
   // Removes them the same way.
   void OnDisabled() override;
+
+ private:
+  // `apply` on each record with an object, the warning for each without; nothing without a
+  // save system.
+  void ForEachRecord(void (*apply)(SaveSystem&, Persistable&));
 };
 
 }  // namespace yg

@@ -161,22 +161,33 @@ void MapGenerator::GenerateNodesInLayer(int layerIndex) {
   rowTotals_.clear();
   rowBlueprints_.clear();
   float total = 0.0f;
+  // With no negative weight the totals never decrease, so the first row whose total reaches
+  // the draw is the one after every total below it: counting those needs no branch on the draw.
+  bool ascending = true;
   if (table)
     for (const BlueprintLayer& row : table->layer) {
       total += row.Weight();
+      ascending = ascending && row.Weight() >= 0.0f;
       rowTotals_.push_back(total);
       rowBlueprints_.push_back(row.blueprint.Get());
     }
+  const size_t rows = rowTotals_.size();
   Random& random = GlobalRandom();
   for (int x = 0; x < width; ++x) {
     NodeBlueprint* blueprint = nullptr;
     if (table) {
       const float r = random.Range(0.0f, total);
-      for (size_t k = 0; k < rowTotals_.size(); ++k)
-        if (r <= rowTotals_[k]) {
-          blueprint = rowBlueprints_[k];
-          break;
-        }
+      if (ascending) {
+        size_t below = 0;
+        for (size_t k = 0; k < rows; ++k) below += rowTotals_[k] < r ? 1 : 0;
+        if (below < rows) blueprint = rowBlueprints_[below];
+      } else {
+        for (size_t k = 0; k < rows; ++k)
+          if (r <= rowTotals_[k]) {
+            blueprint = rowBlueprints_[k];
+            break;
+          }
+      }
     }
     if (!blueprint) Log(LogLevel::Error, "Map layer has no blueprint !");
     if (spareNodes_.empty()) {
@@ -274,9 +285,7 @@ void MapGenerator::RemoveCrossConnections() {
       Node* top = NodeAt({i, j});
       Node* topRight = NodeAt({i + 1, j});
       if (!bottom || !bottomRight || !top || !topRight) continue;
-      if (bottom->HasNoConnections() || bottomRight->HasNoConnections() || top->HasNoConnections() ||
-          topRight->HasNoConnections())
-        continue;
+      // Connections are held on both ends, so two diagonals that exist join four connected nodes.
       if (!leadsTo(*bottom, *topRight) || !leadsTo(*bottomRight, *top)) continue;
       // The two diagonals cross: keep both straight connections and at most one diagonal.
       Connect(*bottom, *top);

@@ -94,31 +94,37 @@ void Engine::Run(int frames, float dt) {
 void Engine::Walk(MomentList& list, std::string_view what) {
   Settle(list);
   list.walking = true;
+  Component* const* items = list.items.data();
+  const MomentRun* runs = list.runs.data();
   const size_t n = list.items.size();
-  const MomentSlot* items = list.items.data();
-  // Components live apart on the heap; fetching a few ahead hides the wait for memory.
+  const size_t runCount = list.runs.size();
+  // Components live apart on the heap; fetching a few ahead hides the wait for memory. The
+  // engine pointer a component caches and the first fields of its kind lie just past the base.
   constexpr size_t kAhead = 64;
+  constexpr size_t kTouched = sizeof(Component) - sizeof(Engine*);
+  size_t r = 0;
   size_t i = 0;
-  // The handler is guarded outside the tight loop; after a throw the walk
-  // reports it and carries on with the next component. A component removed during the
-  // walk leaves a hole (no component) until the next walk settles the list.
-  while (i < n) {
+  // The handler is guarded outside the tight loop; after a throw the walk reports it and
+  // carries on with the next component. The list holds only live components until one leaves
+  // during the walk: its place then reads null, so only from then on are places tested.
+  while (r < runCount) {
     try {
-      for (; i < n; ++i) {
-        if (i + kAhead < n) {
-          // The engine pointer a component caches and the first fields of its kind follow
-          // the component's base, about 48 bytes in.
-          const char* next = reinterpret_cast<const char*>(items[i + kAhead].component);
-          __builtin_prefetch(next + 48);
+      for (; r < runCount; ++r) {
+        const MomentRun run = runs[r];
+        if (i < run.begin) i = run.begin;
+        for (; i < run.end; ++i) {
+          if (i + kAhead < n) __builtin_prefetch(reinterpret_cast<const char*>(items[i + kAhead]) + kTouched);
+          if (list.holes == 0) [[likely]]
+            run.call(*items[i]);
+          else if (Component* c = items[i])
+            run.call(*c);
         }
-        const MomentSlot slot = items[i];
-        if (slot.component) slot.call(*slot.component);
       }
     } catch (const std::exception& e) {
-      ReportException(items[i].component, what, e.what());
+      ReportException(items[i], what, e.what());
       ++i;
     } catch (...) {
-      ReportException(items[i].component, what, "unknown exception");
+      ReportException(items[i], what, "unknown exception");
       ++i;
     }
   }
@@ -145,7 +151,7 @@ Engine::MomentKey Engine::KeyOf(const Component& c) { return {c.Kind().execution
 void Engine::Insert(MomentList& list, Component& c, ComponentKind::MomentCall call) { list.pending.push_back({&c, call}); }
 
 void Engine::Remove(MomentList& list, Component& c) {
-  const auto same = [&](const MomentSlot& s) { return s.component == &c; };
+  const auto same = [&](const MomentEntry& e) { return e.component == &c; };
   auto p = std::find_if(list.pending.begin(), list.pending.end(), same);
   if (p != list.pending.end()) {
     list.pending.erase(p);
@@ -153,29 +159,40 @@ void Engine::Remove(MomentList& list, Component& c) {
   }
   const MomentKey key = KeyOf(c);
   // Holes keep their place, so search by key over the live neighbours.
-  auto it = std::lower_bound(list.items.begin(), list.items.end(), key, [&](const MomentSlot& item, const MomentKey& k) {
-    return item.component ? KeyOf(*item.component) < k : true;
+  auto it = std::lower_bound(list.entries.begin(), list.entries.end(), key, [&](const MomentEntry& e, const MomentKey& k) {
+    return e.component ? KeyOf(*e.component) < k : true;
   });
   // Holes may break the ordering the search relies on; fall back to a scan.
-  if (it == list.items.end() || it->component != &c) it = std::find_if(list.items.begin(), list.items.end(), same);
-  if (it != list.items.end()) {
+  if (it == list.entries.end() || it->component != &c) it = std::find_if(list.entries.begin(), list.entries.end(), same);
+  if (it != list.entries.end()) {
     it->component = nullptr;
+    list.items[static_cast<size_t>(it - list.entries.begin())] = nullptr;
     ++list.holes;
   }
 }
 
 void Engine::Settle(MomentList& list) {
+  if (!list.holes && list.pending.empty()) return;
   if (list.holes) {
-    std::erase_if(list.items, [](const MomentSlot& s) { return s.component == nullptr; });
+    std::erase_if(list.entries, [](const MomentEntry& e) { return e.component == nullptr; });
     list.holes = 0;
   }
-  if (list.pending.empty()) return;
-  auto byKey = [](const MomentSlot& a, const MomentSlot& b) { return KeyOf(*a.component) < KeyOf(*b.component); };
-  std::sort(list.pending.begin(), list.pending.end(), byKey);
-  const auto middle = static_cast<std::ptrdiff_t>(list.items.size());
-  list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
-  std::inplace_merge(list.items.begin(), list.items.begin() + middle, list.items.end(), byKey);
-  list.pending.clear();
+  if (!list.pending.empty()) {
+    auto byKey = [](const MomentEntry& a, const MomentEntry& b) { return KeyOf(*a.component) < KeyOf(*b.component); };
+    std::sort(list.pending.begin(), list.pending.end(), byKey);
+    const auto middle = static_cast<std::ptrdiff_t>(list.entries.size());
+    list.entries.insert(list.entries.end(), list.pending.begin(), list.pending.end());
+    std::inplace_merge(list.entries.begin(), list.entries.begin() + middle, list.entries.end(), byKey);
+    list.pending.clear();
+  }
+  list.items.clear();
+  list.runs.clear();
+  for (const MomentEntry& e : list.entries) {
+    const auto index = static_cast<uint32_t>(list.items.size());
+    if (list.runs.empty() || list.runs.back().call != e.call) list.runs.push_back({e.call, index, index});
+    list.items.push_back(e.component);
+    list.runs.back().end = index + 1;
+  }
 }
 
 void Engine::AddToMoments(Component& c) {

@@ -153,16 +153,26 @@ class Engine {
   uint64_t TransformEpoch() const { return transformEpoch_; }
 
  private:
-  // One entry of a per-step list: the component and its kind's call of the moment, side by
-  // side, so a walk reaches the code without reading the component's virtual table first.
-  struct MomentSlot {
+  // A per-step list laid out for its walk: the components in walk order, contiguous, and the
+  // runs of consecutive components that share their kind's call of the moment. A walk calls
+  // straight through a run, with no virtual dispatch and no test per component; the list is
+  // rebuilt only when components joined or left it since the last walk.
+  struct MomentRun {
+    ComponentKind::MomentCall call;
+    uint32_t begin;
+    uint32_t end;
+  };
+  struct MomentEntry {
     Component* component;
     ComponentKind::MomentCall call;
   };
-  // A sorted list of the components that take one per-step moment.
   struct MomentList {
-    std::vector<MomentSlot> items;
-    std::vector<MomentSlot> pending;
+    std::vector<Component*> items;
+    std::vector<MomentRun> runs;
+    // Kept beside `items` while the list is rebuilt, then cleared: joins since the last walk.
+    std::vector<MomentEntry> entries;
+    std::vector<MomentEntry> pending;
+    // Components that left since the list was rebuilt (their places read null).
     size_t holes = 0;
     bool walking = false;
   };

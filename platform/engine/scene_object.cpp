@@ -8,7 +8,11 @@
 
 namespace yg {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : name_(std::move(name)), engine_(engine), transform_(*this) {}
+SceneObject::SceneObject(Engine& engine, std::string name) : name_(std::move(name)), engine_(engine), transform_(*this) {
+  // Most objects carry a component or two: their room comes with the object, so that a
+  // component is not followed in memory by the list that holds it.
+  components_.reserve(2);
+}
 
 SceneObject::~SceneObject() {
   // Children and components go first so that their handles read as none

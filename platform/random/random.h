@@ -13,6 +13,7 @@
 // The same seed gives the same sequence on every platform and build.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace yg {
@@ -55,6 +56,55 @@ class Random {
 
   State state_{};
 };
+
+// The draws are inline: map generation and loot tables make hundreds of them in a row.
+
+inline std::uint32_t Random::NextUInt() {
+  State& s = state_;
+  const std::uint32_t result = std::rotl(s[1] * 5u, 7) * 9u;
+  const std::uint32_t t = s[1] << 9;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = std::rotl(s[3], 11);
+  return result;
+}
+
+inline std::uint32_t Random::Below(std::uint32_t bound) {
+  // Lemire: the high word of draw * bound is uniform once the low words that fall in the
+  // 2^32 mod bound uneven leftover are rejected.
+  std::uint64_t product = std::uint64_t{NextUInt()} * bound;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < bound) {
+    const std::uint32_t threshold = (0u - bound) % bound;
+    while (low < threshold) {
+      product = std::uint64_t{NextUInt()} * bound;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<std::uint32_t>(product >> 32);
+}
+
+inline int Random::Range(int a, int b) {
+  if (a == b) return a;
+  // Unsigned arithmetic: spans up to 2^32 - 1 and the final wrap back to int are well defined.
+  const auto ua = static_cast<std::uint32_t>(a);
+  const auto ub = static_cast<std::uint32_t>(b);
+  if (a < b) return static_cast<int>(ua + Below(ub - ua));
+  return static_cast<int>(ua - Below(ua - ub));
+}
+
+inline float Random::Range(float a, float b) {
+  const float x = a + (b - a) * Value();
+  // Rounding in a + (b - a) * 1 can land a hair outside; keep the documented range.
+  const float lo = a < b ? a : b;
+  const float hi = a < b ? b : a;
+  return x < lo ? lo : (x > hi ? hi : x);
+}
+
+inline float Random::Value() { return static_cast<float>(NextUInt() >> 8) / 16777215.0f; }
 
 // The process-wide engine generator, seeded from the clock on first use. Not synchronized:
 // use it from one thread (the game loop); give other threads their own Random.

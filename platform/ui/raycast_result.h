@@ -2,14 +2,14 @@
 // RaycastResult: what a pointer is over: an interface element of a canvas or a collider seen
 // by a camera's physics raycaster.
 
+#include <cstdint>
+
 #include "platform/engine/scene_object.h"
 #include "platform/math.h"
 #include "platform/object/object.h"
-#include "platform/engine/scene_object.h"
 #include "platform/render/camera.h"
 
 namespace yg {
-
 
 struct RaycastResult {
   enum class Source : uint8_t { None, Interface, Physics };

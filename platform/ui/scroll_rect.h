@@ -10,10 +10,9 @@
 #include "platform/ui/event_handlers.h"
 #include "platform/engine/component.h"
 #include "platform/math.h"
+#include "platform/ui/rect_transform.h"
 
 namespace yg {
-
-class RectTransform;
 
 class ScrollRect : public Component,
                    public InitializePotentialDragHandler,

@@ -6,10 +6,9 @@
 
 #include "platform/reactive/signal.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/toggle_group.h"
 
 namespace yg {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public PointerClickHandler {
  public:

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/platform/recorder.h"
 
@@ -148,6 +150,45 @@ TEST_F(Lifecycle, ComponentDisabledDuringTheWalkIsSkippedAtOnce) {
   disabler.target = &victim;
   engine.Step(0.1f);
   EXPECT_THAT(log.lines, ElementsAre("v.created", "v.enabled", "v.firstRun", "v.disabled"));
+}
+
+// Records its frames as a kind of its own, so that a list holding it beside recorders
+// alternates between two kinds' calls; destroys its target at once, or throws, when asked.
+struct Interloper : Component {
+  static constexpr std::string_view kKindName = "Interloper";
+  void OnFrame() override {
+    log->Add(Owner().Name(), "frame");
+    if (Component* t = target.Get()) GetEngine().DestroyImmediate(*t);
+    if (throws) throw std::runtime_error("interloper");
+  }
+  MomentLog* log = nullptr;
+  Ref<Component> target;
+  bool throws = false;
+};
+
+TEST_F(Lifecycle, AWalkOverMixedKindsKeepsCreationOrderAndSkipsWhatLeftDuringIt) {
+  engine.CreateObject("a").AddComponent<Recorder>(&log);
+  auto& b = engine.CreateObject("b").AddComponent<Interloper>();
+  engine.CreateObject("c").AddComponent<Recorder>(&log);
+  auto& d = engine.CreateObject("d").AddComponent<Interloper>();
+  auto& doomed = engine.CreateObject("e").AddComponent<Recorder>(&log);
+  engine.CreateObject("f").AddComponent<Recorder>(&log);
+  auto& g = engine.CreateObject("g").AddComponent<Interloper>();
+  b.log = d.log = g.log = &log;
+  d.target = &doomed;
+  b.throws = true;
+  engine.Step(0.1f);
+  std::vector<std::string> frames;
+  for (const std::string& line : log.lines)
+    if (line.ends_with(".frame") || line.starts_with("e.")) frames.push_back(line);
+  // b threw before d destroyed e, whose turn then never came; the walk went on past both.
+  EXPECT_THAT(frames, ElementsAre("e.created", "e.enabled", "e.firstRun", "a.frame", "b.frame", "c.frame", "d.frame",
+                                  "e.disabled", "e.destroyed", "f.frame", "g.frame"));
+  log.Clear();
+  engine.Step(0.1f);
+  EXPECT_THAT(log.lines, ElementsAre("a.frame", "b.frame", "c.frame", "d.frame", "f.frame", "g.frame", "a.late",
+                                     "c.late", "f.late"));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 2);
 }
 
 TEST_F(Lifecycle, DestroyedObjectsReadAsNoneAfterTheFrame) {
