@@ -1,6 +1,7 @@
 #include "presentation/localized_text_mesh.h"
 
 #include "platform/engine/engine.h"
+#include "platform/localization/localization.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -32,7 +33,13 @@ const std::string& LocalizedTextMesh::CurrentKey() const {
 }
 
 void LocalizedTextMesh::UpdateUI() {
-  if (Text* label = textMesh.Get()) label->SetText(pre + std::string(GetEngine().Texts().Text(CurrentKey())));
+  const Localization& texts = GetEngine().Texts();
+  *language_ = texts.Language();
+  if (Text* label = textMesh.Get()) label->SetText(pre + std::string(texts.Text(CurrentKey())));
+}
+
+void LocalizedTextMesh::OnFrame() {
+  if (GetEngine().Texts().Language() != *language_) UpdateUI();
 }
 
 void LocalizedTextMesh::Describe(KindBuilder<LocalizedTextMesh>& k) {

@@ -1,6 +1,7 @@
 #pragma once
 // LocalizedTextMesh: a label showing the text of a localization key in the current language,
-// shown again whenever the language changes. With `keys` and `index` it shows the key the index
+// shown again whenever the language changes (it notices the change itself; `languageChanged`
+// refreshes it at once). With `keys` and `index` it shows the key the index
 // picks (the name of a quality level, say) and follows the index too.
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/callback_list.h"
 #include "platform/reactive/shared_event.h"
 #include "platform/reactive/shared_value.h"
@@ -46,6 +48,7 @@ class LocalizedTextMesh : public Component {
 
   void OnCreated() override;
   void OnFirstRun() override { UpdateUI(); }
+  void OnFrame() override;
   void OnDestroyed() override;
 
  private:
@@ -53,6 +56,8 @@ class LocalizedTextMesh : public Component {
   Ref<SharedValue<int>> subscribedIndex_;
   CallbackId eventSubscription_ = 0;
   CallbackId indexSubscription_ = 0;
+  // The language the label was last written in.
+  RunState<std::string> language_;
 };
 
 }  // namespace yg
