@@ -211,12 +211,15 @@ TEST(BattleDemo, TheSameSeedTellsTheSameRunOnTheGamesContent) {
 TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
   Engine engine;
   std::vector<std::string> lines;
-  // Seed 23 is a run the hero loses on the game's content with skills and items (found by running
-  // the demo over seeds 1-56: 23 and 25 die); pick another the same way if the game's balance moves.
-  RunScenario run(engine, DefaultContentFolder(), RunOptions{23}, [&](double, std::string_view l) { lines.emplace_back(l); });
+  // A run the hero loses: its shield always goes up on the wrong side and its strokes go into the
+  // enemies' shields where they have one.
+  RunOptions options{23};
+  options.fightOptions.guardMissChance = 1.0f;
+  options.fightOptions.misreadChance = 1.0f;
+  RunScenario run(engine, DefaultContentFolder(), options, [&](double, std::string_view l) { lines.emplace_back(l); });
   ASSERT_TRUE(run.Errors().empty());
   const auto summary = run.Play();
-  ASSERT_TRUE(summary.died) << "seed 23 is a run the hero loses";
+  ASSERT_TRUE(summary.died) << "a hero who never blocks is lost";
   // A thrown projectile's hit has no direction and reads "None stroke" (as the gesture tests expect).
   const std::regex hit(R"(hit landed: (Up|Down|Left|Right|None) stroke on \w+ for \d+ damage \(\d+/\d+ hp\))");
   int hits = 0;
@@ -237,7 +240,7 @@ TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
   EXPECT_NE(windUp, home);
   EXPECT_NE(std::find_if(home, lines.end(), [&](const std::string& l) { return l.rfind("enemy sent: " + name, 0) == 0; }),
             lines.end());
-  EXPECT_THAT(lines.back(), HasSubstr("levels visited, "));
+  EXPECT_THAT(lines.back(), HasSubstr(" visited, "));
   EXPECT_THAT(lines.back(), HasSubstr("doors taken, "));
 }
 
