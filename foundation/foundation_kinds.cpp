@@ -10,6 +10,7 @@
 #include "foundation/ui_singleton.h"
 
 #include "foundation/action.h"
+#include "foundation/event_listener.h"
 #include "foundation/application_event.h"
 #include "foundation/base_action.h"
 #include "foundation/bool_selection.h"
@@ -45,6 +46,7 @@ void RegisterFoundationKinds(TypeRegistry& types) {
   types.Register<Observable>("Observable");
   types.Register<ColliderObserver<>>("ColliderObserver");
   types.Register<Action>("Action");
+  types.Register<EventListener>("EventListener");
   types.Register<DelayAction>("DelayAction");
   types.Register<RepeatAction>("RepeatAction");
   types.Register<RandomAction::Entry>("RandomAction.Entry");

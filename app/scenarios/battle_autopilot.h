@@ -47,6 +47,8 @@ class BattleAutopilot {
   // Takes this frame's decision, after the frame; `hero` is the character's object (its
   // children hold the camera and the sword). What it decides is played at the next frame.
   void Act(SceneObject* hero);
+  // Whether a gesture of the finger is under way or about to be played.
+  bool Gesturing() const { return gestureNext_ < gestureLength_; }
 
  private:
   struct GestureStep {

@@ -237,7 +237,7 @@ void RunScenario::Observe() {
   }
   if (options_.fight) {
     autopilot_.Act(&heroObject);
-    skillAutopilot_.Act(&heroObject);
+    skillAutopilot_.Act(&heroObject, !autopilot_.Gesturing());
   }
   if (options_.chooseDoors) shopAutopilot_.Act();
   encyclopediaWatch_.Observe();

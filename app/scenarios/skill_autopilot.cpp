@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "app/scenarios/object_path.h"
+#include "app/scenarios/run_scenario.h"
 #include "combat/health.h"
+#include "platform/input.h"
 #include "platform/reactive.h"
 #include "skills/runtime_inventory.h"
 #include "skills/skill_base.h"
@@ -51,7 +53,7 @@ void SkillAutopilot::InventoryUpdated() {
   carried_ = std::move(now);
 }
 
-void SkillAutopilot::Act(SceneObject* hero) {
+void SkillAutopilot::Act(SceneObject* hero, bool pointerFree) {
   if (!hero) return;
   if (!inventory_) {
     if (auto* inventory = hero->GetComponent<RuntimeInventory>()) {
@@ -63,7 +65,11 @@ void SkillAutopilot::Act(SceneObject* hero) {
   if (!slot_) {
     if (auto* slot = hero->GetComponentInChildren<SkillSlot>()) {
       slot_ = slot;
-      slot->onUse.AddListener([this](const std::string&) { ++skillsUsed_; });
+      slot->onUse.AddListener([this](const std::string& id) {
+        ++skillsUsed_;
+        retryAt_ = 0;
+        report_(fmt::format("skill used: {}, {} target(s) touched", id, targets_));
+      });
     }
   }
   SkillSlot* slot = slot_.Get();
@@ -88,9 +94,17 @@ void SkillAutopilot::Act(SceneObject* hero) {
     if (auto* statusable = target->Owner().GetComponent<Statusable>()) Watch(*statusable);
   }
   if (!enemyInReach) return;
-  const int before = skillsUsed_;
-  slot->Use();
-  if (skillsUsed_ != before) report_(fmt::format("skill used: {}, {} target(s) touched", held, targets));
+  // A player's tap on the HUD's skill button (buttons take the first finger only, so it waits for
+  // a stroke under way to end). The skill is used in the next frame; a tap that did not land is
+  // tried again a little later.
+  const double now = engine_.GetTime().time;
+  if (now < retryAt_) return;
+  Vector2 at;
+  if (!pointerFree || !FindScreenPoint(engine_, kSkillButton, at)) return;
+  retryAt_ = now + kRetrySeconds;
+  targets_ = targets;
+  engine_.GetInput().PointerDown(kFinger, at);
+  engine_.GetInput().PointerUp(kFinger, at);
 }
 
 std::string SkillAutopilot::SkillHeld() const { return lastSkill_.empty() ? std::string("none") : lastSkill_; }

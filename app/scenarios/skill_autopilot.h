@@ -1,7 +1,7 @@
 #pragma once
-// SkillAutopilot: the player's part with skills and items in a headless run. It uses the
-// equipped skill (found in loot) as soon as it has recharged and an enemy is in the slot's
-// reach, keeps every item it gets, and writes run lines for skills used, items gained and
+// SkillAutopilot: the player's part with skills and items in a headless run. It taps the HUD's
+// skill button (found through the event system, as a player's finger) as soon as the equipped
+// skill (found in loot) has recharged and an enemy is in the slot's reach, keeps every item it gets, and writes run lines for skills used, items gained and
 // lost, and statuses started and ended on the hero and the enemies its skill touches.
 //
 // It reads the hero's SkillSlot (on the hero or a child), RuntimeInventory and Statusable,
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,9 @@ class SkillAutopilot {
   using Report = std::function<void(const std::string&)>;
   SkillAutopilot(Engine& engine, Report report);
 
-  // Takes this frame's decision; `hero` is the character's object.
-  void Act(SceneObject* hero);
+  // Takes this frame's decision; `hero` is the character's object. A tap is made only while
+  // `pointerFree` (no other gesture of the player's finger under way).
+  void Act(SceneObject* hero, bool pointerFree = true);
 
   // The equipped skill's ID, or "none".
   std::string SkillHeld() const;
@@ -48,6 +50,11 @@ class SkillAutopilot {
   std::vector<std::pair<std::string, int>> carried_;
   std::string lastSkill_;
   int skillsUsed_ = 0;
+  int targets_ = 0;       // the targets in reach at the last tap
+  double retryAt_ = 0;    // no tap before this time, while the last one is pending
+  static constexpr std::string_view kSkillButton = "HudCanvas/SkillButton";
+  static constexpr int kFinger = 0;  // the first finger
+  static constexpr double kRetrySeconds = 0.5;
 };
 
 }  // namespace yg::scenarios

@@ -17,6 +17,7 @@
 #include "combat/hero_shield.h"
 #include "levels/path_movement.h"
 #include "platform/render.h"
+#include "combat/shuriken_factory.h"
 #include "platform/reactive.h"
 
 namespace yg {
@@ -147,6 +148,18 @@ TEST_F(HeroAtBattle, ALongSwipeEndingOnTheEnemyStrikesItAndATapThrowsAtIt) {
   for (int i = 0; i < 6; ++i) run.Step();
   EXPECT_EQ(left->Value(), before - 1);
   EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("None stroke on " + enemy->Name())));
+}
+
+// The projectile's damage is its own: a throw from close by (half damage) leaves the sword's as it was.
+TEST_F(HeroAtBattle, AThrowFromCloseByHitsForHalfAndLeavesTheSwordsDamageAsItWas) {
+  ASSERT_TRUE(StepUntil([&] { return run.Hero() != nullptr; }));
+  const int sword = engine.Assets().Find<SharedValue<int>>("PlayerDamage")->Value();
+  engine.Assets().Find<SharedValue<float>>("AimDistance")->SetValue(1.0f);
+  SceneObject* thrown = Hero().Find("Hand")->GetComponent<ShurikenFactory>()->Spawn(nullptr, Hero().Find("Hand"));
+  ASSERT_NE(thrown, nullptr);
+  EXPECT_EQ(thrown->GetComponent<Damager>()->damageAmount.Value(), sword / 2);
+  EXPECT_EQ(engine.Assets().Find<SharedValue<int>>("PlayerDamage")->Value(), sword);
+  EXPECT_EQ(Hero().Find("Sword")->GetComponent<Damager>()->damageAmount.Value(), sword);
 }
 
 }  // namespace

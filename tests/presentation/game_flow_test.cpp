@@ -143,6 +143,21 @@ TEST(GameFlowTest, TheAutopilotStartsFromTheTitleByTappingStart) {
   EXPECT_EQ(run.Summary().levels, 1);
 }
 
+TEST(GameFlowTest, ATapOnTheSkillButtonUsesTheEquippedSkill) {
+  RunOptions options(1);
+  options.fight = false;
+  PersonRun p(options);
+  p.run.Start();
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/SkillButton"); }, 3));
+  auto& cooldown = *p.engine.Assets().Find<SharedValue<float>>("SkillCooldown");
+  ASSERT_TRUE(p.Tap("HudCanvas/SkillButton"));
+  EXPECT_EQ(cooldown.Value(), 0) << "no skill equipped: nothing to use";
+  p.engine.Assets().Find<SharedValue<std::string>>("EquippedSkill")->SetValue("Mjolnir");
+  p.run.Step();
+  ASSERT_TRUE(p.Tap("HudCanvas/SkillButton"));
+  EXPECT_GT(cooldown.Value(), 7.5f) << "Mjolnir recharges for 8 s after a use";
+}
+
 // What a run starts from, read once the HUD is up.
 struct RunStartState {
   int gold, health, maxHealth, damage, defense, items, layer;
