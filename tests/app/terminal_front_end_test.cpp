@@ -68,7 +68,9 @@ TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
     map = s.Text();
   }
   EXPECT_THAT(map, HasSubstr("Way 1"));
-  EXPECT_THAT(map, HasSubstr("1-2 press"));  // the two ways of the first choice
+  EXPECT_THAT(map, HasSubstr(" 1 Way 1  2 Way 2  Q quit"));  // the two ways of the first choice
+  EXPECT_THAT(map, HasSubstr("Battle"));  // node kinds by name, joined by their paths
+  EXPECT_THAT(map, HasSubstr("──"));
   test::ExpectSnapshot("map_80x24", map);
 }
 
@@ -101,17 +103,18 @@ TEST(TerminalEndToEndTest, TheFirstBattleIsWonByStrokeKeysAlone) {
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
   Session s(Screens());
   s.Frames(2);
-  // The disabled Settings button gets no number; the title has one button to press.
-  EXPECT_THAT(s.Text(), HasSubstr("1 press"));
-  EXPECT_THAT(s.Text(), Not(HasSubstr("1-2 press")));
+  // The disabled Settings button gets no number; the title has one button to press, named
+  // by its label on the help line.
+  EXPECT_THAT(s.Text(), HasSubstr(" 1 Start run  Q quit"));
+  EXPECT_THAT(s.Text(), Not(HasSubstr("2 ")));
   s.Key('2');  // nothing is second: nothing happens
   EXPECT_THAT(s.Text(), HasSubstr("YGGRUN"));
   s.Key('1');
   EXPECT_THAT(s.Text(), HasSubstr("Merchant"));
   EXPECT_THAT(s.Text(), Not(HasSubstr("YGGRUN")));
-  // Shop: Pause, Axe, Shield, Potion, Skill in reading order.
-  EXPECT_THAT(s.Text(), HasSubstr("1-5 press"));
-  s.Key('3');
+  // Shop: Axe, Shield, Potion in reading order; Pause is Esc's and Skill is E's.
+  EXPECT_THAT(s.Text(), HasSubstr(" 1 Axe 40g  2 Shield 60g  3 Potion 20g  E skill  Esc pause  Q quit"));
+  s.Key('2');
   EXPECT_EQ(s.Shared<std::string>("Bought"), "shield");
   s.Key('e');
   EXPECT_TRUE(s.Shared<bool>("SkillUsed"));

@@ -86,7 +86,7 @@ TEST(TerminalPtyTest, PlayInATerminalStartsStrikesAndEndsWithTheTerminalRestored
     Shell(tmux.Tmux("-f /dev/null new-session -d -x 100 -y 30 " + Quote("sh " + script)), &status);
     ASSERT_EQ(status, 0) << "tmux could not start a session";
     ASSERT_TRUE(tmux.WaitFor("YGGRUN")) << tmux.Screen();
-    EXPECT_THAT(tmux.Screen(), HasSubstr("1 press"));
+    EXPECT_THAT(tmux.Screen(), HasSubstr("1 Start run"));
     Shell(tmux.Tmux("send-keys 1"));
     ASSERT_TRUE(tmux.WaitFor("Merchant")) << tmux.Screen();
     Shell(tmux.Tmux("send-keys Right"));
