@@ -206,7 +206,9 @@ void FrontEnd::BuildHelp() {
     return;
   }
   keys_.clear();
-  const bool battle = scene_.NearestEnemy(Centre()) != nullptr;
+  // Strokes are for an enemy in view that no screen covers (the pause screen does).
+  const SceneMark* enemy = scene_.NearestEnemy(Centre());
+  const bool battle = enemy && !ui_.Covered(engine_, enemy->screen);
   if (battle) keys_ += "  arrows/WASD strike  IJKL shield  T throw";
   if (ui_.SkillTarget()) keys_ += "  E skill";
   if (ui_.EscapeTarget()) {

@@ -135,8 +135,15 @@ void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bo
       escapeWord_ = word;
       break;
     }
-  skill_ = Named("skillbutton");
-  if (!skill_) skill_ = Named("skill");
+  // The skill's button, not a tab showing the skill.
+  skill_ = nullptr;
+  for (const ShortcutTarget& t : candidates_) {
+    const SceneObject* object = t.object.Get();
+    if (object && ContainsWord(object->Name(), "skill") && !ContainsWord(object->Name(), "tab")) {
+      skill_ = &t;
+      break;
+    }
+  }
   if (skill_ == escape_) skill_ = nullptr;
   for (const ShortcutTarget& t : candidates_) {
     if (static_cast<int>(targets_.size()) == kMaxNumbered) break;
@@ -407,9 +414,12 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
     if (!canvas.IsActiveAndEnabled()) continue;
     const size_t first = candidates_.size();
     for (const UiElement& e : canvas.Elements()) {
-      if (!e.selectable || &e.selectable->Owner() != e.object || !e.interactable || !e.selectable->IsInteractable())
-        continue;
-      if (!dynamic_cast<PointerClickHandler*>(e.selectable)) continue;
+      // Buttons, toggles and anything else that takes clicks (tabs), while they can be used.
+      if (!e.interactable || !HasLiveHandler<PointerClickHandler>(*e.object)) continue;
+      if (e.selectable && &e.selectable->Owner() == e.object && !e.selectable->IsInteractable()) continue;
+      // What cannot be seen is no button to press (a see-through layer over the battle).
+      const Text* label = e.object->GetComponentInChildren<Text>();
+      if (!label && (!e.graphic || e.graphic->GetColor().a * e.alpha <= 0.02f)) continue;
       Rect r = e.worldRect;
       if (e.clipped) {
         const float x0 = std::max(r.x, e.clip.x), y0 = std::max(r.y, e.clip.y);
@@ -428,7 +438,7 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
       t.col = cells.col0;
       t.row = cells.row0;
       t.order = static_cast<int>(candidates_.size());
-      t.label = e.object->GetComponentInChildren<Text>();
+      t.label = label;
       candidates_.push_back(t);
     }
     // Reading order within a canvas: rows, then columns.
@@ -438,6 +448,17 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
                 return a.col != b.col ? a.col < b.col : a.order < b.order;
               });
   }
+}
+
+bool UiPainter::Covered(Engine& engine, Vector2 screen) const {
+  const auto& canvases = engine.Ui().Canvases();
+  for (size_t i = canvases.size(); i-- > 0;) {
+    RaycastResult hit;
+    if (!canvases[i]->IsActiveAndEnabled() || !canvases[i]->Raycast(screen, hit)) continue;
+    // A layer that takes drags passes strokes on (the battle layer); anything else stops them.
+    return !GetEventHandler<DragHandler>(hit.gameObject.Get());
+  }
+  return false;
 }
 
 bool UiPainter::Reachable(Engine& engine, SceneObject& target, Vector2 screen) {

@@ -54,6 +54,8 @@ class UiPainter {
   const ShortcutTarget* SkillTarget() const { return skill_; }
   // The word that found EscapeTarget() ("pause", "resume", "back" or "close").
   std::string_view EscapeWord() const { return escapeWord_; }
+  // Whether a tap at `screen` would land on the interface rather than the scene below it.
+  bool Covered(Engine& engine, Vector2 screen) const;
   // True when the last Paint drew any element.
   bool DrewInterface() const { return drewAny_; }
 
