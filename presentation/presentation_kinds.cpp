@@ -28,6 +28,7 @@
 #include "presentation/on_update_check_event.h"
 #include "presentation/on_update_set_bool.h"
 #include "presentation/on_update_set_float.h"
+#include "presentation/screen_kinds.h"
 #include "presentation/send_state_event.h"
 #include "presentation/state_animation_events.h"
 #include "presentation/state_machine_value_listener.h"
@@ -82,6 +83,8 @@ void RegisterPresentationKinds(TypeRegistry& types) {
   types.Register<StateMachineValueListenerTrigger>("StateMachineValueListenerTrigger");
   // Widgets, panels, pause screens and biome selection.
   RegisterWidgetKinds(types);
+  // The screens outside the run.
+  RegisterScreenKinds(types);
 }
 
 }  // namespace yg

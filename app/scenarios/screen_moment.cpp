@@ -1,6 +1,8 @@
 #include "app/scenarios/screen_moment.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/reactive.h"
 #include "platform/random.h"
+#include "progression/character_data_database.h"
 
 namespace yg::scenarios {
 
@@ -37,7 +40,17 @@ bool Tap(Engine& engine, std::string_view path) {
   return true;
 }
 
-bool Title(const ScreensRequest& request, std::string& dump, std::string& error) {
+// The screens reached from the title, by the menu button that opens each.
+constexpr std::pair<std::string_view, std::string_view> kTitleScreens[] = {
+    {"characters", "TitleCanvas/TitleScreen/Menu/Characters"},
+    {"encyclopedia", "TitleCanvas/TitleScreen/Menu/Encyclopedia"},
+    {"settings", "TitleCanvas/TitleScreen/Menu/Settings"},
+};
+
+// The title, or one of the screens it opens (`button` taps through to it).
+bool Title(const ScreensRequest& request, std::string_view button, std::string& dump, std::string& error) {
+  // The character records' lookup is process-wide: the title starts from the records of its own content.
+  CharacterDataDatabase::InitializeOnLoad();
   Engine engine;
   const ContentErrors errors = LoadGameContent(engine, request.content.empty() ? DefaultContentFolder() : request.content);
   if (!errors.empty()) {
@@ -47,6 +60,14 @@ bool Title(const ScreensRequest& request, std::string& dump, std::string& error)
   GlobalRandom().Seed(request.seed);
   engine.Scenes().LoadScene("Title");
   engine.Run(10, kFrame);
+  if (!button.empty()) {
+    if (!Tap(engine, button)) {
+      error = fmt::format("the title has no button {} on screen", button);
+      return false;
+    }
+    // The screen fades in.
+    engine.Run(15, kFrame);
+  }
   dump = DumpScreens(engine);
   return true;
 }
@@ -55,7 +76,9 @@ bool Title(const ScreensRequest& request, std::string& dump, std::string& error)
 
 bool CaptureScreens(const ScreensRequest& request, std::string& dump, std::string& error) {
   const std::string& at = request.at;
-  if (at == "title") return Title(request, dump, error);
+  if (at == "title") return Title(request, {}, dump, error);
+  for (const auto& [name, button] : kTitleScreens)
+    if (at == name) return Title(request, button, dump, error);
   double seconds = -1;
   if (at != "battle" && at != "pause" && at != "notice" && at != "map" && at != "end") {
     const auto [end, ec] = std::from_chars(at.data(), at.data() + at.size(), seconds);

@@ -1,6 +1,7 @@
 #pragma once
 // A moment of a seeded demo run at which to look at the live screens: a named moment of the
-// run ("title", "battle", "pause", "notice", "map", "end") or a number of simulated seconds.
+// run ("battle", "pause", "notice", "map", "end") or a number of simulated seconds, or the title
+// and the screens it opens ("title", "characters", "encyclopedia", "settings").
 
 #include <filesystem>
 #include <string>
@@ -15,7 +16,7 @@ struct ScreensRequest {
 };
 
 // The names of the moments, for help texts.
-inline constexpr const char* kScreenMoments = "title, battle, pause, notice, map, end or a number of seconds";
+inline constexpr const char* kScreenMoments = "title, characters, encyclopedia, settings, battle, pause, notice, map, end or a number of seconds";
 
 // Plays the run up to the moment and returns the dump of the screens then (DumpScreens), or
 // false with `error` saying why (bad content, an unknown moment, a moment the run never reached).

@@ -42,14 +42,14 @@ TEST_P(ScreenDumps, MatchTheStoredCopy) {
   EXPECT_EQ(dump, ReadAll(path)) << "the " << GetParam() << " screen changed; if on purpose, rerun with YG_UPDATE_SCREENS=1";
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyScreens, ScreenDumps, ::testing::Values("battle", "pause", "map"));
+INSTANTIATE_TEST_SUITE_P(KeyScreens, ScreenDumps, ::testing::Values("title", "characters", "encyclopedia", "settings", "battle", "pause", "map"));
 
 TEST(ScreenMomentTest, AnUnknownMomentIsRefusedWithTheListOfMoments) {
   scenarios::ScreensRequest request;
   request.at = "teatime";
   std::string dump, error;
   EXPECT_FALSE(scenarios::CaptureScreens(request, dump, error));
-  EXPECT_EQ(error, "unknown moment \"teatime\" (expected title, battle, pause, notice, map, end or a number of seconds)");
+  EXPECT_EQ(error, "unknown moment \"teatime\" (expected title, characters, encyclopedia, settings, battle, pause, notice, map, end or a number of seconds)");
 }
 
 }  // namespace
