@@ -20,6 +20,7 @@ constexpr float kStrokeShare = 0.3f;
 constexpr float kFlickShare = 0.05f;
 // The longest button label the help line repeats.
 constexpr int kHelpLabel = 14;
+constexpr int kShortHelpLabel = 6;
 }  // namespace
 
 KeyCode KeyCodeOf(int key) {
@@ -178,12 +179,12 @@ void FrontEnd::NumberDoors() {
 
 namespace {
 // Appends a button's label: its text without tags, on one line, cut short; else its name.
-void AppendLabel(std::string& out, const ShortcutTarget& t) {
+void AppendLabel(std::string& out, const ShortcutTarget& t, int most) {
   int written = 0;
   bool space = false;
   if (t.label)
     for (const TextRun& run : t.label->Runs())
-      for (size_t i = 0; i < run.text.size() && written < kHelpLabel;) {
+      for (size_t i = 0; i < run.text.size() && written < most;) {
         const char32_t c = DecodeUtf8(run.text, i);
         if (c == U'\n' || c == U' ' || c == U'\t') {
           space = written > 0;
@@ -193,7 +194,7 @@ void AppendLabel(std::string& out, const ShortcutTarget& t) {
         AppendUtf8(out, c);
         ++written;
       }
-  if (written == 0 && t.object.Get()) out.append(t.object.Get()->Name(), 0, kHelpLabel);
+  if (written == 0 && t.object.Get()) out.append(t.object.Get()->Name(), 0, most);
 }
 }  // namespace
 
@@ -216,13 +217,18 @@ void FrontEnd::BuildHelp() {
     keys_ += ui_.EscapeWord();
   }
   keys_ += "  Q quit";
+  // The numbered buttons by their labels, shortened if need be, else only their numbers.
   const auto& targets = ui_.Targets();
-  for (size_t i = 0; i < targets.size(); ++i) {
-    fmt::format_to(std::back_inserter(help_), "{}{} ", i == 0 ? " " : "  ", (i + 1) % 10);
-    AppendLabel(help_, targets[i]);
-  }
   const int room = grid_.Cols() - Utf8Length(keys_);
-  if (Utf8Length(help_) > room && !targets.empty()) {
+  for (int most : {kHelpLabel, kShortHelpLabel}) {
+    help_.clear();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      fmt::format_to(std::back_inserter(help_), "{}{} ", i == 0 ? " " : "  ", (i + 1) % 10);
+      AppendLabel(help_, targets[i], most);
+    }
+    if (Utf8Length(help_) <= room) break;
+  }
+  if (Utf8Length(help_) > room) {
     help_.clear();
     if (targets.size() == 1) help_ += " 1 press";
     else fmt::format_to(std::back_inserter(help_), " 1-{} press", targets.size() >= 10 ? 0 : targets.size());

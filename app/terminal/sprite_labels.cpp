@@ -10,10 +10,11 @@ struct Named {
 // Sprites with a picture that means something on its own.
 constexpr Named kLabels[] = {
     {"coin", "$"},          {"pause_button", "II"}, {"player_marker", "@"}, {"axe", "Axe"},
-    {"shuriken", "*"},      {"notice", "!"},           {"skill_cooldown", ""},
+    {"shuriken", "*"},      {"skill_cooldown", ""},
+    {"shuriken_icon", "*"},
 };
 // Families of sprites named by what follows their prefix.
-constexpr std::string_view kPrefixes[] = {"MapIcon", "icons/", "portraits/", "skill_"};
+constexpr std::string_view kPrefixes[] = {"MapIcon", "skill_"};
 }  // namespace
 
 std::string_view SpriteLabel(std::string_view sprite) {

@@ -1,7 +1,7 @@
 #pragma once
 // A terminal cannot show a sprite's picture, so small pictures get a word or a glyph standing
 // for them, drawn over the picture's colour: the map's node kinds, the HUD's coin and pause
-// button, item icons and character portraits (the name after their folder).
+// button, skills (the name after "skill_" or before "_icon").
 
 #include <string_view>
 

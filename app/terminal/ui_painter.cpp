@@ -224,8 +224,8 @@ void UiPainter::PaintLabel(const UiElement& e, const CellRect& cells, const Cell
   if (word.empty()) return;
   const int width = cells.col1 - cells.col0;
   if (width <= 0 || cells.Empty()) return;
-  // Too narrow for the word: as much of it as fits, or its first letter.
-  int length = std::min(Utf8Length(word), width >= 3 ? width : 1);
+  int length = Utf8Length(word);
+  if (length > width) length = 1;  // too narrow for the word: its first letter
   const Color c = image.GetColor();
   const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   CellStyle s;

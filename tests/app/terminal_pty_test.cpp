@@ -41,6 +41,19 @@ class TmuxSession {
   ~TmuxSession() { Shell(Tmux("kill-server") + " 2>/dev/null"); }
   std::string Tmux(const std::string& args) const { return "tmux -L " + socket_ + " " + args; }
   std::string Screen() const { return Shell(Tmux("capture-pane -p")); }
+  // Starts a detached session of `cols` x `rows` running `command`; a busy machine sometimes
+  // loses a fresh server, so it tries a few times.
+  bool Start(int cols, int rows, const std::string& command) const {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      int status = 0;
+      Shell(Tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
+                 Quote(command)) + " 2>/dev/null",
+            &status);
+      if (status == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return false;
+  }
   // Waits up to five seconds for the screen to show `text`.
   bool WaitFor(const std::string& text) const {
     for (int i = 0; i < 100; ++i) {
@@ -82,9 +95,7 @@ TEST(TerminalPtyTest, PlayInATerminalStartsStrikesAndEndsWithTheTerminalRestored
     std::ofstream(script) << "sh -c '" << play << "' 2>" << (dir / "stderr").string() << "\necho EXIT:$? > "
                           << Quote(exitFile.string()) << "\nsleep 10\n";
     TmuxSession tmux;
-    int status = 0;
-    Shell(tmux.Tmux("-f /dev/null new-session -d -x 100 -y 30 " + Quote("sh " + script)), &status);
-    ASSERT_EQ(status, 0) << "tmux could not start a session";
+    ASSERT_TRUE(tmux.Start(100, 30, "sh " + script)) << "tmux could not start a session";
     ASSERT_TRUE(tmux.WaitFor("YGGRUN")) << tmux.Screen();
     EXPECT_THAT(tmux.Screen(), HasSubstr("1 Start run"));
     Shell(tmux.Tmux("send-keys 1"));
@@ -132,9 +143,7 @@ TEST(TerminalPtyTest, QuittingTheGameWritesTheSave) {
                         << Quote((dir / "stderr").string()) << "\necho EXIT:$? > " << Quote(exitFile.string())
                         << "\nsleep 10\n";
   TmuxSession tmux;
-  int status = 0;
-  Shell(tmux.Tmux("-f /dev/null new-session -d -x 100 -y 30 " + Quote("sh " + script)), &status);
-  ASSERT_EQ(status, 0) << "tmux could not start a session";
+  ASSERT_TRUE(tmux.Start(100, 30, "sh " + script)) << "tmux could not start a session";
   ASSERT_TRUE(tmux.WaitFor("strike")) << tmux.Screen();
   Shell(tmux.Tmux("send-keys Right"));
   Shell(tmux.Tmux("send-keys q"));
