@@ -8,7 +8,10 @@
 #include "app/scenarios/game_content.h"
 #include "app/terminal/state_hash.h"
 #include "platform/engine.h"
+#include "platform/reactive.h"
 #include "platform/render.h"
+#include "platform/storage/player_prefs.h"
+#include "progression/character_database.h"
 
 namespace yg::terminal {
 
@@ -39,6 +42,23 @@ scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, const std::string& 
   return o;
 }
 
+// Makes `id` the character to play: the current character's value and its preference (which
+// the title screen reads when it loads); empty when fine, else why not.
+std::string ChooseCharacter(Engine& engine, const std::string& id) {
+  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
+  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
+  if (!characters || !current) return "the content has no Characters database and CurrentCharacter value";
+  characters->Initialize();
+  if (!characters->Find(id)) {
+    std::string known;
+    for (const std::string& key : characters->Keys()) known += (known.empty() ? "" : ", ") + key;
+    return fmt::format("no character \"{}\" (the characters are: {})", id, known);
+  }
+  current->SetValue(id);
+  Preferences().SetString("CurrentCharacter", id);
+  return {};
+}
+
 std::string ErrorsText(const ContentErrors& errors, const std::filesystem::path& folder) {
   std::ostringstream out;
   PrintContentErrors(errors, out);
@@ -60,6 +80,12 @@ bool PlaySession::Start(std::string& error) {
   if (!run_->Errors().empty()) {
     error = ErrorsText(run_->Errors(), folder);
     return false;
+  }
+  if (!options_.character.empty()) {
+    if (std::string problem = ChooseCharacter(engine_, options_.character); !problem.empty()) {
+      error = std::move(problem);
+      return false;
+    }
   }
   if (!options_.record.empty()) {
     RecordHeader h;
@@ -111,6 +137,11 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
     error = ErrorsText(run.Errors(), folder);
     return false;
   }
+  if (!h.character.empty())
+    if (std::string problem = ChooseCharacter(engine, h.character); !problem.empty()) {
+      error = std::move(problem);
+      return false;
+    }
   run.Start();
   InputFeed feed(engine.GetInput());
   for (const RecordedFrame& frame : recording.frames) {

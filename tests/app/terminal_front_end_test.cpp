@@ -348,19 +348,21 @@ TEST(TerminalSessionTest, AStartThatCannotWorkSaysWhyAndStartsNothing) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "file") << "x";
   struct Case {
-    std::string content, dataDir;
+    std::string content, dataDir, character;
     const char* error;
   };
   const Case cases[] = {
-      {test::ScreensFolder(), (dir / "file" / "saves").string(), "as the data folder"},
-      {test::ScreensFolder(), (dir / "file").string(), "cannot use"},
-      {test::SourcePath("tests/content/broken").string(), "", "has errors; not starting"},
+      {test::ScreensFolder(), (dir / "file" / "saves").string(), "", "as the data folder"},
+      {test::ScreensFolder(), (dir / "file").string(), "", "cannot use"},
+      {test::SourcePath("tests/content/broken").string(), "", "", "has errors; not starting"},
+      {"", "", "Loki", "no character \"Loki\" (the characters are: Sigrid, Bjorn, Freydis, Ragnar)"},
   };
   for (const Case& c : cases) {
     Engine engine;
     SessionOptions o;
     o.content = c.content;
     o.dataDir = c.dataDir;
+    o.character = c.character;
     PlaySession session(engine, o);
     std::string error;
     EXPECT_FALSE(session.Start(error));
