@@ -97,6 +97,7 @@ TEST(PlayRecordTest, ABrokenRecordingNamesTheLineAndWhatIsWrong) {
       {header + "\n{\"dt\": 0.03, \"in\": [[\"poke\", -1, 1, 2]]}", ":2: unknown input \"poke\""},
       {header + "\n{\"dt\": 0.03, \"in\": [[\"down\", -1]]}", ":2: malformed"},
       {R"({"record": "yggrun play", "screen": [0, 10]})", ":1: the screen size must be positive"},
+      {R"({"record": "yggrun play", "start": "map"})", ":1: start must be \"game\" or \"title\""},
   };
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "yg_broken_record.jsonl";
   for (const Case& c : cases) {
