@@ -2,6 +2,7 @@
 
 #include "levels/basic_movement_3d.h"
 #include "levels/cinematique_load_scene.h"
+#include "levels/companion_scene.h"
 #include "levels/doors_generator.h"
 #include "levels/event_point.h"
 #include "levels/exit.h"
@@ -28,6 +29,7 @@ void RegisterLevelsKinds(TypeRegistry& types) {
   types.Register<SceneLoader>("SceneLoader");
   types.Register<CinematiqueLoadScene>("CinematiqueLoadScene");
   types.Register<TransitionCollection>("TransitionCollection");
+  types.Register<CompanionScene>("CompanionScene");
 
   // The path graph. PathArea is abstract: the combat areas derive from it.
   types.Register<PathArea>("PathArea");

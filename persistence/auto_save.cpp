@@ -43,6 +43,10 @@ void AutoSave::SaveNow() {
   if (SaveSystem* system = saveSystem.Get()) system->SaveCurrent();
 }
 
-void AutoSave::Describe(KindBuilder<AutoSave>& k) { k.Field("saveSystem", &AutoSave::saveSystem); }
+void AutoSave::Describe(KindBuilder<AutoSave>& k) {
+  k.Field("saveSystem", &AutoSave::saveSystem);
+  // Saves at once (a scene about to be left), with the same data-folder rule as the moments.
+  k.Op("SaveNow", &AutoSave::SaveNow);
+}
 
 }  // namespace yg

@@ -6,6 +6,7 @@
 #include "presentation/biome_ui.h"
 #include "presentation/canvas_group_linker.h"
 #include "presentation/delayed_slider.h"
+#include "presentation/end_of_run.h"
 #include "presentation/equipment_database.h"
 #include "presentation/game_equipment_lookup.h"
 #include "presentation/equipment_lookup.h"
@@ -20,7 +21,10 @@
 #include "presentation/int_instance_text_mesh.h"
 #include "presentation/int_slider_linker.h"
 #include "presentation/int_text_mesh.h"
+#include "presentation/localized_text_mesh.h"
 #include "presentation/locked_ui.h"
+#include "presentation/map_choice_screen.h"
+#include "presentation/map_screen_hold.h"
 #include "presentation/new_equipement_ui.h"
 #include "presentation/on_change_value_spawn_item_ui.h"
 #include "presentation/on_change_value_spawn_ui.h"
@@ -91,6 +95,11 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<BiomeUI::Biome>("BiomeUI.Biome");
   types.Register<BiomeUI>("BiomeUI");
   types.Register<FixSelectionBiome>("FixSelectionBiome");
+
+  // The run's flow on screen: the choice of the next node and the end of the run.
+  types.Register<MapChoiceScreen>("MapChoiceScreen");
+  types.Register<MapScreenHold>("MapScreenHold");
+  types.Register<EndOfRun>("EndOfRun");
 }
 
 }  // namespace yg

@@ -23,6 +23,9 @@ namespace yg::scenarios {
 std::string FormatRunLine(double time, std::string_view text) { return fmt::format("[{:.3f}] {}", time, text); }
 
 namespace {
+// The scenes that are not levels of the run: the persistent game scene and the screens.
+bool IsLevelScene(std::string_view name) { return name != "Game" && name != "Hud" && name != "Title"; }
+
 std::string Describe(const Node& node) {
   const NodeBlueprint* kind = node.blueprint.Get();
   return fmt::format("node {},{} {}", node.point.x, node.point.y, kind ? kind->typeName : std::string("(no kind)"));
@@ -68,7 +71,6 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
 
 RunScenario::~RunScenario() {
   if (auto* door = engine_.Assets().Find<SharedEvent<int>>("DoorTaken")) door->Unsubscribe(doorSubscription_);
-  if (auto* choice = engine_.Assets().Find<SharedEvent<int>>("MapChoice")) choice->Unsubscribe(mapChoice_.subscription);
   engine_.Log().RemoveSink(endWatch_.get());
 }
 
@@ -102,12 +104,8 @@ void RunScenario::Start() {
         /*replay=*/false);
   battleWatch_.Start();
   shopAutopilot_.Start();
-  engine_.Scenes().LoadScene("Game");
-  if (HasScreens()) {
-    engine_.Scenes().LoadScene("Hud", LoadSceneMode::Additive);
-    if (auto* choice = engine_.Assets().Find<SharedEvent<int>>("MapChoice"))
-      mapChoice_.subscription = choice->Subscribe([this](const int& way) { CloseMapScreen(way); }, /*replay=*/false);
-  }
+  // The game scene brings up its screens ("Hud") and opens the map screen at each choice itself.
+  engine_.Scenes().LoadScene(options_.startAtTitle ? "Title" : "Game");
 }
 
 bool RunScenario::HasScreens() const {
@@ -125,14 +123,56 @@ bool FindScreenPoint(Engine& engine, std::string_view path, Vector2& out) {
   return false;
 }
 
-void RunScenario::OpenMapScreen(PathNode& node, int ways, int way) {
-  mapChoice_.node = &node;
-  mapChoice_.ways = ways;
-  mapChoice_.way = way;
-  mapChoice_.pressed = false;
-  for (int i = 0; i < 3; ++i)
-    if (auto* shown = engine_.Assets().Find<SharedValue<bool>>(fmt::format("MapWay{}", i))) shown->SetValue(i < ways);
-  engine_.Assets().Find<SharedValue<bool>>("MapShown")->SetValue(true);
+// The autopilot at a node that waits for a choice. The game opens the map screen there (once the
+// room lets it: a merchant's shop is left by its "Leave" button); the autopilot picks a way and
+// taps its button like a player. Content without a map screen (small test folders) has the way
+// taken on the node directly.
+void RunScenario::ChooseWay(PathMovement& hero, PathNode& node) {
+  if (hero.IsMoving() || node.autoComplete || node.HasArea() || node.outgoingNodes.empty()) return;
+  if (chosenAt_.Get() == &node) {
+    PressMapChoice();
+    return;
+  }
+  const int ways = static_cast<int>(node.outgoingNodes.size());
+  if (!HasScreens()) {
+    if (shopAutopilot_.Busy()) return;
+    chosenAt_ = &node;
+    const int choice = chooseExit(node, ways);
+    Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node.Owner())));
+    node.TriggerExit(choice);
+    return;
+  }
+  if (!engine_.Assets().Find<SharedValue<bool>>("MapShown")->Value()) {
+    // A room of its own interface holds the map back until the player leaves it.
+    Vector2 at;
+    if (shopAutopilot_.Busy() || leftAt_.Get() == &node || !FindScreenPoint(engine_, kLeaveButton, at)) return;
+    leftAt_ = &node;
+    Report("autopilot: leaves the room");
+    Input& in = engine_.GetInput();
+    in.PointerDown(0, at);
+    in.PointerUp(0, at);
+    return;
+  }
+  chosenAt_ = &node;
+  const int choice = chooseExit(node, ways);
+  Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node.Owner())));
+  mapChoice_ = MapChoice{&node, choice, ways, false};
+  PressMapChoice();
+}
+
+// The autopilot's tap on the title's Start button, once a title screen shows it ready.
+void RunScenario::PressStart() {
+  if (!engine_.Scenes().GetSceneByName("Title")) {
+    startPressed_ = false;
+    return;
+  }
+  Vector2 at;
+  if (!options_.chooseDoors || startPressed_ || !FindScreenPoint(engine_, kStartButton, at)) return;
+  startPressed_ = true;
+  Report("autopilot: starts a run from the title");
+  Input& in = engine_.GetInput();
+  in.PointerDown(0, at);
+  in.PointerUp(0, at);
 }
 
 // A player's tap on the chosen way's button, once the screen has faded in.
@@ -146,26 +186,11 @@ void RunScenario::PressMapChoice() {
   in.PointerUp(0, at);
 }
 
-void RunScenario::CloseMapScreen(int way) {
-  PathNode* node = mapChoice_.node.Get();
-  mapChoice_ = MapChoice{nullptr, -1, 0, false, mapChoice_.subscription};
-  engine_.Assets().Find<SharedValue<bool>>("MapShown")->SetValue(false);
-  if (node) node->TriggerExit(way);
-}
-
-void RunScenario::ShowEnd() {
-  if (endShown_ || !(summary_.ended || summary_.died)) return;
-  endShown_ = true;
-  if (auto* outcome = engine_.Assets().Find<SharedValue<std::string>>("RunOutcome"))
-    outcome->SetValue(summary_.ended ? "Victory" : "Fallen");
-  if (auto* ended = engine_.Assets().Find<SharedValue<bool>>("RunEnded")) ended->SetValue(true);
-}
-
 void RunScenario::Observe() {
   // Level scenes that appeared since the last frame.
   for (int i = 0; i < engine_.Scenes().SceneCount(); ++i) {
     const std::string& name = engine_.Scenes().GetSceneAt(i).Name();
-    if (name == "Game" || std::find(loadedLevels_.begin(), loadedLevels_.end(), name) != loadedLevels_.end()) continue;
+    if (!IsLevelScene(name) || std::find(loadedLevels_.begin(), loadedLevels_.end(), name) != loadedLevels_.end()) continue;
     ++summary_.levels;
     summary_.lastLevel = name;
     battleWatch_.WatchScene(engine_.Scenes().GetSceneAt(i));
@@ -178,9 +203,17 @@ void RunScenario::Observe() {
   loadedLevels_.clear();
   for (int i = 0; i < engine_.Scenes().SceneCount(); ++i) loadedLevels_.push_back(engine_.Scenes().GetSceneAt(i).Name());
 
+  PressStart();
   PathMovement* hero = Hero();
   if (!hero) return;
   if (wired_.Get() != hero) {
+    if (wired_.Get() == nullptr && (summary_.ended || summary_.died)) {
+      // The end screen led back to the title, and a new run has started there.
+      summary_.ended = summary_.died = false;
+      chosenAt_ = leftAt_ = nullptr;
+      mapChoice_ = MapChoice{};
+      Report("new run started");
+    }
     wired_ = hero;
     hero->OnMovementStart.AddListener([this] {
       PathMovement* h = Hero();
@@ -194,32 +227,20 @@ void RunScenario::Observe() {
   if (health && !health->IsAlive() && !summary_.died) {
     summary_.died = true;
     Report("hero died");
-    ShowEnd();
     return;
   }
   if (options_.fight) {
     autopilot_.Act(&heroObject);
     skillAutopilot_.Act(&heroObject);
   }
-  shopAutopilot_.Act();
+  if (options_.chooseDoors) shopAutopilot_.Act();
   PathNode* node = hero->currentNode.Get();
   if (node && node != lastNode_.Get()) {
     lastNode_ = node;
     Report(fmt::format("node entered: {} in {}", ObjectPath(node->Owner()),
                        node->Owner().GetScene() ? node->Owner().GetScene()->Name() : "?"));
   }
-  // The autopilot: a node that waits for the player's choice (it does not complete itself and
-  // has no area) gets one once the character stands still on it.
-  if (options_.chooseDoors && node && !hero->IsMoving() && !node->autoComplete && !node->HasArea() &&
-      !node->outgoingNodes.empty() && chosenAt_.Get() != node && !shopAutopilot_.Busy()) {
-    chosenAt_ = node;
-    const int ways = static_cast<int>(node->outgoingNodes.size());
-    const int choice = chooseExit(*node, ways);
-    Report(fmt::format("autopilot: takes way {} of {} at {}", choice, ways, ObjectPath(node->Owner())));
-    if (HasScreens()) OpenMapScreen(*node, ways, choice);
-    else node->TriggerExit(choice);
-  }
-  PressMapChoice();
+  if (options_.chooseDoors && node) ChooseWay(*hero, *node);
 }
 
 void RunScenario::Step() { Step(options_.frameTime); }
@@ -228,7 +249,6 @@ void RunScenario::Step(float dt) {
   engine_.Step(dt);
   ++summary_.frames;
   Observe();
-  ShowEnd();
 }
 
 RunSummary RunScenario::Play() {

@@ -44,7 +44,8 @@ struct RunOptions {
   float frameTime = 1.0f / 30.0f;
   int maxFrames = 30 * 60 * 10;  // ten simulated minutes
   bool fight = true;             // the autopilot fights battles and breaks jars
-  bool chooseDoors = true;       // the autopilot takes a way at nodes that wait for a choice
+  bool chooseDoors = true;       // the autopilot takes the ways onward, buys in shops and answers mysteries
+  bool startAtTitle = false;     // begin at the title screen (the autopilot taps its Start button)
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;
@@ -73,7 +74,8 @@ class RunScenario {
   RunScenario& operator=(const RunScenario&) = delete;
 
   const ContentErrors& Errors() const { return errors_; }
-  // Loads the game scene; the level generator starts the run when it first runs.
+  // Loads the game scene (or the title with `startAtTitle`); the level generator starts the run
+  // when the game scene first runs.
   void Start();
   // Steps one frame, reports what happened and lets the autopilot choose at doors.
   void Step();
@@ -100,24 +102,26 @@ class RunScenario {
   // Whether the run's screens (scene "Hud": battle HUD, map screen, pause, end of run) are up.
   bool HasScreens() const;
 
-  // The choice of the next node on the map screen: the screen opens with one button per way
-  // onward, and the autopilot presses the chosen one through pointer input once it is shown.
+  // The autopilot's choice of the next node: the game opens the map screen with one button per
+  // way onward, and the autopilot presses the chosen one through pointer input once it is shown.
   struct MapChoice {
     Ref<PathNode> node;
     int way = -1;
     int ways = 0;
     bool pressed = false;
-    CallbackId subscription = 0;
   };
+  // The button that leaves a room whose own interface holds the map screen back (a shop).
+  static constexpr std::string_view kLeaveButton = "Canvas/Leave";
+  // The title screen's button that starts a run.
+  static constexpr std::string_view kStartButton = "TitleCanvas/TitleScreen/BiomeSelection/Start";
 
  private:
   class EndWatch;
   void Report(const std::string& text);
   void Observe();
-  void OpenMapScreen(PathNode& node, int ways, int way);
+  void ChooseWay(PathMovement& hero, PathNode& node);
+  void PressStart();
   void PressMapChoice();
-  void CloseMapScreen(int way);
-  void ShowEnd();
 
   Engine& engine_;
   RunOptions options_;
@@ -128,6 +132,7 @@ class RunScenario {
   std::vector<std::string> loadedLevels_;
   Ref<PathNode> lastNode_;
   Ref<PathNode> chosenAt_;
+  Ref<PathNode> leftAt_;
   Ref<PathMovement> wired_;
   BattleWatch battleWatch_;
   BattleAutopilot autopilot_;
@@ -135,7 +140,7 @@ class RunScenario {
   ShopAutopilot shopAutopilot_;
   CallbackId doorSubscription_ = 0;
   MapChoice mapChoice_;
-  bool endShown_ = false;
+  bool startPressed_ = false;
 };
 
 // The centre, in screen pixels, of the live interface element `path` ("Canvas/Panel/Button"

@@ -1,0 +1,203 @@
+// The game's flow on the game's own content, played the way a person plays it: the run's
+// autopilot fights (or not), but the choices on screen are taps this test makes.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/scenarios/game_content.h"
+#include "combat/health.h"
+#include "app/scenarios/run_scenario.h"
+#include "levels/path_movement.h"
+#include "levels/path_node.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/reactive.h"
+#include "runmap/map.h"
+#include "runmap/map_object.h"
+#include "runmap/node_object.h"
+#include "skills/runtime_inventory.h"
+
+namespace yg {
+namespace {
+
+using scenarios::FindScreenPoint;
+using scenarios::RunOptions;
+using scenarios::RunScenario;
+
+// A run of the game's content whose ways onward are chosen by the test, not the autopilot.
+struct PersonRun {
+  explicit PersonRun(RunOptions options) : run(engine, DefaultContentFolder(), Tuned(options), Sink()) {
+    EXPECT_TRUE(run.Errors().empty());
+  }
+  static RunOptions Tuned(RunOptions o) {
+    o.chooseDoors = false;
+    return o;
+  }
+  scenarios::RunSink Sink() {
+    return [this](double, std::string_view line) { lines.emplace_back(line); };
+  }
+  // Steps until `done` holds; false after `seconds` of frames without it.
+  bool StepUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+      if (done()) return true;
+      run.Step();
+    }
+    return done();
+  }
+  bool Shows(const std::string& path) {
+    Vector2 at;
+    return FindScreenPoint(engine, path, at);
+  }
+  // A person's tap on the element `path`, played in the next frame.
+  bool Tap(const std::string& path) {
+    Vector2 at;
+    if (!FindScreenPoint(engine, path, at)) return false;
+    engine.GetInput().PointerDown(0, at);
+    engine.GetInput().PointerUp(0, at);
+    run.Step();
+    return true;
+  }
+  bool Value(const char* id) { return engine.Assets().Find<SharedValue<bool>>(id)->Value(); }
+  bool Logged(std::string_view prefix) {
+    for (const auto& l : lines)
+      if (l.starts_with(prefix)) return true;
+    return false;
+  }
+
+  Engine engine;
+  std::vector<std::string> lines;
+  RunScenario run;
+};
+
+TEST(GameFlowTest, APersonOnAChoiceNodeSeesTheMapScreenAndATapTakesThatWay) {
+  PersonRun p(RunOptions{1});
+  p.run.Start();
+  // Seed 1's first level ends on a node with two ways onward (found by running it).
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows("MapCanvas/MapScreen/Choices/Way1"); }, 30)) << "no map screen";
+  PathMovement* hero = p.run.Hero();
+  ASSERT_NE(hero, nullptr);
+  PathNode* node = hero->currentNode.Get();
+  ASSERT_NE(node, nullptr);
+  EXPECT_FALSE(hero->IsMoving());
+  EXPECT_EQ(node->outgoingNodes.size(), 2u);
+  EXPECT_TRUE(p.Value("MapShown"));
+  EXPECT_TRUE(p.Value("MapWay0"));
+  EXPECT_TRUE(p.Value("MapWay1"));
+  EXPECT_FALSE(p.Value("MapWay2"));
+  EXPECT_FALSE(p.Logged("autopilot: takes way")) << "nobody chose for the person";
+
+  const auto map = p.engine.Assets().Find<MapObject>("RunMap")->Map();
+  const auto expected = map->GetOutgoingNodes(p.run.PlayerNode()->node->point)[1];
+  ASSERT_TRUE(p.Tap("MapCanvas/MapScreen/Choices/Way1"));
+  EXPECT_FALSE(p.Value("MapShown"));
+  ASSERT_TRUE(p.StepUntil([&] { return p.Logged("door taken: 1"); }, 10));
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.PlayerNode()->node == expected; }, 5)) << "way 1 leads to outgoing node 1";
+}
+
+TEST(GameFlowTest, AMerchantRoomKeepsTheMapClosedWhileThePersonShopsUntilTheyLeave) {
+  PersonRun p(RunOptions{1});
+  p.run.Start();
+  // Seed 1 meets a merchant when way 0 is taken at every choice (found by running it).
+  const auto atMerchant = [&] {
+    if (p.Shows("MapCanvas/MapScreen/Choices/Way0")) p.Tap("MapCanvas/MapScreen/Choices/Way0");
+    return p.Shows("Canvas/Leave");
+  };
+  ASSERT_TRUE(p.StepUntil(atMerchant, 60)) << "no merchant";
+  ASSERT_TRUE(p.StepUntil([&] { return !p.run.Hero()->IsMoving() && p.run.Hero()->currentNode->outgoingNodes.size() > 0 &&
+                                        !p.run.Hero()->currentNode->autoComplete; }, 5));
+  p.StepUntil([] { return false; }, 1);
+  EXPECT_FALSE(p.Value("MapShown")) << "the shop is still in use";
+  EXPECT_TRUE(p.Shows("Canvas/HealthSlot")) << "the person can still browse";
+  ASSERT_TRUE(p.Tap("Canvas/Leave"));
+  EXPECT_TRUE(p.StepUntil([&] { return p.Shows("MapCanvas/MapScreen/Choices/Way0"); }, 1));
+}
+
+TEST(GameFlowTest, StartingAtTheTitleATapOnStartBringsUpTheGameWithItsHud) {
+  RunOptions options(1);
+  options.startAtTitle = true;
+  PersonRun p(options);
+  p.run.Start();
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows(std::string(RunScenario::kStartButton)); }, 2)) << "no title";
+  p.StepUntil([] { return false; }, 1);
+  EXPECT_EQ(p.run.Hero(), nullptr) << "the run waits for the person";
+  ASSERT_TRUE(p.Tap(std::string(RunScenario::kStartButton)));
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5));
+  EXPECT_EQ(p.engine.Scenes().GetSceneByName("Title"), nullptr);
+  EXPECT_TRUE(p.StepUntil([&] { return p.Logged("level loaded: "); }, 3));
+}
+
+TEST(GameFlowTest, TheAutopilotStartsFromTheTitleByTappingStart) {
+  Engine engine;
+  std::vector<std::string> lines;
+  RunOptions options(1);
+  options.startAtTitle = true;
+  RunScenario run(engine, DefaultContentFolder(), options, [&](double, std::string_view l) { lines.emplace_back(l); });
+  run.Start();
+  for (int i = 0; i < 30 * 3 && run.Summary().levels == 0; ++i) run.Step();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), "autopilot: starts a run from the title");
+  EXPECT_EQ(run.Summary().levels, 1);
+}
+
+// What a run starts from, read once the HUD is up.
+struct RunStartState {
+  int gold, health, maxHealth, damage, defense, items, layer;
+  std::string skill;
+  bool ended, mapShown;
+  bool operator==(const RunStartState&) const = default;
+  friend void PrintTo(const RunStartState& s, std::ostream* out) {
+    *out << "gold " << s.gold << ", health " << s.health << "/" << s.maxHealth << ", damage " << s.damage
+         << ", defense " << s.defense << ", " << s.items << " item(s), layer " << s.layer << ", skill \"" << s.skill
+         << "\", ended " << s.ended << ", map shown " << s.mapShown;
+  }
+};
+
+RunStartState StartState(PersonRun& p) {
+  const auto value = [&](const char* id) { return p.engine.Assets().Find<SharedValue<int>>(id)->Value(); };
+  SceneObject& hero = p.run.Hero()->Owner();
+  return {value("PlayerGold"),
+          hero.GetComponent<Health>()->CurrentHealth(),
+          value("PlayerMaxHealth"),
+          value("PlayerDamage"),
+          value("PlayerDefense"),
+          static_cast<int>(hero.GetComponent<RuntimeInventory>()->ItemIDs().size()),
+          p.run.PlayerNode()->node ? p.run.PlayerNode()->node->point.y : -1,
+          p.engine.Assets().Find<SharedValue<std::string>>("EquippedSkill")->Value(),
+          p.Value("RunEnded"),
+          p.Value("MapShown")};
+}
+
+TEST(GameFlowTest, ADeathShowsTheEndScreenAndItsButtonLeadsThroughTheTitleToAFreshRun) {
+  RunStartState fresh{};
+  {
+    PersonRun first(RunOptions{1});
+    first.run.Start();
+    ASSERT_TRUE(first.StepUntil([&] { return first.run.Hero() && first.Shows("HudCanvas/PauseButton"); }, 3));
+    fresh = StartState(first);
+  }
+  PersonRun p(RunOptions{1});
+  p.run.Start();
+  // The autopilot wins the first battle (gold, items); then the hero takes a mortal blow.
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows("MapCanvas/MapScreen/Choices/Way0"); }, 30));
+  ASSERT_NE(StartState(p), fresh) << "the run has changed what it starts from";
+  p.run.Hero()->Owner().GetComponent<Health>()->Hurt(100000);
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows("EndCanvas/EndPanel/Continue"); }, 2)) << "no end screen";
+  EXPECT_EQ(p.engine.Assets().Find<SharedValue<std::string>>("RunOutcome")->Value(), "Fallen");
+  EXPECT_TRUE(p.Logged("hero died"));
+
+  ASSERT_TRUE(p.Tap("EndCanvas/EndPanel/Continue"));
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows(std::string(RunScenario::kStartButton)); }, 2)) << "no title";
+  EXPECT_EQ(p.run.Hero(), nullptr);
+  ASSERT_TRUE(p.Tap(std::string(RunScenario::kStartButton)));
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5));
+  EXPECT_EQ(StartState(p), fresh);
+  EXPECT_FALSE(p.Shows("EndCanvas/EndPanel/Continue"));
+  EXPECT_TRUE(p.Logged("new run started"));
+}
+
+}  // namespace
+}  // namespace yg

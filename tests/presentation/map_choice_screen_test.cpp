@@ -1,0 +1,106 @@
+// The map screen opened by the game at a node that waits for the player's choice: a small scene
+// of path nodes (N1 leads on by itself to N2, which waits with two ways onward), a character,
+// the screen's driver and two way buttons, played with pointer taps.
+
+#include "presentation/map_choice_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/path_movement.h"
+#include "levels/path_node.h"
+#include "presentation/map_screen_hold.h"
+#include "tests/presentation/widget_fixture.h"
+
+namespace yg {
+namespace {
+
+using test::WidgetScreen;
+
+std::string ChoiceScene(const std::string& extraObjects) {
+  return R"({"assets": [
+    {"kind": "SharedValue<float>", "id": "Speed", "initialValue": 40},
+    {"kind": "SharedValue<bool>", "id": "Shown"},
+    {"kind": "SharedValue<bool>", "id": "Way0"},
+    {"kind": "SharedValue<bool>", "id": "Way1"},
+    {"kind": "SharedValue<bool>", "id": "Way2", "initialValue": true},
+    {"kind": "SharedEvent<int>", "id": "Choice", "replayBufferSize": 0},
+    {"kind": "SharedEvent<int>", "id": "Answered", "replayBufferSize": 0}],
+  "scenes": [{"name": "Screen", "objects": [
+    {"name": "EventSystem", "components": [{"kind": "EventSystem"}]},
+    {"name": "N1", "components": [{"kind": "PathNode", "outgoingNodes": ["N2"]}]},
+    {"name": "N2", "position": [0, 0, 4], "components": [{"kind": "PathNode", "autoComplete": false, "outgoingNodes": ["D0", "D1"]}]},
+    {"name": "D0", "position": [-2, 0, 8], "components": [{"kind": "PathNode", "autoComplete": false}]},
+    {"name": "D1", "position": [2, 0, 8], "components": [{"kind": "PathNode", "autoComplete": false}]},
+    {"name": "Hero", "components": [{"kind": "PathMovement", "speed": "Speed", "currentNode": "N1", "assignNodeInAwake": true}]},
+    {"name": "Flow", "components": [{"kind": "MapChoiceScreen", "movement": "Hero", "mapShown": "Shown",
+      "ways": ["Way0", "Way1", "Way2"], "choice": "Choice"}]},
+    {"name": "Canvas", "components": [{"kind": "RectTransform"}, {"kind": "Canvas"}], "children": [
+      {"name": "Way0", "components": [{"kind": "RectTransform", "anchoredPosition": [-300, 0], "sizeDelta": [200, 100]},
+        {"kind": "Image"}, {"kind": "Button", "onClick": [{"asset": "Choice", "call": "Raise", "arg": 0}]}]},
+      {"name": "Way1", "components": [{"kind": "RectTransform", "anchoredPosition": [300, 0], "sizeDelta": [200, 100]},
+        {"kind": "Image"}, {"kind": "Button", "onClick": [{"asset": "Choice", "call": "Raise", "arg": 1}]}]}]})" +
+         extraObjects + R"(]}],
+  "build": ["Screen"]})";
+}
+
+struct ChoiceScreen : WidgetScreen {
+  explicit ChoiceScreen(const std::string& extraObjects = "") : WidgetScreen(ChoiceScene(extraObjects)) {}
+  bool Shown() { return Asset<SharedValue<bool>>("Shown").Value(); }
+  std::string StandingOn() {
+    PathNode* node = Get<PathMovement>("Hero").currentNode.Get();
+    return node ? node->Owner().Name() : "none";
+  }
+};
+
+TEST(MapChoiceScreenTest, OpensWhenTheHeroStandsOnTheChoiceNodeAndATapTakesThatWay) {
+  ChoiceScreen s;
+  s.Seconds(0.2f);
+  EXPECT_FALSE(s.Shown()) << "N1 leads on by itself: no choice there, nor during the dash";
+  s.Seconds(1.5f);
+  ASSERT_EQ(s.StandingOn(), "N2");
+  ASSERT_TRUE(s.Shown());
+  EXPECT_TRUE(s.Asset<SharedValue<bool>>("Way0").Value());
+  EXPECT_TRUE(s.Asset<SharedValue<bool>>("Way1").Value());
+  EXPECT_FALSE(s.Asset<SharedValue<bool>>("Way2").Value()) << "a button beyond the node's ways is hidden";
+
+  s.Tap("Canvas/Way1");
+  EXPECT_FALSE(s.Shown());
+  s.Seconds(1.5f);
+  EXPECT_EQ(s.StandingOn(), "D1");
+  EXPECT_FALSE(s.Shown()) << "D1 leads nowhere";
+  EXPECT_EQ(s.log.entries.size(), 0u);
+}
+
+TEST(MapChoiceScreenTest, IgnoresAChoiceWhileClosedOrForAWayTheNodeLacks) {
+  ChoiceScreen s;
+  s.Asset<SharedEvent<int>>("Choice").Raise(0);
+  s.Seconds(1.5f);
+  ASSERT_EQ(s.StandingOn(), "N2");
+  ASSERT_TRUE(s.Shown()) << "the early choice was not kept for later";
+  s.Asset<SharedEvent<int>>("Choice").Raise(2);
+  s.Asset<SharedEvent<int>>("Choice").Raise(-1);
+  s.Seconds(1.0f);
+  EXPECT_TRUE(s.Shown());
+  EXPECT_EQ(s.StandingOn(), "N2");
+  s.Asset<SharedEvent<int>>("Choice").Raise(0);
+  s.Asset<SharedEvent<int>>("Choice").Raise(1);  // the screen is closed by the first
+  s.Seconds(1.5f);
+  EXPECT_EQ(s.StandingOn(), "D0");
+}
+
+TEST(MapChoiceScreenTest, WaitsForTheRoomsHoldToBeReleased) {
+  ChoiceScreen s(R"(, {"name": "Shop", "components": [{"kind": "MapScreenHold", "releaseOn": "Answered"}]},
+    {"name": "Spent", "active": false, "components": [{"kind": "MapScreenHold"}]})");
+  s.Seconds(2.0f);
+  ASSERT_EQ(s.StandingOn(), "N2");
+  EXPECT_FALSE(s.Shown()) << "the room's interface is in use";
+  s.Asset<SharedEvent<int>>("Answered").Raise(3);
+  s.Frame();
+  EXPECT_TRUE(s.Shown()) << "the inactive hold holds nothing";
+  EXPECT_FALSE(s.Get<MapScreenHold>("Shop").Holding());
+}
+
+}  // namespace
+}  // namespace yg
