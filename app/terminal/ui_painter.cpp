@@ -135,14 +135,14 @@ void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bo
       escapeWord_ = word;
       break;
     }
-  // The skill's button, not a tab showing the skill.
-  skill_ = nullptr;
+  // The skill's button, not a tab or a shop slot showing a skill.
+  skill_ = Named("skillbutton");
   for (const ShortcutTarget& t : candidates_) {
+    if (skill_) break;
     const SceneObject* object = t.object.Get();
-    if (object && ContainsWord(object->Name(), "skill") && !ContainsWord(object->Name(), "tab")) {
+    if (object && ContainsWord(object->Name(), "skill") && !ContainsWord(object->Name(), "tab") &&
+        !ContainsWord(object->Name(), "slot"))
       skill_ = &t;
-      break;
-    }
   }
   if (skill_ == escape_) skill_ = nullptr;
   for (const ShortcutTarget& t : candidates_) {

@@ -54,9 +54,9 @@ class TmuxSession {
     }
     return false;
   }
-  // Waits up to five seconds for the screen to show `text`.
-  bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
+  // Waits up to `seconds` for the screen to show `text`.
+  bool WaitFor(const std::string& text, int seconds = 5) const {
+    for (int i = 0; i < seconds * 20; ++i) {
       if (Screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -128,8 +128,8 @@ TEST(TerminalPtyTest, PlayInATerminalStartsStrikesAndEndsWithTheTerminalRestored
   }
 }
 
-// The game's own content: a stroke in its first battle, then Q; the auto-save has written the
-// save into the data folder and the terminal is restored.
+// The game's own content at 100x30: the title, a run started, a stroke in its first battle, then
+// Q; the terminal is restored and the auto-save has written the save into the data folder.
 TEST(TerminalPtyTest, QuittingTheGameWritesTheSave) {
   if (system("command -v tmux >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "tmux is not installed (scripts/install-deps lists it as optional); the pseudo-terminal test is skipped";
@@ -144,7 +144,11 @@ TEST(TerminalPtyTest, QuittingTheGameWritesTheSave) {
                         << "\nsleep 10\n";
   TmuxSession tmux;
   ASSERT_TRUE(tmux.Start(100, 30, "sh " + script)) << "tmux could not start a session";
-  ASSERT_TRUE(tmux.WaitFor("strike")) << tmux.Screen();
+  // The title, its Start pressed (it takes once the title has faded in), a stroke in the first
+  // battle.
+  ASSERT_TRUE(tmux.WaitFor("1 Start")) << tmux.Screen();
+  for (int i = 0; i < 5 && !tmux.WaitFor("strike", 2); ++i) Shell(tmux.Tmux("send-keys 1"));
+  ASSERT_TRUE(tmux.WaitFor("strike", 10)) << tmux.Screen();
   Shell(tmux.Tmux("send-keys Right"));
   Shell(tmux.Tmux("send-keys q"));
   ASSERT_TRUE(tmux.WaitFor("Quit Yggrun?")) << tmux.Screen();
