@@ -32,7 +32,13 @@ const std::string& LocalizedTextMesh::CurrentKey() const {
 }
 
 void LocalizedTextMesh::UpdateUI() {
+  *shownLanguage_ = GetEngine().Texts().Language();
   if (Text* label = textMesh.Get()) label->SetText(pre + std::string(GetEngine().Texts().Text(CurrentKey())));
+}
+
+// Without a language event wired, the label follows the language by itself.
+void LocalizedTextMesh::OnFrame() {
+  if (!languageChanged.Get() && GetEngine().Texts().Language() != *shownLanguage_) UpdateUI();
 }
 
 void LocalizedTextMesh::Describe(KindBuilder<LocalizedTextMesh>& k) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/run_state.h"
 #include "platform/reactive/callback_list.h"
 #include "platform/reactive/shared_event.h"
 #include "platform/reactive/shared_value.h"
@@ -46,6 +47,7 @@ class LocalizedTextMesh : public Component {
 
   void OnCreated() override;
   void OnFirstRun() override { UpdateUI(); }
+  void OnFrame() override;
   void OnDestroyed() override;
 
  private:
@@ -53,6 +55,8 @@ class LocalizedTextMesh : public Component {
   Ref<SharedValue<int>> subscribedIndex_;
   CallbackId eventSubscription_ = 0;
   CallbackId indexSubscription_ = 0;
+  // The language the label was last written in.
+  RunState<std::string> shownLanguage_;
 };
 
 }  // namespace yg
