@@ -1,7 +1,6 @@
 #include "presentation/localized_text_mesh.h"
 
 #include "platform/engine/engine.h"
-#include "platform/localization/localization.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -33,13 +32,13 @@ const std::string& LocalizedTextMesh::CurrentKey() const {
 }
 
 void LocalizedTextMesh::UpdateUI() {
-  const Localization& texts = GetEngine().Texts();
-  *language_ = texts.Language();
-  if (Text* label = textMesh.Get()) label->SetText(pre + std::string(texts.Text(CurrentKey())));
+  *shownLanguage_ = GetEngine().Texts().Language();
+  if (Text* label = textMesh.Get()) label->SetText(pre + std::string(GetEngine().Texts().Text(CurrentKey())));
 }
 
+// Without a language event wired, the label follows the language by itself.
 void LocalizedTextMesh::OnFrame() {
-  if (GetEngine().Texts().Language() != *language_) UpdateUI();
+  if (!languageChanged.Get() && GetEngine().Texts().Language() != *shownLanguage_) UpdateUI();
 }
 
 void LocalizedTextMesh::Describe(KindBuilder<LocalizedTextMesh>& k) {

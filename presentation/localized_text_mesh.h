@@ -1,7 +1,6 @@
 #pragma once
 // LocalizedTextMesh: a label showing the text of a localization key in the current language,
-// shown again whenever the language changes (it notices the change itself; `languageChanged`
-// refreshes it at once). With `keys` and `index` it shows the key the index
+// shown again whenever the language changes. With `keys` and `index` it shows the key the index
 // picks (the name of a quality level, say) and follows the index too.
 
 #include <string>
@@ -57,7 +56,7 @@ class LocalizedTextMesh : public Component {
   CallbackId eventSubscription_ = 0;
   CallbackId indexSubscription_ = 0;
   // The language the label was last written in.
-  RunState<std::string> language_;
+  RunState<std::string> shownLanguage_;
 };
 
 }  // namespace yg

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 
 namespace yg::terminal {
 
@@ -17,8 +18,9 @@ constexpr float kStrokeShare = 0.3f;
 // A shield flick's length as a share of the screen's height: past the drag threshold, well
 // short of a stroke.
 constexpr float kFlickShare = 0.05f;
-// Buttons Esc looks for, in this order, before reporting the key itself.
-constexpr std::string_view kPauseWords[] = {"pause", "resume", "back", "close"};
+// The longest button label the help line repeats.
+constexpr int kHelpLabel = 14;
+constexpr int kShortHelpLabel = 6;
 }  // namespace
 
 KeyCode KeyCodeOf(int key) {
@@ -41,7 +43,8 @@ KeyCode KeyCodeOf(int key) {
 
 FrontEnd::FrontEnd(Engine& engine, FrontEndOptions options)
     : engine_(engine), options_(options), feed_(engine.GetInput()) {
-  help_.reserve(256);
+  help_.reserve(512);
+  keys_.reserve(512);
   doors_.reserve(UiPainter::kMaxNumbered);
   Resize(kMinCols, kMinRows);
 }
@@ -115,12 +118,8 @@ void FrontEnd::HandleKey(int key) {
     return;
   }
   if (key == kKeyEscape) {
-    for (std::string_view word : kPauseWords)
-      if (const ShortcutTarget* t = ui_.Named(word)) {
-        gestures_.Tap(t->screen);
-        return;
-      }
-    feed_.Tap(KeyCode::Escape);
+    if (const ShortcutTarget* t = ui_.EscapeTarget()) gestures_.Tap(t->screen);
+    else feed_.Tap(KeyCode::Escape);
     return;
   }
   const KeyCode code = KeyCodeOf(key);
@@ -136,7 +135,7 @@ void FrontEnd::HandleKey(int key) {
     case 'l': case 'L': Flick(Vector2::right); return;
     case ' ': gestures_.Tap(Centre()); return;
     case 'e': case 'E':
-      if (const ShortcutTarget* t = ui_.Named("skill")) gestures_.Tap(t->screen);
+      if (const ShortcutTarget* t = ui_.SkillTarget()) gestures_.Tap(t->screen);
       return;
     case 't': case 'T': {
       // The hero throws on a quick tap, aimed at where it lands: the nearest enemy.
@@ -178,20 +177,66 @@ void FrontEnd::NumberDoors() {
   }
 }
 
+namespace {
+// Appends a button's label: its text without tags, on one line, cut short; else its name.
+void AppendLabel(std::string& out, const ShortcutTarget& t, int most) {
+  int written = 0;
+  bool space = false;
+  if (t.label)
+    for (const TextRun& run : t.label->Runs())
+      for (size_t i = 0; i < run.text.size() && written < most;) {
+        const char32_t c = DecodeUtf8(run.text, i);
+        if (c == U'\n' || c == U' ' || c == U'\t') {
+          space = written > 0;
+          continue;
+        }
+        if (space) out += ' ', ++written, space = false;
+        AppendUtf8(out, c);
+        ++written;
+      }
+  if (written == 0 && t.object.Get()) out.append(t.object.Get()->Name(), 0, most);
+}
+}  // namespace
+
+// The keys of what is on the screen: the numbered buttons by their labels when they fit, the
+// doors, the battle's strokes, then Esc's and E's buttons.
 void FrontEnd::BuildHelp() {
   help_.clear();
   if (quitAsked_) {
     help_ = " Quit Yggrun? Y: quit, any other key: go on";
     return;
   }
-  const size_t buttons = ui_.Targets().size();
-  if (buttons == 1) help_ += " 1 press";
-  else if (buttons > 1) fmt::format_to(std::back_inserter(help_), " 1-{} press", buttons >= 10 ? 0 : buttons);
+  keys_.clear();
+  // Strokes are for an enemy in view that no screen covers (the pause screen does).
+  const SceneMark* enemy = scene_.NearestEnemy(Centre());
+  const bool battle = enemy && !ui_.Covered(engine_, enemy->screen);
+  if (battle) keys_ += "  arrows/WASD strike  IJKL shield  T throw";
+  if (ui_.SkillTarget()) keys_ += "  E skill";
+  if (ui_.EscapeTarget()) {
+    keys_ += "  Esc ";
+    keys_ += ui_.EscapeWord();
+  }
+  keys_ += "  Q quit";
+  // The numbered buttons by their labels, shortened if need be, else only their numbers.
+  const auto& targets = ui_.Targets();
+  const int room = grid_.Cols() - Utf8Length(keys_);
+  for (int most : {kHelpLabel, kShortHelpLabel}) {
+    help_.clear();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      fmt::format_to(std::back_inserter(help_), "{}{} ", i == 0 ? " " : "  ", (i + 1) % 10);
+      AppendLabel(help_, targets[i], most);
+    }
+    if (Utf8Length(help_) <= room) break;
+  }
+  if (Utf8Length(help_) > room) {
+    help_.clear();
+    if (targets.size() == 1) help_ += " 1 press";
+    else fmt::format_to(std::back_inserter(help_), " 1-{} press", targets.size() >= 10 ? 0 : targets.size());
+  }
   if (doors_.size() == 1) help_ += " 1 door";
   else if (doors_.size() > 1) fmt::format_to(std::back_inserter(help_), " 1-{} door", doors_.size() >= 10 ? 0 : doors_.size());
-  if (scene_.NearestEnemy(Centre())) help_ += "  arrows/WASD strike  IJKL shield  T throw";
-  if (ui_.Named("skill")) help_ += "  E skill";
-  help_ += "  space tap  Esc pause  Q quit";
+  if (targets.empty() && doors_.empty() && !battle) help_ += " space tap";
+  help_.append(keys_, help_.empty() ? 1 : 0);
 }
 
 void FrontEnd::DrawTooSmall() {

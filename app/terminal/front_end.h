@@ -77,6 +77,7 @@ class FrontEnd {
   UiPainter ui_;
   ScenePainter scene_;
   std::string help_;
+  std::string keys_;  // the letter keys' part of the help line
   // Without numbered buttons, the number keys tap the doors in view, left to right.
   std::vector<Vector2> doors_;
   bool mouseDown_ = false;

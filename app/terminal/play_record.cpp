@@ -49,9 +49,10 @@ bool PlayRecorder::Open(const std::filesystem::path& path, const RecordHeader& h
     error = fmt::format("cannot write the recording {}: {}", path.string(), std::strerror(errno));
     return false;
   }
-  const nlohmann::json header = {{"record", "yggrun play"}, {"version", 1},           {"seed", h.seed},
-                                 {"content", h.content},    {"character", h.character}, {"autopilot", h.autopilot},
-                                 {"screen", {h.screenWidth, h.screenHeight}}, {"title", h.title}};
+  nlohmann::json header = {{"record", "yggrun play"}, {"version", 1},           {"seed", h.seed},
+                           {"content", h.content},    {"character", h.character}, {"autopilot", h.autopilot},
+                           {"screen", {h.screenWidth, h.screenHeight}}};
+  if (h.title) header["start"] = "title";
   const std::string text = header.dump() + "\n";
   failed_ = std::fwrite(text.data(), 1, text.size(), file_) != text.size();
   return true;
@@ -110,7 +111,9 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
         h.content = j.value("content", "");
         h.character = j.value("character", "");
         h.autopilot = j.value("autopilot", false);
-        h.title = j.value("title", false);
+        const std::string start = j.value("start", "game");
+        if (start != "game" && start != "title") return fail("start must be \"game\" or \"title\"");
+        h.title = start == "title";
         if (j.contains("screen")) {
           h.screenWidth = j.at("screen").at(0).get<int>();
           h.screenHeight = j.at("screen").at(1).get<int>();

@@ -8,7 +8,10 @@
 #include "app/scenarios/game_content.h"
 #include "app/terminal/state_hash.h"
 #include "platform/engine.h"
+#include "platform/reactive.h"
 #include "platform/render.h"
+#include "platform/storage/player_prefs.h"
+#include "progression/character_database.h"
 
 namespace yg::terminal {
 
@@ -29,14 +32,32 @@ bool PrepareDataFolder(const std::filesystem::path& dir, std::string& error) {
 }
 
 namespace {
-scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, const std::string& character,
+scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, bool title, const std::string& character,
                                    const std::filesystem::path& dataDir) {
   scenarios::RunOptions o(seed);
+  o.startAtTitle = title;
   o.fight = autopilot;
   o.chooseDoors = autopilot;
   o.character = character;
   o.dataDir = dataDir;
   return o;
+}
+
+// Makes `id` the character to play: the current character's value and its preference (which
+// the title screen reads when it loads); empty when fine, else why not.
+std::string ChooseCharacter(Engine& engine, const std::string& id) {
+  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
+  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
+  if (!characters || !current) return "the content has no Characters database and CurrentCharacter value";
+  characters->Initialize();
+  if (!characters->Find(id)) {
+    std::string known;
+    for (const std::string& key : characters->Keys()) known += (known.empty() ? "" : ", ") + key;
+    return fmt::format("no character \"{}\" (the characters are: {})", id, known);
+  }
+  current->SetValue(id);
+  Preferences().SetString("CurrentCharacter", id);
+  return {};
 }
 
 std::string ErrorsText(const ContentErrors& errors, const std::filesystem::path& folder) {
@@ -56,10 +77,16 @@ bool PlaySession::Start(std::string& error) {
   if (!PrepareDataFolder(options_.dataDir, error)) return false;
   const std::filesystem::path folder = ContentFolder(options_.content);
   run_ = std::make_unique<scenarios::RunScenario>(
-      engine_, folder, RunOptionsOf(options_.seed, options_.autopilot, options_.character, options_.dataDir), nullptr);
+      engine_, folder, RunOptionsOf(options_.seed, options_.autopilot, options_.title, options_.character, options_.dataDir), nullptr);
   if (!run_->Errors().empty()) {
     error = ErrorsText(run_->Errors(), folder);
     return false;
+  }
+  if (!options_.character.empty()) {
+    if (std::string problem = ChooseCharacter(engine_, options_.character); !problem.empty()) {
+      error = std::move(problem);
+      return false;
+    }
   }
   if (!options_.record.empty()) {
     RecordHeader h;
@@ -67,6 +94,7 @@ bool PlaySession::Start(std::string& error) {
     h.content = options_.content;
     h.character = options_.character;
     h.autopilot = options_.autopilot;
+    h.title = options_.title;
     h.screenWidth = options_.frontEnd.screenWidth;
     h.screenHeight = options_.frontEnd.screenHeight;
     if (!recorder_.Open(options_.record, h, error)) return false;
@@ -103,9 +131,7 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
   engine.GetScreen().width = h.screenWidth;
   engine.GetScreen().height = h.screenHeight;
   const std::filesystem::path folder = ContentFolder(h.content);
-  scenarios::RunOptions options = RunOptionsOf(h.seed, h.autopilot, h.character, {});
-  if (h.title) options.startAtTitle = true;
-  scenarios::RunScenario run(engine, folder, options,
+  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.title, h.character, {}),
                              [&out](double, std::string_view text) {
                                if (text.starts_with("summary: ")) out.summaryLine = std::string(text);
                              });
@@ -113,6 +139,11 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
     error = ErrorsText(run.Errors(), folder);
     return false;
   }
+  if (!h.character.empty())
+    if (std::string problem = ChooseCharacter(engine, h.character); !problem.empty()) {
+      error = std::move(problem);
+      return false;
+    }
   run.Start();
   InputFeed feed(engine.GetInput());
   for (const RecordedFrame& frame : recording.frames) {

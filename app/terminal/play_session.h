@@ -24,6 +24,7 @@ struct SessionOptions {
   std::string character;
   std::filesystem::path dataDir;  // created when missing
   bool autopilot = false;         // the autopilot takes doors and fights, as in the demo
+  bool title = true;              // begin at the title screen (else in the game scene itself)
   std::filesystem::path record;   // empty: no recording
   FrontEndOptions frontEnd;
 };

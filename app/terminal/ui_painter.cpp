@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/terminal/glyph_rules.h"
+#include "app/terminal/sprite_labels.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -35,6 +36,9 @@ bool ContainsWord(std::string_view name, std::string_view word) {
   }
   return false;
 }
+
+// Buttons Esc looks for, in this order, before reporting the key itself.
+constexpr std::string_view kEscapeWords[] = {"pause", "resume", "back", "close"};
 
 // Partial blocks: eighths of a cell filled from the left or from the bottom.
 constexpr char32_t kLeftEighths[8] = {U' ', U'▏', U'▎', U'▍', U'▌', U'▋', U'▊', U'▉'};
@@ -128,6 +132,27 @@ void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bo
     for (const UiElement& e : canvas->Elements()) PaintElement(*canvas, e, map, grid, colour);
   }
   CollectTargets(engine, map);
+  escape_ = nullptr;
+  escapeWord_ = {};
+  for (std::string_view word : kEscapeWords)
+    if ((escape_ = Named(word))) {
+      escapeWord_ = word;
+      break;
+    }
+  // The skill's button, not a tab or a shop slot showing a skill.
+  skill_ = Named("skillbutton");
+  for (const ShortcutTarget& t : candidates_) {
+    if (skill_) break;
+    const SceneObject* object = t.object.Get();
+    if (object && ContainsWord(object->Name(), "skill") && !ContainsWord(object->Name(), "tab") &&
+        !ContainsWord(object->Name(), "slot"))
+      skill_ = &t;
+  }
+  if (skill_ == escape_) skill_ = nullptr;
+  for (const ShortcutTarget& t : candidates_) {
+    if (static_cast<int>(targets_.size()) == kMaxNumbered) break;
+    if (&t != escape_ && &t != skill_) targets_.push_back(t);
+  }
   // Number badges on the buttons the number keys press.
   CellStyle badge;
   badge.reverse = true;
@@ -144,9 +169,81 @@ void UiPainter::PaintElement(Canvas& canvas, const UiElement& e, const CellMappi
   const CellRect cells = map.CellsOf(canvas.CanvasToScreen(e.worldRect));
   CellRect clip{0, 0, grid.Cols(), grid.Rows()};
   if (e.clipped) clip = Intersect(clip, map.CellsOf(canvas.CanvasToScreen(e.clip)));
-  if (e.image) PaintImage(e, cells, clip, map, grid, colour), drewAny_ = true;
+  if (e.image) {
+    drewAny_ = true;
+    // A thin image turned about the view axis is a line (the map's paths).
+    const Quaternion& q = e.object->GetTransform().LocalRotation();
+    const float radians = 2.0f * std::atan2(q.z, q.w);
+    if (std::fabs(std::sin(radians)) > 0.02f && e.worldRect.height * 3.0f < e.worldRect.width) {
+      PaintLine(canvas, e, radians, clip, map, grid);
+    } else {
+      PaintImage(e, cells, clip, map, grid, colour);
+      PaintLabel(e, cells, clip, grid);
+    }
+  }
   if (e.text) PaintText(e, cells, clip, grid), drewAny_ = true;
-  (void)canvas;
+}
+
+void UiPainter::PaintLine(Canvas& canvas, const UiElement& e, float radians, const CellRect& clip,
+                          const CellMapping& map, CellGrid& grid) {
+  const Color c = e.image->GetColor();
+  if (c.a * e.alpha <= 0.02f) return;
+  const Rect& r = e.worldRect;
+  const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  const Vector2 half = Vector2{std::cos(radians), std::sin(radians)} * (r.width * 0.5f);
+  const Rect a = canvas.CanvasToScreen(Rect{centre.x - half.x, centre.y - half.y, 0, 0});
+  const Rect b = canvas.CanvasToScreen(Rect{centre.x + half.x, centre.y + half.y, 0, 0});
+  int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+  map.CellOf({a.x, a.y}, c0, r0);
+  map.CellOf({b.x, b.y}, c1, r1);
+  const int dc = c1 - c0, dr = r1 - r0;
+  // The glyph follows the slope in cells (rows grow downwards).
+  char32_t glyph = U'╱';
+  if (std::abs(dr) * 3 <= std::abs(dc)) glyph = U'─';
+  else if (std::abs(dc) * 3 <= std::abs(dr)) glyph = U'│';
+  else if ((dc > 0) == (dr > 0)) glyph = U'╲';
+  CellStyle s;
+  s.fg = Pack(c.r, c.g, c.b);
+  s.hasFg = true;
+  const int steps = std::max(std::abs(dc), std::abs(dr));
+  for (int i = 0; i <= steps; ++i) {
+    const float t = steps ? static_cast<float>(i) / steps : 0.0f;
+    const int col = c0 + static_cast<int>(std::lround(dc * t)), row = r0 + static_cast<int>(std::lround(dr * t));
+    if (Inside(clip, col, row)) grid.Put(col, row, glyph, s);
+  }
+}
+
+// A word over a small picture (its sprite's, or a button's name when nothing else names it),
+// in black or white, whichever reads on the picture's colour.
+void UiPainter::PaintLabel(const UiElement& e, const CellRect& cells, const CellRect& clip, CellGrid& grid) {
+  const Image& image = *e.image;
+  if (image.type == Image::Type::Filled && image.FillAmount() < 1.0f) return;
+  std::string_view word = SpriteLabel(image.sprite);
+  const bool button = e.selectable && &e.selectable->Owner() == e.object &&
+                      dynamic_cast<PointerClickHandler*>(e.selectable) && !e.object->GetComponentInChildren<Text>();
+  if (word.empty() && button) {
+    word = e.object->Name();
+    if (word.size() > 6 && word.ends_with("Button")) word.remove_suffix(6);
+  }
+  if (word.empty()) return;
+  const int width = cells.col1 - cells.col0;
+  if (width <= 0 || cells.Empty()) return;
+  int length = Utf8Length(word);
+  if (length > width) length = 1;  // too narrow for the word: its first letter
+  const Color c = image.GetColor();
+  const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  CellStyle s;
+  s.fg = c.a * e.alpha > 0.3f && lum > 0.5f ? 0x000000 : 0xffffff;
+  s.hasFg = true;
+  s.bold = true;
+  s.dim = button && !e.interactable;
+  const int row = cells.row0 + (cells.row1 - cells.row0 - 1) / 2;
+  int col = cells.col0 + (width - length) / 2;
+  size_t i = 0;
+  for (int k = 0; k < length && i < word.size(); ++k, ++col) {
+    const char32_t glyph = DecodeUtf8(word, i);
+    if (Inside(clip, col, row)) grid.Put(col, row, glyph, s);
+  }
 }
 
 void UiPainter::PaintImage(const UiElement& e, const CellRect& cells, const CellRect& clip, const CellMapping& map,
@@ -231,7 +328,9 @@ void UiPainter::PaintText(const UiElement& e, const CellRect& cells, const CellR
   const Text& text = *e.text;
   const Color base = text.GetColor();
   if (base.a * e.alpha <= 0.1f) return;
-  const bool dim = e.selectable && (!e.interactable || e.selectable->CurrentState() == Selectable::State::Disabled);
+  // Buttons that cannot be pressed read dim (a slider that only shows a value does not).
+  const bool dim = e.selectable && dynamic_cast<PointerClickHandler*>(e.selectable) &&
+                   (!e.interactable || e.selectable->CurrentState() == Selectable::State::Disabled);
 
   // Flatten the runs into glyphs with their styles.
   glyphs_.clear();
@@ -319,9 +418,12 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
     if (!canvas.IsActiveAndEnabled()) continue;
     const size_t first = candidates_.size();
     for (const UiElement& e : canvas.Elements()) {
-      if (!e.selectable || &e.selectable->Owner() != e.object || !e.interactable || !e.selectable->IsInteractable())
-        continue;
-      if (!dynamic_cast<PointerClickHandler*>(e.selectable)) continue;
+      // Buttons, toggles and anything else that takes clicks (tabs), while they can be used.
+      if (!e.interactable || !HasLiveHandler<PointerClickHandler>(*e.object)) continue;
+      if (e.selectable && &e.selectable->Owner() == e.object && !e.selectable->IsInteractable()) continue;
+      // What cannot be seen is no button to press (a see-through layer over the battle).
+      const Text* label = e.object->GetComponentInChildren<Text>();
+      if (!label && (!e.graphic || e.graphic->GetColor().a * e.alpha <= 0.02f)) continue;
       Rect r = e.worldRect;
       if (e.clipped) {
         const float x0 = std::max(r.x, e.clip.x), y0 = std::max(r.y, e.clip.y);
@@ -340,6 +442,7 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
       t.col = cells.col0;
       t.row = cells.row0;
       t.order = static_cast<int>(candidates_.size());
+      t.label = label;
       candidates_.push_back(t);
     }
     // Reading order within a canvas: rows, then columns.
@@ -349,10 +452,17 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
                 return a.col != b.col ? a.col < b.col : a.order < b.order;
               });
   }
-  for (const ShortcutTarget& t : candidates_) {
-    if (static_cast<int>(targets_.size()) == kMaxNumbered) break;
-    targets_.push_back(t);
+}
+
+bool UiPainter::Covered(Engine& engine, Vector2 screen) const {
+  const auto& canvases = engine.Ui().Canvases();
+  for (size_t i = canvases.size(); i-- > 0;) {
+    RaycastResult hit;
+    if (!canvases[i]->IsActiveAndEnabled() || !canvases[i]->Raycast(screen, hit)) continue;
+    // A layer that takes drags passes strokes on (the battle layer); anything else stops them.
+    return !GetEventHandler<DragHandler>(hit.gameObject.Get());
   }
+  return false;
 }
 
 bool UiPainter::Reachable(Engine& engine, SceneObject& target, Vector2 screen) {

@@ -1,10 +1,12 @@
 #pragma once
 // UiPainter: draws every live canvas of the interface toolkit into the cell grid, in the
 // toolkit's order (canvases by sort order, elements parent before child): images as filled
-// cells in their colour (fills as partial blocks, radial fills cell by cell), text labels laid
-// out in their rectangles with rich-text bold and colour, and selectables by their state. It
-// also finds the buttons a shortcut key can press: the interactable buttons and toggles a tap
-// at their centre reaches, topmost canvas first, in reading order, each marked with its number.
+// cells in their colour (fills as partial blocks, radial fills cell by cell), small pictures
+// with a word standing for them, turned thin images as lines, text labels laid out in their
+// rectangles with rich-text bold and colour, and selectables by their state. It also finds the
+// buttons a shortcut key can press: the interactable buttons and toggles a tap at their centre
+// reaches, topmost canvas first, in reading order. Esc and E have buttons of their own (pause,
+// resume, back or close; the skill); the others are numbered for the number keys.
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@ class Engine;
 class SceneObject;
 struct UiElement;
 class Canvas;
+class Text;
 }  // namespace yg
 
 namespace yg::terminal {
@@ -30,6 +33,7 @@ struct ShortcutTarget {
   Vector2 screen;  // centre, screen pixels
   int col = 0, row = 0;
   int order = 0;  // drawing order within its canvas
+  const Text* label = nullptr;  // the first text on or under the button, valid until the next step
 };
 
 class UiPainter {
@@ -44,6 +48,14 @@ class UiPainter {
   const std::vector<ShortcutTarget>& Targets() const { return targets_; }
   // The first reachable interactable button whose object name contains `word` (any case).
   const ShortcutTarget* Named(std::string_view word) const;
+  // The button Esc presses (the first named pause, resume, back or close) and the one E
+  // presses (the skill's), or nullptr; neither is numbered.
+  const ShortcutTarget* EscapeTarget() const { return escape_; }
+  const ShortcutTarget* SkillTarget() const { return skill_; }
+  // The word that found EscapeTarget() ("pause", "resume", "back" or "close").
+  std::string_view EscapeWord() const { return escapeWord_; }
+  // Whether a tap at `screen` would land on the interface rather than the scene below it.
+  bool Covered(Engine& engine, Vector2 screen) const;
   // True when the last Paint drew any element.
   bool DrewInterface() const { return drewAny_; }
 
@@ -56,6 +68,9 @@ class UiPainter {
   void PaintImage(const UiElement& e, const CellRect& cells, const CellRect& clip, const CellMapping& map,
                   CellGrid& grid, bool colour);
   void PaintText(const UiElement& e, const CellRect& cells, const CellRect& clip, CellGrid& grid);
+  void PaintLine(Canvas& canvas, const UiElement& e, float radians, const CellRect& clip, const CellMapping& map,
+                 CellGrid& grid);
+  void PaintLabel(const UiElement& e, const CellRect& cells, const CellRect& clip, CellGrid& grid);
   void CollectTargets(Engine& engine, const CellMapping& map);
   bool Reachable(Engine& engine, SceneObject& target, Vector2 screen);
 
@@ -64,6 +79,9 @@ class UiPainter {
   std::vector<Glyph> glyphs_;
   std::vector<CellStyle> styles_;
   std::vector<int> lineStarts_;
+  const ShortcutTarget* escape_ = nullptr;
+  const ShortcutTarget* skill_ = nullptr;
+  std::string_view escapeWord_;
   bool drewAny_ = false;
 };
 

@@ -21,15 +21,18 @@ std::string ReplayText(const ReplayResult& r) {
   return r.summaryLine + "\nstate hash: " + hash + "\n";
 }
 
-// A play recorded in the terminal (the autopilot fighting, strokes, a throw, taps and number
-// keys on top) replays to the stored summary and hash. YG_UPDATE_SNAPSHOTS=1 stores them anew.
+// A person's play recorded in the terminal (`yggrun play --seed 3 --record …` in tmux at 100x30
+// with a fresh data folder: Start on the title, strokes through the first battle, a throw, the
+// pause screen and its Skill tab, the jar broken and its battle fought, on to the map screen,
+// then Q) replays to the stored summary and hash. YG_UPDATE_SNAPSHOTS=1 stores them anew.
 TEST(PlayRecordTest, AStoredRecordingReplaysToTheStoredSummaryAndHash) {
-  const std::filesystem::path record = test::SourcePath("tests/app/play_records/autopilot_seed3.jsonl");
-  const std::filesystem::path expected = test::SourcePath("tests/app/play_records/autopilot_seed3.expected");
+  const std::filesystem::path record = test::SourcePath("tests/app/play_records/title_seed3.jsonl");
+  const std::filesystem::path expected = test::SourcePath("tests/app/play_records/title_seed3.expected");
   PlayRecording recording;
   std::string error;
   ASSERT_TRUE(LoadRecording(record, recording, error)) << error;
-  EXPECT_TRUE(recording.header.autopilot);
+  EXPECT_FALSE(recording.header.autopilot);
+  EXPECT_TRUE(recording.header.title);
   ReplayResult result;
   ASSERT_TRUE(Replay(recording, result, error)) << error;
   EXPECT_THAT(result.summaryLine, HasSubstr("summary: seed 3"));
@@ -97,6 +100,7 @@ TEST(PlayRecordTest, ABrokenRecordingNamesTheLineAndWhatIsWrong) {
       {header + "\n{\"dt\": 0.03, \"in\": [[\"poke\", -1, 1, 2]]}", ":2: unknown input \"poke\""},
       {header + "\n{\"dt\": 0.03, \"in\": [[\"down\", -1]]}", ":2: malformed"},
       {R"({"record": "yggrun play", "screen": [0, 10]})", ":1: the screen size must be positive"},
+      {R"({"record": "yggrun play", "start": "map"})", ":1: start must be \"game\" or \"title\""},
   };
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "yg_broken_record.jsonl";
   for (const Case& c : cases) {

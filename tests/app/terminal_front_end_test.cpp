@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
+#include "runmap/map.h"
+#include "runmap/map_object.h"
+#include "runmap/node.h"
+#include "runmap/node_blueprint.h"
+#include "runmap/node_object.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -37,17 +44,25 @@ TEST(TerminalSnapshotTest, ScreensDrawAsStored) {
   }
 }
 
-// The game's own content: a level and a battle with its enemies, as the autopilot plays them.
+// The game's own content for seed 1: its title, a level and a battle with its enemies and the
+// map screen, as the autopilot plays them.
 TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
   SessionOptions o;
   o.autopilot = true;
   Session s(o);
   s.Frames(3);
+  const std::string title = s.Text();
+  EXPECT_THAT(title, HasSubstr(" 1 Start  2 Characters  3 Encyclopedia  4 Settings"));
+  test::ExpectSnapshot("game_title_80x24", title);
+  // The autopilot taps Start; on to the first level.
+  int frames = 0;
+  while (!s.session.Front().SceneView().Hero() && frames++ < 30 * 10) s.Frame();
+  s.Frames(3);
   std::string level = s.Text();
   EXPECT_THAT(level, HasSubstr("@"));
   test::ExpectSnapshot("level_80x24", level);
   // On to the first battle with an enemy at an attack spot.
-  int frames = 0;
+  frames = 0;
   while (!s.session.Front().SceneView().NearestEnemy({540, 960}) && frames++ < 30 * 60) s.Frame();
   ASSERT_LT(frames, 30 * 60) << "no enemy came into view";
   s.Frames(45);
@@ -68,22 +83,87 @@ TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
     map = s.Text();
   }
   EXPECT_THAT(map, HasSubstr("Way 1"));
-  EXPECT_THAT(map, HasSubstr("1-2 press"));  // the two ways of the first choice
+  EXPECT_THAT(map, HasSubstr(" 1 Way 1  2 Way 2  Q quit"));  // the two ways of the first choice
+  EXPECT_THAT(map, HasSubstr("Battle"));  // node kinds by name, joined by their paths
+  EXPECT_THAT(map, HasSubstr("──"));
   test::ExpectSnapshot("map_80x24", map);
 }
 
-// A person's first battle: no autopilot, only the arrow keys, which swipe onto the nearest
-// enemy; the hero kills every enemy of the battle and lives.
-TEST(TerminalEndToEndTest, TheFirstBattleIsWonByStrokeKeysAlone) {
+// How many steps from `node` the nearest merchant lies (99: none within reach).
+int StepsToMerchant(const Map& map, const Node& node, int depth) {
+  if (node.blueprint.Get() && node.blueprint.Get()->mapIcon == "MapIconMerchant") return 0;
+  if (depth == 0) return 99;
+  int best = 99;
+  for (const Point& p : node.outgoingPoints)
+    if (const std::shared_ptr<Node> next = map.GetNode(p)) best = std::min(best, 1 + StepsToMerchant(map, *next, depth - 1));
+  return best;
+}
+
+// The way onward (0-based) toward the nearest merchant: what a player reads off the map screen.
+int MerchantWay(Engine& engine) {
+  auto* player = engine.Assets().Find<NodeObject>("PlayerNode");
+  auto* map = engine.Assets().Find<MapObject>("RunMap");
+  if (!player || !player->node || !map || !map->Map()) return 0;
+  const std::vector<Point>& ways = player->node->outgoingPoints;
+  int best = 0, steps = 99;
+  for (size_t i = 0; i < ways.size(); ++i)
+    if (const std::shared_ptr<Node> next = map->Map()->GetNode(ways[i]))
+      if (const int n = StepsToMerchant(*map->Map(), *next, 6); n < steps) best = static_cast<int>(i), steps = n;
+  return best;
+}
+
+bool InMystery(Engine& engine) {
+  for (int i = 1; i <= 6; ++i)
+    if (engine.Scenes().GetSceneByName("Mystery" + std::to_string(i))) return true;
+  return false;
+}
+
+// The number the help line gives the button labelled `label`, or 0.
+int NumberOf(const std::string& help, const std::string& label) {
+  const size_t at = help.find(" " + label);
+  return at != std::string::npos && at >= 1 && std::isdigit(static_cast<unsigned char>(help[at - 1])) ? help[at - 1] : 0;
+}
+
+// A person's run from the title, by key presses alone: Start, the strokes of the first battle,
+// the ways toward the first merchant on the map screen, and a purchase there (a slot's number,
+// then the popup's Confirm). The ways are chosen toward the nearest merchant on the map, as a
+// player reading the map would; jars are passed and mysteries answered with their first
+// answer. Seed 8 was found by playing seeds 1 to 12 this way: it is the first whose run
+// reaches a merchant, with gold for the health slot, within the test's 150 s of play.
+TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
+  constexpr int kSeed = 8;
   SessionOptions o;
-  o.seed = 1;
+  o.seed = kSeed;
   Session s(o);
+  s.Frames(3);
+  auto help = [&] { return std::string(s.session.Front().HelpLine()); };
+  ASSERT_THAT(help(), HasSubstr("1 Start"));
+  s.Key('1');
   const int keys[] = {kKeyRight, kKeyUp, kKeyLeft, kKeyDown};
-  int pressed = 0;
-  for (int frame = 0; frame < 30 * 40; ++frame) {
-    if (s.session.Front().SceneView().NearestEnemy({540, 960})) {
-      s.Key(keys[pressed++ % 4]);
-      frame += 4;
+  int strokes = 0, goldBefore = -1, goldAfter = -1;
+  bool atShop = false, slotPressed = false;
+  for (int frame = 0; frame < 30 * 150 && goldAfter < 0; ++frame) {
+    const std::string line = help();
+    if (line.find("strike") != std::string::npos) {
+      s.Key(keys[strokes++ % 4]);
+    } else if (NumberOf(line, "Way 1")) {
+      s.Key('1' + MerchantWay(s.engine));
+      s.Frames(10);
+    } else if (const int pass = NumberOf(line, "Pass")) {
+      s.Key(pass);  // the jar is left whole
+    } else if (const int confirm = NumberOf(line, "Confirm"); confirm && slotPressed) {
+      s.Key(confirm);
+      goldAfter = s.Shared<int>("PlayerGold");
+    } else if (NumberOf(line, "Leave") && !slotPressed) {
+      atShop = true;
+      goldBefore = s.Shared<int>("PlayerGold");
+      test::ExpectSnapshot("game_shop_80x24", s.Text());
+      // The health slot, the cheapest, by its label on the help line.
+      const int health = NumberOf(line, "Health potion");
+      s.Key(health ? health : '1');
+      slotPressed = true;
+    } else if (InMystery(s.engine) && line.starts_with(" 1 ")) {
+      s.Key('1');  // the first answer
     } else {
       s.Frame();
     }
@@ -91,27 +171,29 @@ TEST(TerminalEndToEndTest, TheFirstBattleIsWonByStrokeKeysAlone) {
   s.session.Quit();
   s.session.Finish();
   const scenarios::RunSummary& summary = s.session.Run().Summary();
-  EXPECT_GT(pressed, 0);
+  EXPECT_GT(strokes, 0);
   EXPECT_FALSE(summary.died);
-  EXPECT_GE(summary.battles.areasCompleted, 1) << "kills: " << summary.battles.enemiesKilled;
-  EXPECT_GE(summary.battles.enemiesKilled, summary.battles.enemiesSent > 0 ? 1 : 0);
-  EXPECT_GT(summary.battles.hitsLanded, 0);
+  EXPECT_GE(summary.battles.areasCompleted, 1);
+  EXPECT_GT(summary.battles.enemiesKilled, 0);
+  ASSERT_TRUE(atShop) << "no merchant reached";
+  EXPECT_LT(goldAfter, goldBefore) << "nothing bought";
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
   Session s(Screens());
   s.Frames(2);
-  // The disabled Settings button gets no number; the title has one button to press.
-  EXPECT_THAT(s.Text(), HasSubstr("1 press"));
-  EXPECT_THAT(s.Text(), Not(HasSubstr("1-2 press")));
+  // The disabled Settings button gets no number; the title has one button to press, named
+  // by its label on the help line.
+  EXPECT_THAT(s.Text(), HasSubstr(" 1 Start run  Q quit"));
+  EXPECT_THAT(s.Text(), Not(HasSubstr("2 ")));
   s.Key('2');  // nothing is second: nothing happens
   EXPECT_THAT(s.Text(), HasSubstr("YGGRUN"));
   s.Key('1');
   EXPECT_THAT(s.Text(), HasSubstr("Merchant"));
   EXPECT_THAT(s.Text(), Not(HasSubstr("YGGRUN")));
-  // Shop: Pause, Axe, Shield, Potion, Skill in reading order.
-  EXPECT_THAT(s.Text(), HasSubstr("1-5 press"));
-  s.Key('3');
+  // Shop: Axe, Shield, Potion in reading order; Pause is Esc's and Skill is E's.
+  EXPECT_THAT(s.Text(), HasSubstr(" 1 Axe 40g  2 Shield 60g  3 Potion 20g  E skill  Esc pause  Q quit"));
+  s.Key('2');
   EXPECT_EQ(s.Shared<std::string>("Bought"), "shield");
   s.Key('e');
   EXPECT_TRUE(s.Shared<bool>("SkillUsed"));
@@ -345,19 +427,21 @@ TEST(TerminalSessionTest, AStartThatCannotWorkSaysWhyAndStartsNothing) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "file") << "x";
   struct Case {
-    std::string content, dataDir;
+    std::string content, dataDir, character;
     const char* error;
   };
   const Case cases[] = {
-      {test::ScreensFolder(), (dir / "file" / "saves").string(), "as the data folder"},
-      {test::ScreensFolder(), (dir / "file").string(), "cannot use"},
-      {test::SourcePath("tests/content/broken").string(), "", "has errors; not starting"},
+      {test::ScreensFolder(), (dir / "file" / "saves").string(), "", "as the data folder"},
+      {test::ScreensFolder(), (dir / "file").string(), "", "cannot use"},
+      {test::SourcePath("tests/content/broken").string(), "", "", "has errors; not starting"},
+      {"", "", "Loki", "no character \"Loki\" (the characters are: Sigrid, Bjorn, Freydis, Ragnar)"},
   };
   for (const Case& c : cases) {
     Engine engine;
     SessionOptions o;
     o.content = c.content;
     o.dataDir = c.dataDir;
+    o.character = c.character;
     PlaySession session(engine, o);
     std::string error;
     EXPECT_FALSE(session.Start(error));

@@ -41,9 +41,22 @@ class TmuxSession {
   ~TmuxSession() { Shell(Tmux("kill-server") + " 2>/dev/null"); }
   std::string Tmux(const std::string& args) const { return "tmux -L " + socket_ + " " + args; }
   std::string Screen() const { return Shell(Tmux("capture-pane -p")); }
-  // Waits up to five seconds for the screen to show `text`.
-  bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
+  // Starts a detached session of `cols` x `rows` running `command`; a busy machine sometimes
+  // loses a fresh server, so it tries a few times.
+  bool Start(int cols, int rows, const std::string& command) const {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      int status = 0;
+      Shell(Tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
+                 Quote(command)) + " 2>/dev/null",
+            &status);
+      if (status == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return false;
+  }
+  // Waits up to `seconds` for the screen to show `text`.
+  bool WaitFor(const std::string& text, int seconds = 5) const {
+    for (int i = 0; i < seconds * 20; ++i) {
       if (Screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -82,11 +95,9 @@ TEST(TerminalPtyTest, PlayInATerminalStartsStrikesAndEndsWithTheTerminalRestored
     std::ofstream(script) << "sh -c '" << play << "' 2>" << (dir / "stderr").string() << "\necho EXIT:$? > "
                           << Quote(exitFile.string()) << "\nsleep 10\n";
     TmuxSession tmux;
-    int status = 0;
-    Shell(tmux.Tmux("-f /dev/null new-session -d -x 100 -y 30 " + Quote("sh " + script)), &status);
-    ASSERT_EQ(status, 0) << "tmux could not start a session";
+    ASSERT_TRUE(tmux.Start(100, 30, "sh " + script)) << "tmux could not start a session";
     ASSERT_TRUE(tmux.WaitFor("YGGRUN")) << tmux.Screen();
-    EXPECT_THAT(tmux.Screen(), HasSubstr("1 press"));
+    EXPECT_THAT(tmux.Screen(), HasSubstr("1 Start run"));
     Shell(tmux.Tmux("send-keys 1"));
     ASSERT_TRUE(tmux.WaitFor("Merchant")) << tmux.Screen();
     Shell(tmux.Tmux("send-keys Right"));
@@ -117,8 +128,8 @@ TEST(TerminalPtyTest, PlayInATerminalStartsStrikesAndEndsWithTheTerminalRestored
   }
 }
 
-// The game's own content: a stroke in its first battle, then Q; the auto-save has written the
-// save into the data folder and the terminal is restored.
+// The game's own content at 100x30: the title, a run started, a stroke in its first battle, then
+// Q; the terminal is restored and the auto-save has written the save into the data folder.
 TEST(TerminalPtyTest, QuittingTheGameWritesTheSave) {
   if (system("command -v tmux >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "tmux is not installed (scripts/install-deps lists it as optional); the pseudo-terminal test is skipped";
@@ -132,10 +143,12 @@ TEST(TerminalPtyTest, QuittingTheGameWritesTheSave) {
                         << Quote((dir / "stderr").string()) << "\necho EXIT:$? > " << Quote(exitFile.string())
                         << "\nsleep 10\n";
   TmuxSession tmux;
-  int status = 0;
-  Shell(tmux.Tmux("-f /dev/null new-session -d -x 100 -y 30 " + Quote("sh " + script)), &status);
-  ASSERT_EQ(status, 0) << "tmux could not start a session";
-  ASSERT_TRUE(tmux.WaitFor("strike")) << tmux.Screen();
+  ASSERT_TRUE(tmux.Start(100, 30, "sh " + script)) << "tmux could not start a session";
+  // The title, its Start pressed (it takes once the title has faded in), a stroke in the first
+  // battle.
+  ASSERT_TRUE(tmux.WaitFor("1 Start")) << tmux.Screen();
+  for (int i = 0; i < 5 && !tmux.WaitFor("strike", 2); ++i) Shell(tmux.Tmux("send-keys 1"));
+  ASSERT_TRUE(tmux.WaitFor("strike", 10)) << tmux.Screen();
   Shell(tmux.Tmux("send-keys Right"));
   Shell(tmux.Tmux("send-keys q"));
   ASSERT_TRUE(tmux.WaitFor("Quit Yggrun?")) << tmux.Screen();
