@@ -23,10 +23,9 @@ struct RecordHeader {
   std::string content;    // as given on the command line; empty: the game's content
   std::string character;
   bool autopilot = false;
-  bool title = false;  // began at the title screen
+  bool title = false;  // began at the title screen ("start": "title"; absent: the game scene)
   int screenWidth = 1080;
   int screenHeight = 1920;
-  bool title = false;  // the run starts at the title screen ("title": true; absent: false)
 };
 
 class PlayRecorder {

@@ -181,7 +181,15 @@ void UiPainter::PaintElement(Canvas& canvas, const UiElement& e, const CellMappi
       PaintLabel(e, cells, clip, grid);
     }
   }
-  if (e.text) PaintText(e, cells, clip, grid), drewAny_ = true;
+  if (e.text && !NamedByItsPicture(e)) PaintText(e, cells, clip, grid), drewAny_ = true;
+}
+
+// A map icon's one-letter glyph label, where the terminal already writes the icon's word.
+bool UiPainter::NamedByItsPicture(const UiElement& e) {
+  if (e.object->Name() != "Glyph") return false;
+  const SceneObject* parent = e.object->Parent();
+  const Image* picture = parent ? parent->GetComponent<Image>() : nullptr;
+  return picture && !SpriteLabel(picture->sprite).empty();
 }
 
 void UiPainter::PaintLine(Canvas& canvas, const UiElement& e, float radians, const CellRect& clip,

@@ -67,6 +67,7 @@ class UiPainter {
   void PaintElement(Canvas& canvas, const UiElement& e, const CellMapping& map, CellGrid& grid, bool colour);
   void PaintImage(const UiElement& e, const CellRect& cells, const CellRect& clip, const CellMapping& map,
                   CellGrid& grid, bool colour);
+  static bool NamedByItsPicture(const UiElement& e);
   void PaintText(const UiElement& e, const CellRect& cells, const CellRect& clip, CellGrid& grid);
   void PaintLine(Canvas& canvas, const UiElement& e, float radians, const CellRect& clip, const CellMapping& map,
                  CellGrid& grid);

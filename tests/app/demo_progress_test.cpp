@@ -14,21 +14,19 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // Two demos on one data folder, as two launches of the game: what the first unlocks and opens
-// in the encyclopedia, the second finds in the save. Seed 3 is won by Sigrid and by Bjorn and
-// passes a mystery room (found by running `yggrun demo --seed N` for N = 2..20).
+// in the encyclopedia, the second finds in the save.
 TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() /
                                      ("yggrun-demo-progress-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   auto play = [&](const std::string& character) {
     DemoOptions options;
-    // Seed 5 is won by Sigrid with Mjolnir equipped, a mystery met and both draugr notes opened,
-    // and then won by Bjorn (found by playing the demo twice on a fresh folder for seeds 1-60:
-    // 5, 16, 22, 25, 29, 32, 54 and 55 do).
+    // Seed 5 is won by Sigrid with a mystery met and both draugr notes opened, and then won by
+    // Bjorn (found by playing the demo twice on a fresh folder for the seeds Sigrid wins in 1-25:
+    // 5, 11, 12, 14, 16, 17, 19, 22 and 25 do).
     options.seed = 5;
     options.dataDir = data.string();
     options.character = character;
-    options.seed = 3;
     ::testing::internal::CaptureStdout();
     const int status = RunDemo(options);
     return std::pair{status, ::testing::internal::GetCapturedStdout()};

@@ -134,7 +134,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
   constexpr int kSeed = 8;
   SessionOptions o;
   o.seed = kSeed;
-  Session s(o);
+  Session s(o, 160, 40);  // wide enough for the shop's labels on the help line
   s.Frames(3);
   auto help = [&] { return std::string(s.session.Front().HelpLine()); };
   ASSERT_THAT(help(), HasSubstr("1 Start"));
@@ -151,18 +151,18 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
       s.Frames(10);
     } else if (const int pass = NumberOf(line, "Pass")) {
       s.Key(pass);  // the jar is left whole
-    } else if (const int confirm = NumberOf(line, "Confirm"); confirm && slotPressed) {
+    } else if (const int confirm = NumberOf(line, "Buy"); confirm && slotPressed) {
       s.Key(confirm);
       goldAfter = s.Shared<int>("PlayerGold");
     } else if (NumberOf(line, "Leave") && !slotPressed) {
       atShop = true;
       goldBefore = s.Shared<int>("PlayerGold");
-      test::ExpectSnapshot("game_shop_80x24", s.Text());
+      test::ExpectSnapshot("game_shop_160x40", s.Text());
       // The health slot, the cheapest, by its label on the help line.
       const int health = NumberOf(line, "Health potion");
       s.Key(health ? health : '1');
       slotPressed = true;
-    } else if (InMystery(s.engine) && line.starts_with(" 1 ")) {
+    } else if (InMystery(s.engine) && line.starts_with(" 1 ") && line.find(" door") == std::string::npos) {
       s.Key('1');  // the first answer
     } else {
       s.Frame();

@@ -150,14 +150,16 @@ TEST_F(HeroAtBattle, ALongSwipeEndingOnTheEnemyStrikesItAndATapThrowsAtIt) {
   EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("None stroke on " + enemy->Name())));
 }
 
-// The projectile's damage is its own: a throw from close by (half damage) leaves the sword's as it was.
+// The projectile's damage is its own, the character's throw damage: a throw from close by hits for
+// half of it and leaves the sword's as it was.
 TEST_F(HeroAtBattle, AThrowFromCloseByHitsForHalfAndLeavesTheSwordsDamageAsItWas) {
   ASSERT_TRUE(StepUntil([&] { return run.Hero() != nullptr; }));
   const int sword = engine.Assets().Find<SharedValue<int>>("PlayerDamage")->Value();
+  const int throwDamage = engine.Assets().Find<SharedValue<int>>("PlayerThrowDamage")->Value();
   engine.Assets().Find<SharedValue<float>>("AimDistance")->SetValue(1.0f);
   SceneObject* thrown = Hero().Find("Hand")->GetComponent<ShurikenFactory>()->Spawn(nullptr, Hero().Find("Hand"));
   ASSERT_NE(thrown, nullptr);
-  EXPECT_EQ(thrown->GetComponent<Damager>()->damageAmount.Value(), sword / 2);
+  EXPECT_EQ(thrown->GetComponent<Damager>()->damageAmount.Value(), throwDamage / 2);
   EXPECT_EQ(engine.Assets().Find<SharedValue<int>>("PlayerDamage")->Value(), sword);
   EXPECT_EQ(Hero().Find("Sword")->GetComponent<Damager>()->damageAmount.Value(), sword);
 }
