@@ -114,14 +114,26 @@ bool RunScenario::HasScreens() const {
   return engine_.Assets().Find<SharedValue<bool>>("MapShown") && engine_.Assets().Find<SharedEvent<int>>("MapChoice");
 }
 
+// Whether `name` is one of the segments of `path` ("A/B/C"): a canvas whose object is not on the
+// path holds no element of it, so its elements need not be brought up to date.
+bool IsPathSegment(std::string_view path, std::string_view name) {
+  for (size_t at = path.find(name); at != std::string_view::npos; at = path.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if ((at == 0 || path[at - 1] == '/') && (end == path.size() || path[end] == '/')) return true;
+  }
+  return false;
+}
+
 bool FindScreenPoint(Engine& engine, std::string_view path, Vector2& out) {
-  for (Canvas* canvas : engine.Ui().Canvases())
+  for (Canvas* canvas : engine.Ui().Canvases()) {
+    if (!IsPathSegment(path, canvas->Owner().Name())) continue;
     for (const UiElement& e : canvas->Elements()) {
       if (!e.interactable || !e.blocksRaycasts || e.alpha < 0.99f) continue;
       if (ObjectPath(*e.object) != path) continue;
       out = canvas->CanvasToScreen(e.worldRect).Center();
       return true;
     }
+  }
   return false;
 }
 

@@ -190,7 +190,7 @@ TEST_F(WebServerTest, AGameRunsAndIsSavedWhenThePageLeaves) {
 TEST_F(WebServerTest, AnIdleGameIsSavedAndClosed) {
   ServerOptions options;
   // Long enough for the game to start under the sanitizers with the whole content.
-  options.idleSeconds = 2;
+  options.idleSeconds = 4;
   WebServer& server = Start(options);
   RawClient page(server.Port(), "idlepage");
   ASSERT_TRUE(page.Upgraded());
