@@ -91,21 +91,6 @@ std::string OpenLootbox(Engine& engine, const scenarios::RunSummary& summary) {
   return "lootbox: every character is unlocked";
 }
 
-// The character the run plays, checked against the content's characters; empty when fine.
-std::string ChooseCharacter(Engine& engine, const std::string& id) {
-  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
-  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
-  if (!characters || !current) return "the content has no Characters database and CurrentCharacter value";
-  characters->Initialize();
-  if (!characters->Find(id)) {
-    std::string known;
-    for (const std::string& key : characters->Keys()) known += (known.empty() ? "" : ", ") + key;
-    return "no character \"" + id + "\" (the characters are: " + known + ")";
-  }
-  current->SetValue(id);
-  return std::string();
-}
-
 int RunTravel(const DemoOptions& options) {
   const ContentFolder content = FindContentFolder(options.content);
   if (!content.Found()) {

@@ -15,6 +15,7 @@
 #include "skills/skills_kinds.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
+#include "progression/character_database.h"
 
 namespace yg {
 
@@ -51,6 +52,20 @@ ContentErrors LoadGameContent(Engine& engine, const std::filesystem::path& folde
 void PrintContentErrors(const ContentErrors& errors, std::ostream& out) {
   for (const auto& e : errors) out << Format(e) << '\n';
   if (!errors.empty()) out << errors.size() << (errors.size() == 1 ? " error" : " errors") << '\n';
+}
+
+std::string ChooseCharacter(Engine& engine, const std::string& id) {
+  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
+  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
+  if (!characters || !current) return "the content has no Characters database and CurrentCharacter value";
+  characters->Initialize();
+  if (!characters->Find(id)) {
+    std::string known;
+    for (const std::string& key : characters->Keys()) known += (known.empty() ? "" : ", ") + key;
+    return "no character \"" + id + "\" (the characters are: " + known + ")";
+  }
+  current->SetValue(id);
+  return std::string();
 }
 
 }  // namespace yg

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "platform/content/content_error.h"
 #include "platform/content/content_loader.h"
@@ -24,5 +25,9 @@ ContentErrors LoadGameContent(Engine& engine, const std::filesystem::path& folde
 
 // Prints errors one per line and a count; nothing when there are none.
 void PrintContentErrors(const ContentErrors& errors, std::ostream& out);
+
+// Makes `id` the character the next run plays (the shared value "CurrentCharacter"); empty when
+// fine, else why not (a character the content lacks is named with the ones it has).
+std::string ChooseCharacter(Engine& engine, const std::string& id);
 
 }  // namespace yg

@@ -107,13 +107,6 @@ class TakenTally {
 
 }  // namespace
 
-bool ChooseCharacter(Engine& engine, const std::string& id) {
-  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
-  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
-  if (!current || !characters || !characters->GetData(id)) return false;
-  current->SetValue(id);
-  return true;
-}
 
 namespace {
 
@@ -131,7 +124,7 @@ RunRecord PlayOn(Engine& engine, const std::filesystem::path& content, const Run
     record.failure = "the content has " + std::to_string(run.Errors().size()) + " error(s)";
     return record;
   }
-  if (!options.character.empty() && !ChooseCharacter(engine, options.character)) {
+  if (!options.character.empty() && !ChooseCharacter(engine, options.character).empty()) {
     record.status = RunRecord::Status::Crashed;
     record.failure = "the content has no character \"" + options.character + "\"";
     return record;

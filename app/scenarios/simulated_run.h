@@ -15,9 +15,6 @@ namespace yg::scenarios {
 
 // Plays `options.seed` on `content` in a fresh engine. Content errors are the record's
 // failure (status Crashed); machine figures are left for the caller to fill.
-// Makes `id` the character the run plays (the shared value "CurrentCharacter"), before the
-// run starts; false when the content has no such character.
-bool ChooseCharacter(Engine& engine, const std::string& id);
 
 RunRecord PlaySimulatedRun(const std::filesystem::path& content, const RunOptions& options);
 // The same on `loaded`, an engine that holds the content already and has never been stepped: a

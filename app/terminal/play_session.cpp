@@ -45,19 +45,10 @@ scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, bool title, const s
 
 // Makes `id` the character to play: the current character's value and its preference (which
 // the title screen reads when it loads); empty when fine, else why not.
-std::string ChooseCharacter(Engine& engine, const std::string& id) {
-  auto* characters = engine.Assets().Find<CharacterDatabase>("Characters");
-  auto* current = engine.Assets().Find<SharedValue<std::string>>("CurrentCharacter");
-  if (!characters || !current) return "the content has no Characters database and CurrentCharacter value";
-  characters->Initialize();
-  if (!characters->Find(id)) {
-    std::string known;
-    for (const std::string& key : characters->Keys()) known += (known.empty() ? "" : ", ") + key;
-    return fmt::format("no character \"{}\" (the characters are: {})", id, known);
-  }
-  current->SetValue(id);
-  Preferences().SetString("CurrentCharacter", id);
-  return {};
+std::string ChoosePlayedCharacter(Engine& engine, const std::string& id) {
+  std::string problem = yg::ChooseCharacter(engine, id);
+  if (problem.empty()) Preferences().SetString("CurrentCharacter", id);
+  return problem;
 }
 
 std::string ErrorsText(const ContentErrors& errors, const std::filesystem::path& folder) {
@@ -83,7 +74,7 @@ bool PlaySession::Start(std::string& error) {
     return false;
   }
   if (!options_.character.empty()) {
-    if (std::string problem = ChooseCharacter(engine_, options_.character); !problem.empty()) {
+    if (std::string problem = ChoosePlayedCharacter(engine_, options_.character); !problem.empty()) {
       error = std::move(problem);
       return false;
     }
@@ -140,7 +131,7 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
     return false;
   }
   if (!h.character.empty())
-    if (std::string problem = ChooseCharacter(engine, h.character); !problem.empty()) {
+    if (std::string problem = ChoosePlayedCharacter(engine, h.character); !problem.empty()) {
       error = std::move(problem);
       return false;
     }
