@@ -22,7 +22,7 @@ void BiDirBoolReferenceLinker::SetReverse(bool reverse) {
   HorizontalLayoutGroup* layout = bidirHorizontal.Get();
   if (!layout || layout->reverseArrangement == reverse) return;
   layout->reverseArrangement = reverse;
-  GetEngine().Ui().NoteChange();
+  GetEngine().Ui().NoteChangeAt(layout->Owner());
 }
 
 void BiDirBoolReferenceLinker::Describe(KindBuilder<BiDirBoolReferenceLinker>& k) {

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -32,6 +33,11 @@ void Component::LogWarning(std::string_view message) const { GetEngine().Log().W
 void Component::LogError(std::string_view message) const { GetEngine().Log().Error(message, owner_); }
 
 namespace detail {
+
+uint32_t NextCastSlot() {
+  static std::atomic<uint32_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 std::string ShortTypeName(const std::type_info& type) { return ShortTypeName(type.name()); }
 
 std::string ShortTypeName(const char* mangledName) {

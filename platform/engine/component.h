@@ -66,12 +66,14 @@ struct ComponentKind {
   uint32_t moments;
   int executionOrder;
   std::unique_ptr<Component> (*clone)(const Component&);
-  // Memo of the type queries made on components of this kind: the queried type and the
-  // offset from the component to that base, or kNotA. Looking components up by type is
-  // on every frame's path (bodies of colliders, movers of a battle); a failed dynamic_cast
-  // compares type names, so each (kind, type) answer is computed once and kept.
+  // Memo of the type queries made on components of this kind, indexed by the queried type's
+  // slot (see detail::CastSlotOf): the offset from the component to that base, kNotA, or
+  // kUnknown before the first query. Looking components up by type is on every frame's path
+  // (bodies of colliders, movers of a battle, the elements of a canvas); a failed dynamic_cast
+  // compares type names, so each (kind, type) answer is computed once and then read directly.
   static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
-  mutable std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> casts;
+  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN + 1;
+  mutable std::vector<std::ptrdiff_t> casts;
   // The kind's own per-step moments, called without a virtual dispatch (null for the moments
   // it does not override): the engine's per-step lists hold them beside the components.
   using MomentCall = void (*)(Component&);
@@ -83,6 +85,17 @@ struct ComponentKind {
 // `component` as a T (a base of its kind or an interface it implements), or nullptr.
 template <typename T>
 T* ComponentCast(Component& component);
+
+namespace detail {
+// A small number of its own for each type components are looked up by, handed out in the
+// order of first use (a process-wide counter, as type_info itself is process-wide).
+uint32_t NextCastSlot();
+template <typename T>
+uint32_t CastSlotOf() {
+  static const uint32_t slot = NextCastSlot();
+  return slot;
+}
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -220,14 +233,17 @@ template <typename T>
 T* ComponentCast(Component& component) {
   const ComponentKind* kind = component.KindIfAttached();
   if (!kind) return dynamic_cast<T*>(&component);
-  const std::type_info* wanted = &typeid(T);
-  for (const auto& [type, offset] : kind->casts)
-    if (type == wanted)
-      return offset == ComponentKind::kNotA ? nullptr
-                                             : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+  const uint32_t slot = detail::CastSlotOf<T>();
+  auto& casts = kind->casts;
+  if (slot < casts.size()) {
+    const std::ptrdiff_t offset = casts[slot];
+    if (offset == ComponentKind::kNotA) return nullptr;
+    if (offset != ComponentKind::kUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+  } else {
+    casts.resize(slot + 1, ComponentKind::kUnknown);
+  }
   T* cast = dynamic_cast<T*>(&component);
-  kind->casts.emplace_back(wanted, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&component)
-                                        : ComponentKind::kNotA);
+  casts[slot] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&component) : ComponentKind::kNotA;
   return cast;
 }
 

@@ -21,6 +21,7 @@ SceneObject& Scene::CreateObject(std::string name) {
 SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> root) {
   SceneObject& ref = *root;
   root->parent_ = nullptr;
+  root->GetTransform().ParentChanged();
   root->scene_ = this;
   root->UpdateActiveInHierarchy(true);
   roots_.push_back(std::move(root));

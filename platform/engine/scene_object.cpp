@@ -83,6 +83,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, size_t index) {
   child->parent_ = this;
+  child->transform_.ParentChanged();
   child->scene_ = nullptr;
   child->UpdateActiveInHierarchy(activeInHierarchy_);
   index = std::min(index, children_.size());
@@ -121,6 +122,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
   siblings.erase(it);
   parent_ = nullptr;
   scene_ = nullptr;
+  transform_.ParentChanged();
   return self;
 }
 

@@ -7,16 +7,19 @@ namespace yg {
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
+  MarkStale();
   owner_.GetEngine().NoteTransformChange();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
   localRotation_ = q;
+  MarkStale();
   owner_.GetEngine().NoteTransformChange();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;
+  MarkStale();
   owner_.GetEngine().NoteLayoutChange();
 }
 
@@ -25,19 +28,23 @@ Transform* Transform::Parent() const {
   return parent ? &parent->GetTransform() : nullptr;
 }
 
-Vector3 Transform::Position() const {
-  const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkStale() {
+  if (stale_) return;  // its descendants are stale already
+  stale_ = true;
+  for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).GetTransform().MarkStale();
 }
 
-Quaternion Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * localRotation_ : localRotation_;
-}
-
-Vector3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+void Transform::Refresh() const {
+  if (const Transform* parent = Parent()) {
+    position_ = parent->TransformPoint(localPosition_);
+    rotation_ = parent->Rotation() * localRotation_;
+    lossyScale_ = Vector3::Scale(parent->LossyScale(), localScale_);
+  } else {
+    position_ = localPosition_;
+    rotation_ = localRotation_;
+    lossyScale_ = localScale_;
+  }
+  stale_ = false;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

@@ -1,6 +1,9 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative
-// to its parent, and the world placement derived from them.
+// to its parent, and the world placement derived from them. The world placement is kept
+// and computed again only after this transform, an ancestor's or the parent changed: a
+// change marks the subtree below it (a marked transform's descendants are all marked, so a
+// second change before the next read stops at once).
 
 #include <cstdint>
 
@@ -30,10 +33,19 @@ class Transform {
   void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
 
-  Vector3 Position() const;
-  Quaternion Rotation() const;
+  Vector3 Position() const {
+    if (stale_) Refresh();
+    return position_;
+  }
+  Quaternion Rotation() const {
+    if (stale_) Refresh();
+    return rotation_;
+  }
   // Product of the scales up the hierarchy (ignores skew from rotated parents).
-  Vector3 LossyScale() const;
+  Vector3 LossyScale() const {
+    if (stale_) Refresh();
+    return lossyScale_;
+  }
   void SetPosition(const Vector3& world);
   void SetRotation(const Quaternion& world);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -57,11 +69,22 @@ class Transform {
   // Turns the forward axis towards `target`, keeping `up` as the up hint.
   void LookAt(const Vector3& target, const Vector3& up = Vector3::up);
 
+  // The object was given another parent (engine-internal): the world placement of the
+  // subtree is computed again when next read.
+  void ParentChanged() { MarkStale(); }
+
  private:
+  void MarkStale();
+  void Refresh() const;
   SceneObject& owner_;
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::Identity();
   Vector3 localScale_ = Vector3::one;
+  // The world placement, valid while not stale.
+  mutable Vector3 position_ = Vector3::zero;
+  mutable Quaternion rotation_ = Quaternion::Identity();
+  mutable Vector3 lossyScale_ = Vector3::one;
+  mutable bool stale_ = true;
 };
 
 }  // namespace yg

@@ -14,17 +14,20 @@ Input::Input() {
 void Input::PressKey(KeyCode key) {
   if (key == KeyCode::None) return;
   pressed_[Index(key)] = true;
+  keysStirring_ = true;
 }
 
 void Input::ReleaseKey(KeyCode key) {
   if (key == KeyCode::None) return;
   released_[Index(key)] = true;
+  keysStirring_ = true;
 }
 
 void Input::TapKey(KeyCode key) {
   if (key == KeyCode::None) return;
   pressed_[Index(key)] = true;
   tapped_[Index(key)] = true;
+  keysStirring_ = true;
 }
 
 void Input::Push(PointerSample::Kind kind, int pointerId, Vector2 position) {
@@ -56,20 +59,26 @@ float Input::GetAxisRaw(std::string_view name) const {
 }
 
 void Input::BeginFrame() {
-  for (size_t i = 1; i < kKeyCount; ++i) {
-    const bool wasHeld = held_[i];
-    bool held = wasHeld;
-    if (releaseNext_[i]) held = false;
-    releaseNext_[i] = false;
-    if (pressed_[i]) held = true;
-    if (released_[i] && !pressed_[i]) held = false;
-    // A press and a release reported in one gap still show as a press this frame.
-    if (released_[i] && pressed_[i]) releaseNext_[i] = true;
-    if (tapped_[i]) releaseNext_[i] = true;
-    down_[i] = held && (!wasHeld || (pressed_[i] && released_[i]));
-    up_[i] = wasHeld && !held;
-    held_[i] = held;
-    pressed_[i] = released_[i] = tapped_[i] = false;
+  // With no key reported and none pressed or let go last frame, every key keeps its state.
+  if (keysStirring_) {
+    bool stirring = false;
+    for (size_t i = 1; i < kKeyCount; ++i) {
+      const bool wasHeld = held_[i];
+      bool held = wasHeld;
+      if (releaseNext_[i]) held = false;
+      releaseNext_[i] = false;
+      if (pressed_[i]) held = true;
+      if (released_[i] && !pressed_[i]) held = false;
+      // A press and a release reported in one gap still show as a press this frame.
+      if (released_[i] && pressed_[i]) releaseNext_[i] = true;
+      if (tapped_[i]) releaseNext_[i] = true;
+      down_[i] = held && (!wasHeld || (pressed_[i] && released_[i]));
+      up_[i] = wasHeld && !held;
+      held_[i] = held;
+      pressed_[i] = released_[i] = tapped_[i] = false;
+      stirring = stirring || down_[i] || up_[i] || releaseNext_[i];
+    }
+    keysStirring_ = stirring;
   }
   frameSamples_.clear();
   frameSamples_.insert(frameSamples_.end(), samples_.begin(), samples_.end());

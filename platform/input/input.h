@@ -97,6 +97,7 @@ class Input {
   InputModule* module_ = nullptr;
   Logger* log_ = nullptr;
   bool warnedOverflow_ = false;
+  bool keysStirring_ = false;  // a key was reported, or changed state in the last frame
 };
 
 // What processes a frame's pointer samples: the event system.

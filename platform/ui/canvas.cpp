@@ -100,11 +100,12 @@ void Canvas::Refresh() {
   if (!registered_) return;
   Engine& engine = GetEngine();
   const Screen& s = engine.GetScreen();
-  if (seenUiEpoch_ == engine.Ui().Epoch() && seenTransformEpoch_ == engine.LayoutEpoch() && seenWidth_ == s.width &&
-      seenHeight_ == s.height)
+  if (seenChanges_ == changes_ && seenUiEpoch_ == engine.Ui().Epoch() && seenTransformEpoch_ == engine.LayoutEpoch() &&
+      seenWidth_ == s.width && seenHeight_ == s.height)
     return;
   Rebuild();
   // Arranging layout groups changes rectangles: what is seen is the state after the rebuild.
+  seenChanges_ = changes_;
   seenUiEpoch_ = engine.Ui().Epoch();
   seenTransformEpoch_ = engine.LayoutEpoch();
   seenWidth_ = s.width;

@@ -80,6 +80,8 @@ class Canvas : public Component {
   bool Raycast(Vector2 screen, RaycastResult& out);
   // Rebuilds the element list now if anything changed.
   void Refresh();
+  // Something under this canvas changed what is drawn or hit (engine-internal, by UiWorld).
+  void NoteChange() { ++changes_; }
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -115,6 +117,8 @@ class Canvas : public Component {
   std::vector<UiElement> elements_;
   std::vector<HitEntry> hits_;
   uint64_t seenUiEpoch_ = 0;
+  uint64_t changes_ = 1;
+  uint64_t seenChanges_ = 0;
   uint64_t seenTransformEpoch_ = 0;
   int seenWidth_ = -1, seenHeight_ = -1;
   bool registered_ = false;

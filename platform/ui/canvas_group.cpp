@@ -9,7 +9,7 @@
 namespace yg {
 
 void CanvasGroup::Changed() {
-  if (KindIfAttached()) GetEngine().Ui().NoteChange();
+  if (KindIfAttached()) GetEngine().Ui().NoteChangeAt(Owner());
 }
 void CanvasGroup::SetAlpha(float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);

@@ -6,7 +6,7 @@
 namespace yg {
 
 void Graphic::Changed() {
-  if (KindIfAttached()) GetEngine().Ui().NoteChange();
+  if (KindIfAttached()) GetEngine().Ui().NoteChangeAt(Owner());
 }
 void Graphic::SetColor(Color c) { color_ = c; }
 void Graphic::SetRaycastTarget(bool v) {

@@ -7,8 +7,8 @@
 
 namespace yg {
 
-void LayoutGroup::OnEnabled() { GetEngine().Ui().NoteChange(); }
-void LayoutGroup::OnDisabled() { GetEngine().Ui().NoteChange(); }
+void LayoutGroup::OnEnabled() { GetEngine().Ui().NoteChangeAt(Owner()); }
+void LayoutGroup::OnDisabled() { GetEngine().Ui().NoteChangeAt(Owner()); }
 
 void LayoutGroup::Arrange(const Rect& own) {
   const SceneObject& self = Owner();

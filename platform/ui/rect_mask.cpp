@@ -5,7 +5,7 @@
 
 namespace yg {
 
-void RectMask::OnEnabled() { GetEngine().Ui().NoteChange(); }
-void RectMask::OnDisabled() { GetEngine().Ui().NoteChange(); }
+void RectMask::OnEnabled() { GetEngine().Ui().NoteChangeAt(Owner()); }
+void RectMask::OnDisabled() { GetEngine().Ui().NoteChangeAt(Owner()); }
 
 }  // namespace yg

@@ -63,6 +63,10 @@ class RectTransform : public Component {
     DescribeProperty(k, "sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
   }
 
+ // An element appearing or leaving changes its canvas's element list.
+  void OnEnabled() override { Changed(); }
+  void OnDisabled() override { Changed(); }
+
  private:
   void Changed();
   Vector2 anchorMin_{0.5f, 0.5f};

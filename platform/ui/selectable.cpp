@@ -11,7 +11,7 @@ namespace yg {
 
 void Selectable::SetInteractable(bool v) {
   interactable_ = v;
-  if (KindIfAttached()) GetEngine().Ui().NoteChange();
+  if (KindIfAttached()) GetEngine().Ui().NoteChangeAt(Owner());
 }
 
 bool Selectable::IsInteractable() const {

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -25,6 +26,13 @@ void UiWorld::RemoveCanvas(Canvas& c) {
       break;
     }
   NoteChange();
+}
+
+void UiWorld::NoteChangeAt(const SceneObject& object) {
+  // The root canvas whose element list holds the object is the topmost on the way up; every
+  // canvas there is told, so that one that is a root for now (the one above it disabled) hears.
+  for (const SceneObject* o = &object; o; o = o->Parent())
+    if (Canvas* c = o->GetComponent<Canvas>()) c->NoteChange();
 }
 
 void UiWorld::SortCanvases() {

@@ -1,7 +1,8 @@
 #pragma once
 // UiWorld: the engine's interface side: the root canvases in drawing order, the physics
 // raycasters, the enabled event systems (the last enabled is current and receives the
-// frame's pointer input) and a change counter that canvases compare to know when to rebuild.
+// frame's pointer input) and the change counters that canvases compare to know when to rebuild:
+// one for changes that touch every canvas, and each root canvas's own.
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,7 @@ class Canvas;
 class Engine;
 class EventSystem;
 class PhysicsRaycaster;
+class SceneObject;
 
 class UiWorld {
  public:
@@ -29,8 +31,11 @@ class UiWorld {
   // The event system receiving input, or nullptr.
   EventSystem* Current() const { return eventSystems_.empty() ? nullptr : eventSystems_.back(); }
 
-  // Something that changes what is drawn or hit (an element, a group, a graphic) changed.
+  // Something that changes what is drawn or hit changed somewhere: every canvas rebuilds.
   void NoteChange() { ++epoch_; }
+  // Something on `object` changed what is drawn or hit (an element, a group, a graphic): only
+  // the canvases above it rebuild; a change outside every canvas changes no element list.
+  void NoteChangeAt(const SceneObject& object);
   uint64_t Epoch() const { return epoch_; }
 
   // Engine-internal registration by the components.

@@ -15,6 +15,7 @@
 #include "app/web/web_game.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
+#include "platform/render/screen.h"
 
 namespace yg::web {
 namespace {
