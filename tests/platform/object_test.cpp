@@ -131,6 +131,33 @@ TEST(TransformTest, WorldPlacementFollowsTheParent) {
   EXPECT_NEAR(child.GetTransform().LocalPosition().x, 12, 1e-4) << "local placement kept";
 }
 
+// World placements are kept between reads: each change below must be seen by a read made
+// after it, however deep, however often, and across a change of parent.
+TEST(TransformTest, KeptWorldPlacementsFollowEveryLaterChange) {
+  Engine engine;
+  SceneObject& a = engine.CreateObject("a");
+  SceneObject& b = engine.CreateObject("b");
+  SceneObject& child = a.CreateChild("child");
+  SceneObject& grandchild = child.CreateChild("grandchild");
+  grandchild.GetTransform().SetLocalPosition({0, 0, 1});
+  EXPECT_NEAR(grandchild.GetTransform().Position().z, 1, 1e-5);
+  a.GetTransform().SetLocalPosition({5, 0, 0});
+  a.GetTransform().SetLocalPosition({7, 0, 0});  // a second change before a read
+  EXPECT_NEAR(grandchild.GetTransform().Position().x, 7, 1e-5);
+  child.GetTransform().SetLocalScale({3, 3, 3});
+  EXPECT_NEAR(grandchild.GetTransform().Position().z, 3, 1e-5);
+  EXPECT_NEAR(grandchild.GetTransform().LossyScale().x, 3, 1e-5);
+  a.GetTransform().SetLocalEulerAngles({0, 90, 0});
+  EXPECT_NEAR(grandchild.GetTransform().Position().x, 10, 1e-4) << "the ancestor's turn is seen";
+  b.GetTransform().SetLocalPosition({0, 100, 0});
+  (void)b.GetTransform().Position();
+  child.SetParent(&b, /*worldPositionStays=*/false);
+  EXPECT_NEAR(grandchild.GetTransform().Position().y, 100, 1e-4) << "the new parent's placement is seen";
+  EXPECT_NEAR(grandchild.GetTransform().Position().z, 3, 1e-4);
+  child.SetParent(nullptr, /*worldPositionStays=*/false);
+  EXPECT_NEAR(grandchild.GetTransform().Position().y, 0, 1e-5) << "a root's world placement is its own";
+}
+
 TEST(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
   Engine engine;
   Transform& t = engine.CreateObject("o").GetTransform();

@@ -99,6 +99,46 @@ TEST(CanvasTest, DrawsInHierarchyOrderAndCanvasesBySortOrder) {
   EXPECT_THAT(ui.engine.Ui().Canvases(), testing::ElementsAre(&top, ui.canvas));
 }
 
+// Each canvas rebuilds for what changes under it; every kind of change must still reach it.
+TEST(CanvasTest, EveryChangeUnderACanvasIsSeenAtItsNextLook) {
+  UiScene ui;
+  SceneObject& group = ui.Box(*ui.canvasObject, "Group", 0, 0, 100, 100, /*image=*/false);
+  SceneObject& a = ui.Box(group, "A", 0, 0, 10, 10, /*image=*/false);
+  SceneObject& otherObject = ui.engine.CreateObject("Other");
+  otherObject.AddComponent<RectTransform>();
+  Canvas& other = otherObject.AddComponent<Canvas>();
+  SceneObject& b = ui.Box(otherObject, "B", 0, 0, 10, 10);
+  const auto names = [](Canvas& c) {
+    std::vector<std::string> out;
+    for (const auto& e : c.Elements()) out.push_back(e.object->Name());
+    return out;
+  };
+  EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas", "Group", "A"));
+  EXPECT_THAT(names(other), testing::ElementsAre("Other", "B"));
+  group.SetActive(false);  // elements with no graphic
+  EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas"));
+  group.SetActive(true);
+  b.GetComponent<RectTransform>()->SetAnchoredPosition({40, 0});
+  EXPECT_FLOAT_EQ(other.Elements()[1].worldRect.x, 40);
+  EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas", "Group", "A"));
+  a.GetTransform().SetLocalScale({2, 2, 1});
+  EXPECT_FLOAT_EQ(ui.canvas->Elements()[2].worldRect.width, 20);
+  ui.Box(a, "A1", 0, 0, 5, 5);
+  EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas", "Group", "A", "A1"));
+  // A canvas below a disabled canvas stays nested; a change under it still reaches it.
+  ui.canvas->SetEnabled(false);
+  SceneObject& inner = ui.Box(group, "Inner", 0, 0, 10, 10, /*image=*/false);
+  inner.AddComponent<Canvas>();
+  SceneObject& c = ui.Box(inner, "C", 0, 0, 10, 10);
+  ui.canvas->SetEnabled(true);
+  EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas", "Group", "A", "A1", "Inner", "C"));
+  c.SetActive(false);
+  EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas", "Group", "A", "A1", "Inner"));
+  ui.engine.Destroy(a);
+  ui.Frame();
+  EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas", "Group", "Inner"));
+}
+
 TEST(CanvasTest, GroupsMultiplyAlphaAndInteractionDownTheTreeAndMasksClip) {
   UiScene ui;
   SceneObject& outer = ui.Box(*ui.canvasObject, "Outer", 0, 0, 100, 100);
