@@ -214,8 +214,14 @@ void RunScenario::Observe() {
                        node ? fmt::format(" for {}, {} way(s) onward", Describe(*node), node->outgoingPoints.size())
                             : std::string()));
   }
-  loadedLevels_.clear();
-  for (int i = 0; i < engine_.Scenes().SceneCount(); ++i) loadedLevels_.push_back(engine_.Scenes().GetSceneAt(i).Name());
+  // Kept as they are while the same scenes stay loaded (most frames): no names copied.
+  const int scenes = engine_.Scenes().SceneCount();
+  bool same = loadedLevels_.size() == static_cast<size_t>(scenes);
+  for (int i = 0; same && i < scenes; ++i) same = loadedLevels_[static_cast<size_t>(i)] == engine_.Scenes().GetSceneAt(i).Name();
+  if (!same) {
+    loadedLevels_.clear();
+    for (int i = 0; i < scenes; ++i) loadedLevels_.push_back(engine_.Scenes().GetSceneAt(i).Name());
+  }
 
   PressStart();
   PathMovement* hero = Hero();

@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/engine/component_pool.h"
 #include "platform/engine/routine.h"
 #include "platform/object/object.h"
 
@@ -103,6 +104,10 @@ class Component : public Object {
   // Copies the authored state; the copy is detached, enabled as the original.
   Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
   ~Component() override;
+
+  // Components live in the component pool, side by side (see ComponentPool).
+  static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+  static void operator delete(void* place, std::size_t size) noexcept { ComponentPool::Free(place, size); }
 
   SceneObject& Owner() const { return *owner_; }
   // The name of the owning scene object.

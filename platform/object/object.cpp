@@ -2,9 +2,9 @@
 
 namespace yg {
 
-Object::Object() : token_(new detail::LifeToken{this, 1}) {}
+Object::Object() : token_(new detail::LifeToken{this, 1, 0}) {}
 
-Object::Object(const Object&) : token_(new detail::LifeToken{this, 1}) {}
+Object::Object(const Object&) : token_(new detail::LifeToken{this, 1, 0}) {}
 
 const std::string& Object::Name() const {
   static const std::string none;

@@ -22,6 +22,7 @@ namespace detail {
 struct LifeToken {
   Object* target;
   uint32_t refs;
+  uint64_t instanceId = 0;  // kept here, off the object, so that components stay small
 };
 }  // namespace detail
 
@@ -40,8 +41,8 @@ class Object {
   virtual const std::string& Name() const;
 
   // Identity given by the owner that registers the object (0 until then).
-  uint64_t InstanceId() const { return instanceId_; }
-  void SetInstanceId(uint64_t id) { instanceId_ = id; }
+  uint64_t InstanceId() const { return token_->instanceId; }
+  void SetInstanceId(uint64_t id) { token_->instanceId = id; }
 
   // Kind name used in messages and content ("TimerComponent", "SharedValue<int>").
   virtual std::string_view KindName() const { return "Object"; }
@@ -54,7 +55,6 @@ class Object {
   template <typename T>
   friend class Ref;
   detail::LifeToken* token_;
-  uint64_t instanceId_ = 0;
 };
 
 // A handle to an engine object that reads as none once the object is gone.

@@ -12,7 +12,7 @@ TypeRegistry::TypeRegistry() {
 }
 
 const KindDesc* TypeRegistry::Find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
 }
 
@@ -21,13 +21,19 @@ const KindDesc* TypeRegistry::Find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
+const KindDesc* TypeRegistry::Find(const std::type_info& type) const {
+  auto it = byTypeInfo_.find(&type);
+  // The same type may be described at another address (a type from a shared library).
+  return it != byTypeInfo_.end() ? it->second : Find(std::type_index(type));
+}
+
 std::string TypeRegistry::NameOf(std::type_index type) const {
   if (const KindDesc* desc = Find(type)) return desc->name;
   return detail::ShortTypeName(type.name());
 }
 
 const KindDesc* TypeRegistry::KindOfObject(const Object& object) const {
-  return Find(std::type_index(typeid(object)));
+  return Find(typeid(object));
 }
 
 }  // namespace yg

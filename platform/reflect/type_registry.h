@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/reflect/kind_builder.h"
@@ -28,9 +29,10 @@ class TypeRegistry {
 
   const KindDesc* Find(std::string_view name) const;
   const KindDesc* Find(std::type_index type) const;
+  const KindDesc* Find(const std::type_info& type) const;
   template <typename T>
   const KindDesc* Find() const {
-    return Find(std::type_index(typeid(T)));
+    return Find(typeid(T));
   }
   // The registered name of a C++ type, or its short type name when not registered.
   std::string NameOf(std::type_index type) const;
@@ -49,8 +51,16 @@ class TypeRegistry {
   KindDesc& Add(std::string name);
 
   std::deque<KindDesc> kinds_;  // stable addresses
-  std::unordered_map<std::string, KindDesc*> byName_;
+  // Names looked up as views, with no string made for each lookup.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, KindDesc*, NameHash, std::equal_to<>> byName_;
   std::unordered_map<std::type_index, KindDesc*> byType_;
+  // The same by the address of the type's description: a type_index hashes and compares the
+  // type's mangled name, and live objects are looked up on every template copy and scene build.
+  std::unordered_map<const std::type_info*, KindDesc*> byTypeInfo_;
 };
 
 }  // namespace yg
@@ -86,6 +96,7 @@ KindDesc& TypeRegistry::Add(std::string name) {
   }
   byName_[desc.name] = &desc;
   byType_[desc.type] = &desc;
+  byTypeInfo_[&typeid(T)] = &desc;
   return desc;
 }
 

@@ -72,6 +72,7 @@ bool Canvas::IsNested() const {
 }
 
 void Canvas::OnEnabled() {
+  GetEngine().Ui().NoteCanvasChange();
   if (IsNested()) {
     GetEngine().Ui().NoteChange();
     return;
@@ -83,6 +84,7 @@ void Canvas::OnEnabled() {
 }
 
 void Canvas::OnDisabled() {
+  GetEngine().Ui().NoteCanvasChange();
   if (registered_) GetEngine().Ui().RemoveCanvas(*this);
   else GetEngine().Ui().NoteChange();
   registered_ = false;

@@ -9,7 +9,7 @@
 namespace yg {
 
 void CanvasGroup::Changed() {
-  if (KindIfAttached()) GetEngine().Ui().NoteChangeAt(Owner());
+  if (KindIfAttached()) GetEngine().Ui().NoteChangeAt(Owner(), canvases_);
 }
 void CanvasGroup::SetAlpha(float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);

@@ -7,6 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/ui/describe_property.h"
+#include "platform/ui/ui_world.h"
 
 namespace yg {
 
@@ -43,6 +44,7 @@ class CanvasGroup : public Component {
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
+  CanvasesAbove canvases_;  // for a group that fades, changing every frame
 };
 
 // Whether the groups on `object` and above allow interaction.

@@ -8,7 +8,7 @@
 namespace yg {
 
 void RectTransform::Changed() {
-  if (KindIfAttached()) GetEngine().Ui().NoteChangeAt(Owner());
+  if (KindIfAttached()) GetEngine().Ui().NoteChangeAt(Owner(), canvases_);
 }
 
 // Setting a value it already has changes nothing: a layout group arranging its children the

@@ -17,6 +17,7 @@
 #include "platform/engine/component.h"
 #include "platform/math.h"
 #include "platform/ui/describe_property.h"
+#include "platform/ui/ui_world.h"
 
 namespace yg {
 
@@ -74,6 +75,7 @@ class RectTransform : public Component {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100, 100};
+  CanvasesAbove canvases_;  // for the changes of an element that moves or resizes every frame
 };
 
 }  // namespace yg

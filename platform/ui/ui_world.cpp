@@ -35,6 +35,29 @@ void UiWorld::NoteChangeAt(const SceneObject& object) {
     if (Canvas* c = o->GetComponent<Canvas>()) c->NoteChange();
 }
 
+void UiWorld::NoteChangeAt(const SceneObject& object, CanvasesAbove& memo) {
+  const uint64_t layout = engine_.LayoutEpoch();
+  if (memo.count_ >= 0 && memo.layoutSeen_ == layout && memo.canvasesSeen_ == canvasEpoch_) {
+    bool alive = true;
+    for (int i = 0; i < memo.count_; ++i) alive = alive && memo.canvases_[i].Get() != nullptr;
+    if (alive) {
+      for (int i = 0; i < memo.count_; ++i) memo.canvases_[i]->NoteChange();
+      return;
+    }
+  }
+  int found = 0;
+  for (const SceneObject* o = &object; o; o = o->Parent())
+    if (Canvas* c = o->GetComponent<Canvas>()) {
+      c->NoteChange();
+      if (found < CanvasesAbove::kKept) memo.canvases_[found] = c;
+      ++found;
+    }
+  memo.count_ = found <= CanvasesAbove::kKept ? found : -1;
+  for (int i = found; i < CanvasesAbove::kKept; ++i) memo.canvases_[i] = nullptr;
+  memo.layoutSeen_ = layout;
+  memo.canvasesSeen_ = canvasEpoch_;
+}
+
 void UiWorld::SortCanvases() {
   // Insertion sort by (sort order, sequence): few canvases, no allocation.
   for (size_t i = 1; i < canvases_.size(); ++i)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/object/object.h"
+
 namespace yg {
 
 class Canvas;
@@ -14,6 +16,23 @@ class Engine;
 class EventSystem;
 class PhysicsRaycaster;
 class SceneObject;
+
+// The canvases found above an element by its last noted change, kept by the element for its
+// next one (found again when a parent or a canvas changed anywhere). A copy starts empty.
+class CanvasesAbove {
+ public:
+  CanvasesAbove() = default;
+  CanvasesAbove(const CanvasesAbove&) {}
+  CanvasesAbove& operator=(const CanvasesAbove&) { return *this; }
+
+ private:
+  friend class UiWorld;
+  static constexpr int kKept = 2;
+  Ref<Canvas> canvases_[kKept];
+  int count_ = -1;  // -1: none kept
+  uint64_t layoutSeen_ = 0;
+  uint64_t canvasesSeen_ = 0;
+};
 
 class UiWorld {
  public:
@@ -36,6 +55,10 @@ class UiWorld {
   // Something on `object` changed what is drawn or hit (an element, a group, a graphic): only
   // the canvases above it rebuild; a change outside every canvas changes no element list.
   void NoteChangeAt(const SceneObject& object);
+  // The same for an element that changes often, which keeps the canvases it found in `memo`.
+  void NoteChangeAt(const SceneObject& object, CanvasesAbove& memo);
+  // A canvas was enabled or disabled (the canvases above some element may differ).
+  void NoteCanvasChange() { ++canvasEpoch_; }
   uint64_t Epoch() const { return epoch_; }
 
   // Engine-internal registration by the components.
@@ -55,6 +78,7 @@ class UiWorld {
   std::vector<PhysicsRaycaster*> raycasters_;
   std::vector<EventSystem*> eventSystems_;
   uint64_t epoch_ = 1;
+  uint64_t canvasEpoch_ = 1;
   uint64_t nextSequence_ = 1;
 };
 

@@ -121,6 +121,13 @@ TEST(CanvasTest, EveryChangeUnderACanvasIsSeenAtItsNextLook) {
   b.GetComponent<RectTransform>()->SetAnchoredPosition({40, 0});
   EXPECT_FLOAT_EQ(other.Elements()[1].worldRect.x, 40);
   EXPECT_THAT(names(*ui.canvas), testing::ElementsAre("Canvas", "Group", "A"));
+  b.GetComponent<RectTransform>()->SetAnchoredPosition({50, 0});  // the same element again
+  EXPECT_FLOAT_EQ(other.Elements()[1].worldRect.x, 50);
+  b.SetParent(&group, /*worldPositionStays=*/false);
+  b.GetComponent<RectTransform>()->SetAnchoredPosition({60, 0});  // now under the other canvas
+  EXPECT_FLOAT_EQ(ui.canvas->Elements()[3].worldRect.x, 60);
+  EXPECT_THAT(names(other), testing::ElementsAre("Other"));
+  b.SetParent(&otherObject, /*worldPositionStays=*/false);
   a.GetTransform().SetLocalScale({2, 2, 1});
   EXPECT_FLOAT_EQ(ui.canvas->Elements()[2].worldRect.width, 20);
   ui.Box(a, "A1", 0, 0, 5, 5);
