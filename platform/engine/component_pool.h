@@ -2,20 +2,50 @@
 // ComponentPool: where components live. Components are allocated by size class from slabs of
 // their own, one after another, rather than among the objects, transforms and handles the
 // general heap hands out beside them: a per-step walk then reads components that lie side by
-// side. Freed places are reused by size class; slabs are kept for the life of the process.
-// Process-wide (as the heap is) and safe to use from any thread. Under AddressSanitizer the
-// general heap is used instead, so that a use after free is still caught.
+// side. Places given back are reused by size class, the last given back first; slabs are kept
+// until the pool goes. Allocate/Free use one process-wide pool (as the heap is process-wide),
+// safe from any thread; under AddressSanitizer they use the general heap instead, so that a
+// use after free is still caught.
 
+#include <array>
 #include <cstddef>
+#include <mutex>
+#include <vector>
 
 namespace yg {
 
 class ComponentPool {
  public:
-  // Room for an object of `size` bytes, aligned for any component.
+  // Sizes up to this come from slabs, in classes of kGrain bytes; larger ones from the heap.
+  static constexpr std::size_t kGrain = 16;
+  static constexpr std::size_t kLargest = 512;
+
+  ComponentPool() = default;
+  ComponentPool(const ComponentPool&) = delete;
+  ComponentPool& operator=(const ComponentPool&) = delete;
+  ~ComponentPool();
+
+  // Room for `size` bytes, aligned to kGrain (a place of 64 bytes starts a cache line).
+  void* Take(std::size_t size);
+  // Gives back what Take(size) returned, for the next Take of its class.
+  void Give(void* place, std::size_t size) noexcept;
+
+  // The process-wide pool components are made in.
   static void* Allocate(std::size_t size);
-  // Gives back what Allocate(size) returned.
   static void Free(void* place, std::size_t size) noexcept;
+
+ private:
+  struct FreePlace {
+    FreePlace* next;
+  };
+  struct SizeClass {
+    FreePlace* free = nullptr;  // places given back
+    char* next = nullptr;       // the unused rest of the newest slab
+    char* end = nullptr;
+  };
+  std::mutex lock_;
+  std::array<SizeClass, kLargest / kGrain> classes_{};
+  std::vector<char*> slabs_;
 };
 
 }  // namespace yg

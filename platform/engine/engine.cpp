@@ -96,12 +96,7 @@ void Engine::Walk(MomentList& list, std::string_view what) {
   list.walking = true;
   Component* const* items = list.items.data();
   const MomentRun* runs = list.runs.data();
-  const size_t n = list.items.size();
   const size_t runCount = list.runs.size();
-  // Components live apart on the heap; fetching a few ahead hides the wait for memory. The
-  // engine pointer a component caches and the first fields of its kind lie just past the base.
-  constexpr size_t kAhead = 64;
-  constexpr size_t kTouched = sizeof(Component) - sizeof(Engine*);
   size_t r = 0;
   size_t i = 0;
   // The handler is guarded outside the tight loop; after a throw the walk reports it and
@@ -113,7 +108,6 @@ void Engine::Walk(MomentList& list, std::string_view what) {
         const MomentRun run = runs[r];
         if (i < run.begin) i = run.begin;
         for (; i < run.end; ++i) {
-          if (i + kAhead < n) __builtin_prefetch(reinterpret_cast<const char*>(items[i + kAhead]) + kTouched);
           if (list.holes == 0) [[likely]]
             run.call(*items[i]);
           else if (Component* c = items[i])
