@@ -36,7 +36,7 @@ ComponentPool::~ComponentPool() {
 }
 
 void* ComponentPool::Take(std::size_t size) {
-  if (size == 0 || size > kLargest) return ::operator new(size, std::align_val_t{kGrain});
+  if (size == 0 || size > kLargest) return ::operator new(size);
   const std::size_t index = ClassOf(size);
   const std::size_t slot = (index + 1) * kGrain;
   std::lock_guard<std::mutex> guard(lock_);
@@ -59,7 +59,7 @@ void* ComponentPool::Take(std::size_t size) {
 void ComponentPool::Give(void* place, std::size_t size) noexcept {
   if (!place) return;
   if (size == 0 || size > kLargest) {
-    ::operator delete(place, std::align_val_t{kGrain});
+    ::operator delete(place);
     return;
   }
   std::lock_guard<std::mutex> guard(lock_);
@@ -70,13 +70,13 @@ void ComponentPool::Give(void* place, std::size_t size) noexcept {
 }
 
 void* ComponentPool::Allocate(std::size_t size) {
-  if (!kPooled) return ::operator new(size, std::align_val_t{kGrain});
+  if (!kPooled) return ::operator new(size);
   return TheProcessPool().Take(size);
 }
 
 void ComponentPool::Free(void* place, std::size_t size) noexcept {
   if (!kPooled) {
-    ::operator delete(place, std::align_val_t{kGrain});
+    ::operator delete(place);
     return;
   }
   TheProcessPool().Give(place, size);

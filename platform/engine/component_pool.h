@@ -17,7 +17,9 @@ namespace yg {
 class ComponentPool {
  public:
   // Sizes up to this come from slabs, in classes of kGrain bytes; larger ones from the heap.
-  static constexpr std::size_t kGrain = 16;
+  // A kind aligned to 16 has a size that is a multiple of 16, and so has every place of its
+  // class: slabs start on a cache line, so those places stay 16-aligned.
+  static constexpr std::size_t kGrain = 8;
   static constexpr std::size_t kLargest = 512;
 
   ComponentPool() = default;
@@ -25,7 +27,8 @@ class ComponentPool {
   ComponentPool& operator=(const ComponentPool&) = delete;
   ~ComponentPool();
 
-  // Room for `size` bytes, aligned to kGrain (a place of 64 bytes starts a cache line).
+  // Room for `size` bytes, aligned to kGrain, to 16 when `size` is a multiple of 16, and to a
+  // cache line when it is 64.
   void* Take(std::size_t size);
   // Gives back what Take(size) returned, for the next Take of its class.
   void Give(void* place, std::size_t size) noexcept;

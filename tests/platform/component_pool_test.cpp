@@ -20,7 +20,7 @@ TEST(ComponentPoolTest, PlacesOfAClassLieSideBySideAndAreReusedLastGivenFirst) {
     std::size_t size;
     std::size_t slot;
   };
-  for (const Case& c : {Case{56, 64}, Case{64, 64}, Case{8, 16}, Case{200, 208}}) {
+  for (const Case& c : {Case{56, 56}, Case{64, 64}, Case{12, 16}, Case{200, 200}}) {
     SCOPED_TRACE(c.size);
     std::vector<void*> places;
     for (int i = 0; i < 100; ++i) places.push_back(pool.Take(c.size));
@@ -29,6 +29,7 @@ TEST(ComponentPoolTest, PlacesOfAClassLieSideBySideAndAreReusedLastGivenFirst) {
         EXPECT_EQ(i % (64 * 1024 / c.slot), 0u) << "only a new slab breaks the run, at place " << i;
     for (void* p : places) {
       EXPECT_EQ(Address(p) % ComponentPool::kGrain, 0u);
+      if (c.slot % 16 == 0) EXPECT_EQ(Address(p) % 16, 0u) << "a kind aligned to 16 stays aligned";
       if (c.slot == 64) EXPECT_EQ(Address(p) % 64, 0u) << "a 64-byte place fills a cache line";
       std::memset(p, 0xAB, c.size);  // the whole size is ours
     }
@@ -42,13 +43,13 @@ TEST(ComponentPoolTest, PlacesOfAClassLieSideBySideAndAreReusedLastGivenFirst) {
 
 TEST(ComponentPoolTest, ClassesDoNotShareAndLargeSizesComeFromTheHeap) {
   ComponentPool pool;
-  void* small = pool.Take(40);
-  pool.Give(small, 40);
-  EXPECT_NE(pool.Take(100), small) << "a place given back serves its own class only";
-  EXPECT_EQ(pool.Take(48), small) << "40 and 48 bytes share the 48-byte class";
+  void* small = pool.Take(41);
+  pool.Give(small, 41);
+  EXPECT_NE(pool.Take(40), small) << "a place given back serves its own class only";
+  EXPECT_EQ(pool.Take(48), small) << "41 and 48 bytes share the 48-byte class";
   void* large = pool.Take(ComponentPool::kLargest + 1);
   ASSERT_NE(large, nullptr);
-  EXPECT_EQ(Address(large) % ComponentPool::kGrain, 0u);
+  EXPECT_EQ(Address(large) % 16, 0u);
   std::memset(large, 0, ComponentPool::kLargest + 1);
   pool.Give(large, ComponentPool::kLargest + 1);
 }
