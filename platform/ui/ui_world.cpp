@@ -29,10 +29,8 @@ void UiWorld::RemoveCanvas(Canvas& c) {
 }
 
 void UiWorld::NoteChangeAt(const SceneObject& object) {
-  // The root canvas whose element list holds the object is the topmost on the way up; every
-  // canvas there is told, so that one that is a root for now (the one above it disabled) hears.
-  for (const SceneObject* o = &object; o; o = o->Parent())
-    if (Canvas* c = o->GetComponent<Canvas>()) c->NoteChange();
+  CanvasesAbove found;
+  NoteChangeAt(object, found);
 }
 
 void UiWorld::NoteChangeAt(const SceneObject& object, CanvasesAbove& memo) {
@@ -45,6 +43,8 @@ void UiWorld::NoteChangeAt(const SceneObject& object, CanvasesAbove& memo) {
       return;
     }
   }
+  // The root canvas whose element list holds the object is the topmost on the way up; every
+  // canvas there is told, so that one that is a root for now (the one above it disabled) hears.
   int found = 0;
   for (const SceneObject* o = &object; o; o = o->Parent())
     if (Canvas* c = o->GetComponent<Canvas>()) {
