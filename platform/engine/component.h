@@ -75,9 +75,12 @@ struct ComponentKind {
   static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
   static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN + 1;
   mutable std::vector<std::ptrdiff_t> casts;
-  // The kind's own per-step moments, called without a virtual dispatch (null for the moments
-  // it does not override): the engine's per-step lists hold them beside the components.
-  using MomentCall = void (*)(Component&);
+  // The kind's own per-step moments (null for the moments it does not override). Each calls
+  // its moment on the components at items[i..end), one run of a per-step list that are all of
+  // this kind, in one loop with the moment inlined, and leaves `i` at the component whose
+  // moment threw. A place reads null once its component has left during the walk (`holes`
+  // counts them); only from then on are places tested.
+  using MomentCall = void (*)(Component* const* items, size_t& i, size_t end, const size_t& holes);
   MomentCall frame = nullptr;
   MomentCall fixedStep = nullptr;
   MomentCall lateFrame = nullptr;
@@ -211,6 +214,15 @@ template <typename T>
 void CallLateFrame(Component& c) {
   static_cast<T&>(c).T::OnLateFrame();
 }
+template <void (*Call)(Component&)>
+void CallRun(Component* const* items, size_t& i, size_t end, const size_t& holes) {
+  for (; i < end; ++i) {
+    if (holes == 0) [[likely]]
+      Call(*items[i]);
+    else if (Component* c = items[i])
+      Call(*c);
+  }
+}
 template <typename T>
 std::unique_ptr<Component> CloneComponent(const Component& original) {
   if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(original));
@@ -226,9 +238,11 @@ const ComponentKind& KindOf() {
   static const ComponentKind kind = [] {
     ComponentKind k{detail::KindNameOf<T>(), detail::MomentsOf<T>(), detail::ExecutionOrderOf<T>(),
                     &detail::CloneComponent<T>, {}};
-    if constexpr ((detail::MomentsOf<T>() & kMomentFrame) != 0) k.frame = &detail::CallFrame<T>;
-    if constexpr ((detail::MomentsOf<T>() & kMomentFixedStep) != 0) k.fixedStep = &detail::CallFixedStep<T>;
-    if constexpr ((detail::MomentsOf<T>() & kMomentLateFrame) != 0) k.lateFrame = &detail::CallLateFrame<T>;
+    if constexpr ((detail::MomentsOf<T>() & kMomentFrame) != 0) k.frame = &detail::CallRun<&detail::CallFrame<T>>;
+    if constexpr ((detail::MomentsOf<T>() & kMomentFixedStep) != 0)
+      k.fixedStep = &detail::CallRun<&detail::CallFixedStep<T>>;
+    if constexpr ((detail::MomentsOf<T>() & kMomentLateFrame) != 0)
+      k.lateFrame = &detail::CallRun<&detail::CallLateFrame<T>>;
     return k;
   }();
   return kind;

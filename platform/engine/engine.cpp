@@ -100,19 +100,13 @@ void Engine::Walk(MomentList& list, std::string_view what) {
   size_t r = 0;
   size_t i = 0;
   // The handler is guarded outside the tight loop; after a throw the walk reports it and
-  // carries on with the next component. The list holds only live components until one leaves
-  // during the walk: its place then reads null, so only from then on are places tested.
+  // carries on with the next component. Each run is called through its kind's loop.
   while (r < runCount) {
     try {
       for (; r < runCount; ++r) {
         const MomentRun run = runs[r];
         if (i < run.begin) i = run.begin;
-        for (; i < run.end; ++i) {
-          if (list.holes == 0) [[likely]]
-            run.call(*items[i]);
-          else if (Component* c = items[i])
-            run.call(*c);
-        }
+        run.call(items, i, run.end, list.holes);
       }
     } catch (const std::exception& e) {
       ReportException(items[i], what, e.what());
@@ -189,13 +183,18 @@ void Engine::Settle(MomentList& list) {
   }
 }
 
+static void VirtualFrame(Component& c) { c.OnFrame(); }
+static void VirtualFixedStep(Component& c) { c.OnFixedStep(); }
+static void VirtualLateFrame(Component& c) { c.OnLateFrame(); }
+
 void Engine::AddToMoments(Component& c) {
   const uint32_t m = c.Kind().moments;
   const ComponentKind& kind = c.Kind();
   // A kind described without its own calls falls back to the virtual moment.
-  if (m & kMomentFrame) Insert(frame_, c, kind.frame ? kind.frame : [](Component& x) { x.OnFrame(); });
-  if (m & kMomentFixedStep) Insert(fixed_, c, kind.fixedStep ? kind.fixedStep : [](Component& x) { x.OnFixedStep(); });
-  if (m & kMomentLateFrame) Insert(late_, c, kind.lateFrame ? kind.lateFrame : [](Component& x) { x.OnLateFrame(); });
+  using detail::CallRun;
+  if (m & kMomentFrame) Insert(frame_, c, kind.frame ? kind.frame : &CallRun<&VirtualFrame>);
+  if (m & kMomentFixedStep) Insert(fixed_, c, kind.fixedStep ? kind.fixedStep : &CallRun<&VirtualFixedStep>);
+  if (m & kMomentLateFrame) Insert(late_, c, kind.lateFrame ? kind.lateFrame : &CallRun<&VirtualLateFrame>);
 }
 
 void Engine::RemoveFromMoments(Component& c) {

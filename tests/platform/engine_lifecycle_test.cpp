@@ -191,6 +191,23 @@ TEST_F(Lifecycle, AWalkOverMixedKindsKeepsCreationOrderAndSkipsWhatLeftDuringIt)
   EXPECT_EQ(capture.Count(LogLevel::Error), 2);
 }
 
+
+TEST_F(Lifecycle, AThrowOrALeavingInsideARunOfOneKindSkipsOnlyWhatItMust) {
+  // Five of one kind are walked in one loop: the second throws, the third destroys the fourth.
+  std::vector<Interloper*> run;
+  for (const char* name : {"v", "w", "x", "y", "z"}) {
+    run.push_back(&engine.CreateObject(name).AddComponent<Interloper>());
+    run.back()->log = &log;
+  }
+  run[1]->throws = true;
+  run[2]->target = run[3];
+  engine.Step(0.1f);
+  EXPECT_THAT(log.lines, ElementsAre("v.frame", "w.frame", "x.frame", "z.frame"));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  log.Clear();
+  engine.Step(0.1f);
+  EXPECT_THAT(log.lines, ElementsAre("v.frame", "w.frame", "x.frame", "z.frame"));
+}
 TEST_F(Lifecycle, DestroyedObjectsReadAsNoneAfterTheFrame) {
   SceneObject& obj = engine.CreateObject("a");
   Ref<SceneObject> objRef(&obj);
