@@ -37,7 +37,7 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 void Collect(const CLI::App& app, const std::string& path, std::vector<CommandWords>& out) {
-  CommandWords command{path, {}, {}};
+  CommandWords command{path, {}, {}, {}};
   const std::vector<const CLI::App*> subcommands = app.get_subcommands([](const CLI::App*) { return true; });
   for (const CLI::App* sub : subcommands) command.words.push_back(sub->get_name());
   for (const CLI::Option* option : app.get_options()) {

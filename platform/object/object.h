@@ -70,11 +70,10 @@ class Ref {
   Ref(const Ref& other) : token_(other.token_) { Retain(); }
   Ref(Ref&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
   Ref& operator=(const Ref& other) {
-    if (this != &other) {
-      Release();
-      token_ = other.token_;
-      Retain();
-    }
+    detail::LifeToken* token = other.token_;
+    if (token) ++token->refs;  // before the release: `other` may hold the last count elsewhere
+    Release();
+    token_ = token;
     return *this;
   }
   Ref& operator=(Ref&& other) noexcept {

@@ -306,7 +306,11 @@ struct Codec<Ref<T>> {
       out = detail::ResolveObject(j, ctx);
     } else if constexpr (std::is_base_of_v<Component, T>) {
       Component* c = detail::ResolveComponent(
-          j, ctx, typeid(T), ctx.Types().template Find<T>(), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
+          j, ctx, typeid(T), ctx.Types().template Find<T>(),
+          [](Component& c) {
+            if constexpr (std::is_same_v<T, Component>) return true;
+            else return dynamic_cast<T*>(&c) != nullptr;
+          },
           wanted);
       out = c ? dynamic_cast<T*>(c) : nullptr;
     } else {

@@ -33,7 +33,9 @@ TEST(WebMessageCodec, FrameRoundTripKeepsEveryField) {
 
 TEST(WebMessageCodec, LongTextIsCutAtACharacterBoundary) {
   FrameMessage frame;
-  DrawItem item{.id = 1, .kind = ItemKind::Text};
+  DrawItem item;
+  item.id = 1;
+  item.kind = ItemKind::Text;
   item.text = std::string(kMaxTextBytes - 1, 'a') + "é and more";  // é straddles the limit
   frame.changed = {item};
   std::string bytes;

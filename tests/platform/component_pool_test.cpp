@@ -24,13 +24,19 @@ TEST(ComponentPoolTest, PlacesOfAClassLieSideBySideAndAreReusedLastGivenFirst) {
     SCOPED_TRACE(c.size);
     std::vector<void*> places;
     for (int i = 0; i < 100; ++i) places.push_back(pool.Take(c.size));
-    for (size_t i = 1; i < places.size(); ++i)
-      if (Address(places[i]) != Address(places[i - 1]) + c.slot)
+    for (size_t i = 1; i < places.size(); ++i) {
+      if (Address(places[i]) != Address(places[i - 1]) + c.slot) {
         EXPECT_EQ(i % (64 * 1024 / c.slot), 0u) << "only a new slab breaks the run, at place " << i;
+      }
+    }
     for (void* p : places) {
       EXPECT_EQ(Address(p) % ComponentPool::kGrain, 0u);
-      if (c.slot % 16 == 0) EXPECT_EQ(Address(p) % 16, 0u) << "a kind aligned to 16 stays aligned";
-      if (c.slot == 64) EXPECT_EQ(Address(p) % 64, 0u) << "a 64-byte place fills a cache line";
+      if (c.slot % 16 == 0) {
+        EXPECT_EQ(Address(p) % 16, 0u) << "a kind aligned to 16 stays aligned";
+      }
+      if (c.slot == 64) {
+        EXPECT_EQ(Address(p) % 64, 0u) << "a 64-byte place fills a cache line";
+      }
       std::memset(p, 0xAB, c.size);  // the whole size is ours
     }
     pool.Give(places[10], c.size);

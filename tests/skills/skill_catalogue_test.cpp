@@ -217,9 +217,13 @@ TEST_P(EachSkill, EquippedUsedRechargedAndItsLastingPartEndsExactly) {
     const int frames = static_cast<int>(std::ceil(c.lasting / skilltest::kFrame));
     auto* timed = dynamic_cast<TimedSkill*>(database.GetData(c.name));
     Frames(frames - 1);
-    if (timed) EXPECT_TRUE(timed->IsRunning());
+    if (timed) {
+      EXPECT_TRUE(timed->IsRunning());
+    }
     Frames(1);
-    if (timed) EXPECT_FALSE(timed->IsRunning());
+    if (timed) {
+      EXPECT_FALSE(timed->IsRunning());
+    }
   }
   c.ended(*this);
 

@@ -69,8 +69,12 @@ TEST_F(Slots, RechargeAndTheCasesThatDoNothing) {
     slot->Use();
     slot->Use();
     EXPECT_EQ(static_cast<int>(uses.size()), c.usesAfterTwo);
-    if (c.reload == 0 && c.usesAfterTwo) EXPECT_EQ(cooldown.Value(), 0.0f);
-    if (std::string(c.id) == "Nothing") EXPECT_TRUE(log.Contains(LogLevel::Warning, "Database ID doesnt exist: Nothing"));
+    if (c.reload == 0 && c.usesAfterTwo) {
+      EXPECT_EQ(cooldown.Value(), 0.0f);
+    }
+    if (std::string(c.id) == "Nothing") {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, "Database ID doesnt exist: Nothing"));
+    }
   }
 }
 
