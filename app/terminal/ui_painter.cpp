@@ -157,9 +157,18 @@ void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bo
   CellStyle badge;
   badge.reverse = true;
   badge.bold = true;
+  const auto holdsText = [&](int col, int row) {
+    const Cell& cell = grid.At(col, row);
+    return !cell.fill && cell.glyph != U' ';
+  };
   for (size_t i = 0; i < targets_.size(); ++i) {
     const int number = static_cast<int>(i + 1) % 10;
-    grid.Put(targets_[i].col, targets_[i].row, static_cast<char32_t>(U'0' + number), badge);
+    int col = targets_[i].col;
+    const int row = targets_[i].row;
+    if (!grid.Contains(col, row)) continue;
+    // A button without a picture starts with its label: the badge goes just before it.
+    if (holdsText(col, row) && grid.Contains(col - 1, row) && !holdsText(col - 1, row)) --col;
+    grid.Put(col, row, static_cast<char32_t>(U'0' + number), badge);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
@@ -199,6 +200,68 @@ TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
   EXPECT_TRUE(s.Shared<bool>("SkillUsed"));
   s.Key(kKeyEscape);
   EXPECT_TRUE(s.Shared<bool>("Paused"));
+}
+
+// The way onward (0-based) whose next node is of kind `typeName`, or -1.
+int WayTo(Engine& engine, const std::string& typeName) {
+  auto* player = engine.Assets().Find<NodeObject>("PlayerNode");
+  auto* map = engine.Assets().Find<MapObject>("RunMap");
+  if (!player || !player->node || !map || !map->Map()) return -1;
+  const std::vector<Point>& ways = player->node->outgoingPoints;
+  for (size_t i = 0; i < ways.size(); ++i)
+    if (const std::shared_ptr<Node> next = map->Map()->GetNode(ways[i]))
+      if (next->blueprint.Get() && next->blueprint.Get()->typeName == typeName) return static_cast<int>(i);
+  return -1;
+}
+
+// The labels the help line gives the number keys, in number order.
+std::vector<std::string> NumberedLabels(const std::string& help) {
+  std::vector<std::string> labels;
+  for (size_t at = 0; (at = help.find_first_of("0123456789", at)) != std::string::npos;) {
+    if ((at > 0 && help[at - 1] != ' ') || at + 1 >= help.size() || help[at + 1] != ' ') {
+      ++at;
+      continue;
+    }
+    const size_t end = help.find("  ", at + 2);
+    labels.push_back(help.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2));
+    at = end == std::string::npos ? help.size() : end;
+  }
+  return labels;
+}
+
+TEST(TerminalInputTest, ANumberBadgeNeverCoversTheLabelOfItsButton) {
+  // Seed 1's first choice has a way to a mystery, whose answers are buttons without a picture:
+  // their labels start where the buttons do (found by playing it).
+  SessionOptions o;
+  o.seed = 1;
+  Session s(o, 120, 40);
+  s.Frames(3);
+  s.Key('1');
+  const int keys[] = {kKeyRight, kKeyUp, kKeyLeft, kKeyDown};
+  int strokes = 0;
+  bool mysteryAsked = false;
+  for (int frame = 0; frame < 30 * 120 && !mysteryAsked; ++frame) {
+    const std::string line(s.session.Front().HelpLine());
+    if (line.find("strike") != std::string::npos) {
+      s.Key(keys[strokes++ % 4]);
+    } else if (NumberOf(line, "Way 1")) {
+      const int way = WayTo(s.engine, "Mystery");
+      ASSERT_GE(way, 0) << "no way to a mystery at the first choice";
+      s.Key('1' + way);
+    } else if (InMystery(s.engine) && line.starts_with(" 1 ") && line.find(" door") == std::string::npos) {
+      mysteryAsked = true;
+    } else {
+      s.Frame();
+    }
+  }
+  ASSERT_TRUE(mysteryAsked) << "no mystery's question reached";
+  const std::string help(s.session.Front().HelpLine());
+  const std::vector<std::string> labels = NumberedLabels(help);
+  ASSERT_GE(labels.size(), 2u) << help;
+  const CellGrid& grid = s.session.Front().Grid();
+  std::string screen;  // above the help line
+  for (int row = 0; row + 1 < grid.Rows(); ++row) screen += grid.RowText(row) + "\n";
+  for (const std::string& label : labels) EXPECT_THAT(screen, HasSubstr(label)) << "a badge covers part of it";
 }
 
 TEST(TerminalInputTest, MouseClicksReachTheButtonUnderTheCell) {
