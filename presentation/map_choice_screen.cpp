@@ -8,6 +8,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/reflect.h"
 #include "presentation/map_screen_hold.h"
+#include "runmap/map.h"
+#include "runmap/map_object.h"
+#include "runmap/node.h"
+#include "runmap/node_blueprint.h"
+#include "runmap/node_object.h"
 
 namespace yg {
 
@@ -73,10 +78,22 @@ void MapChoiceScreen::Open(PathNode& node) {
     state_->warned = true;
     LogWarning(fmt::format("{} way(s) onward but {} way button(s): the others cannot be taken", count, ways.size()));
   }
+  for (size_t i = 0; i < wayNames.size() && i < count; ++i)
+    if (SharedValue<std::string>* name = wayNames[i].Get()) name->SetValue(WayName(i));
   for (size_t i = 0; i < ways.size(); ++i)
     if (SharedValue<bool>* shown = ways[i].Get()) shown->SetValue(i < count);
   if (SharedValue<bool>* shown = mapShown.Get()) shown->SetValue(true);
   onOpen.Invoke();
+}
+
+std::string MapChoiceScreen::WayName(size_t way) const {
+  const NodeObject* standing = playerNode.Get();
+  const MapObject* map = runMap.Get();
+  if (standing && standing->node && map && map->Map() && way < standing->node->outgoingPoints.size())
+    if (const std::shared_ptr<Node> next = map->Map()->GetNode(standing->node->outgoingPoints[way]))
+      if (const NodeBlueprint* blueprint = next->blueprint.Get(); blueprint && !blueprint->typeName.empty())
+        return blueprint->typeName;
+  return fmt::format("Way {}", way + 1);
 }
 
 void MapChoiceScreen::Close() {
@@ -96,6 +113,9 @@ void MapChoiceScreen::Describe(KindBuilder<MapChoiceScreen>& k) {
   k.Field("movement", &MapChoiceScreen::movement);
   k.Field("mapShown", &MapChoiceScreen::mapShown);
   k.Field("ways", &MapChoiceScreen::ways);
+  k.Field("wayNames", &MapChoiceScreen::wayNames);
+  k.Field("playerNode", &MapChoiceScreen::playerNode);
+  k.Field("runMap", &MapChoiceScreen::runMap);
   k.Field("choice", &MapChoiceScreen::choice);
   k.Field("onOpen", &MapChoiceScreen::onOpen);
   k.Field("onChosen", &MapChoiceScreen::onChosen);

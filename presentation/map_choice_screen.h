@@ -7,11 +7,16 @@
 // A node whose scene holds a MapScreenHold not yet released waits for it: a merchant's shop
 // stays usable until the player leaves it, a mystery's panel until a choice is made.
 //
-// Order at a choice node: the way values are set (true for ways 0..n-1, false beyond), then
+// Each way button may be told where its way leads: `wayNames` receive the kind of the next map
+// node ("Mystery", the blueprint's type name), or "Way N" when the map does not say.
+//
+// Order at a choice node: the way names are set, then the way values (true for ways 0..n-1,
+// false beyond), then
 // `mapShown` turns true and `onOpen` is raised. On a choice: `mapShown` turns false,
 // `onChosen` is raised with the way, then the node's TriggerExit(way) starts the dash. A
 // choice raised while the screen is closed, or for a way the node does not have, is ignored.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +28,8 @@
 
 namespace yg {
 
+class MapObject;
+class NodeObject;
 class PathMovement;
 class PathNode;
 template <typename T>
@@ -39,6 +46,11 @@ class MapChoiceScreen : public Component {
   Ref<SharedValue<bool>> mapShown;
   // One value per way button, in way order: true while that way can be taken.
   std::vector<Ref<SharedValue<bool>>> ways;
+  // One name per way button, in way order (optional), and where they are read from: the node
+  // the player stands on and the run's map.
+  std::vector<Ref<SharedValue<std::string>>> wayNames;
+  Ref<NodeObject> playerNode;
+  Ref<MapObject> runMap;
   // Raised by the way buttons with the index of their way.
   Ref<SharedEvent<int>> choice;
   Signal<> onOpen;
@@ -70,6 +82,7 @@ class MapChoiceScreen : public Component {
   // The node the character stands still on, when it waits for a choice.
   PathNode* WaitingNode() const;
   void Open(PathNode& node);
+  std::string WayName(size_t way) const;
   void Close();
   RunState<State> state_;
 };

@@ -83,8 +83,8 @@ TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
     if (!s.Shared<bool>("MapShown")) break;
     map = s.Text();
   }
-  EXPECT_THAT(map, HasSubstr("Way 1"));
-  EXPECT_THAT(map, HasSubstr(" 1 Way 1  2 Way 2  Q quit"));  // the two ways of the first choice
+  // The two ways of the first choice, named by where they lead.
+  EXPECT_THAT(map, HasSubstr(" 1 Jar  2 Mystery  Q quit"));
   EXPECT_THAT(map, HasSubstr("Battle"));  // node kinds by name, joined by their paths
   EXPECT_THAT(map, HasSubstr("──"));
   test::ExpectSnapshot("map_80x24", map);
@@ -125,6 +125,13 @@ int NumberOf(const std::string& help, const std::string& label) {
   return at != std::string::npos && at >= 1 && std::isdigit(static_cast<unsigned char>(help[at - 1])) ? help[at - 1] : 0;
 }
 
+// True when the help line offers the map screen's ways (the screen has faded in).
+bool WaysOffered(Engine& engine, const std::string& help) {
+  auto* shown = engine.Assets().Find<SharedValue<bool>>("MapShown");
+  auto* first = engine.Assets().Find<SharedValue<std::string>>("MapWayName0");
+  return shown && shown->Value() && first && NumberOf(help, first->Value()) == '1';
+}
+
 // A person's run from the title, by key presses alone: Start, the strokes of the first battle,
 // the ways toward the first merchant on the map screen, and a purchase there (a slot's number,
 // then the popup's Confirm). The ways are chosen toward the nearest merchant on the map, as a
@@ -147,7 +154,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
     const std::string line = help();
     if (line.find("strike") != std::string::npos) {
       s.Key(keys[strokes++ % 4]);
-    } else if (NumberOf(line, "Way 1")) {
+    } else if (WaysOffered(s.engine, line)) {
       s.Key('1' + MerchantWay(s.engine));
       s.Frames(10);
     } else if (const int pass = NumberOf(line, "Pass")) {
@@ -244,7 +251,7 @@ TEST(TerminalInputTest, ANumberBadgeNeverCoversTheLabelOfItsButton) {
     const std::string line(s.session.Front().HelpLine());
     if (line.find("strike") != std::string::npos) {
       s.Key(keys[strokes++ % 4]);
-    } else if (NumberOf(line, "Way 1")) {
+    } else if (WaysOffered(s.engine, line)) {
       const int way = WayTo(s.engine, "Mystery");
       ASSERT_GE(way, 0) << "no way to a mystery at the first choice";
       s.Key('1' + way);

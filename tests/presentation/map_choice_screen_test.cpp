@@ -25,6 +25,8 @@ std::string ChoiceScene(const std::string& extraObjects) {
     {"kind": "SharedValue<bool>", "id": "Way0"},
     {"kind": "SharedValue<bool>", "id": "Way1"},
     {"kind": "SharedValue<bool>", "id": "Way2", "initialValue": true},
+    {"kind": "SharedValue<string>", "id": "Name0"},
+    {"kind": "SharedValue<string>", "id": "Name1", "initialValue": "stale"},
     {"kind": "SharedEvent<int>", "id": "Choice", "replayBufferSize": 0},
     {"kind": "SharedEvent<int>", "id": "Answered", "replayBufferSize": 0}],
   "scenes": [{"name": "Screen", "objects": [
@@ -35,7 +37,7 @@ std::string ChoiceScene(const std::string& extraObjects) {
     {"name": "D1", "position": [2, 0, 8], "components": [{"kind": "PathNode", "autoComplete": false}]},
     {"name": "Hero", "components": [{"kind": "PathMovement", "speed": "Speed", "currentNode": "N1", "assignNodeInAwake": true}]},
     {"name": "Flow", "components": [{"kind": "MapChoiceScreen", "movement": "Hero", "mapShown": "Shown",
-      "ways": ["Way0", "Way1", "Way2"], "choice": "Choice"}]},
+      "ways": ["Way0", "Way1", "Way2"], "wayNames": ["Name0", "Name1"], "choice": "Choice"}]},
     {"name": "Canvas", "components": [{"kind": "RectTransform"}, {"kind": "Canvas"}], "children": [
       {"name": "Way0", "components": [{"kind": "RectTransform", "anchoredPosition": [-300, 0], "sizeDelta": [200, 100]},
         {"kind": "Image"}, {"kind": "Button", "onClick": [{"asset": "Choice", "call": "Raise", "arg": 0}]}]},
@@ -64,6 +66,9 @@ TEST(MapChoiceScreenTest, OpensWhenTheHeroStandsOnTheChoiceNodeAndATapTakesThatW
   EXPECT_TRUE(s.Asset<SharedValue<bool>>("Way0").Value());
   EXPECT_TRUE(s.Asset<SharedValue<bool>>("Way1").Value());
   EXPECT_FALSE(s.Asset<SharedValue<bool>>("Way2").Value()) << "a button beyond the node's ways is hidden";
+  // Without a map to say where the ways lead, they are numbered.
+  EXPECT_EQ(s.Asset<SharedValue<std::string>>("Name0").Value(), "Way 1");
+  EXPECT_EQ(s.Asset<SharedValue<std::string>>("Name1").Value(), "Way 2");
 
   s.Tap("Canvas/Way1");
   EXPECT_FALSE(s.Shown());
