@@ -3,6 +3,7 @@
 #include "platform/reflect.h"
 #include "presentation/bi_dir_bool_reference_linker.h"
 #include "presentation/bool_inverter.h"
+#include "presentation/change_flash.h"
 #include "presentation/biome_ui.h"
 #include "presentation/canvas_group_linker.h"
 #include "presentation/delayed_slider.h"
@@ -68,6 +69,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<BoolInverter>("BoolInverter");
   types.Register<PopupTextMesh>("PopupTextMesh");
   types.Register<PopupMotion>("PopupMotion");
+  types.Register<ChangeFlash>("ChangeFlash");
 
   // Panels, tabs and the pause screen.
   types.Register<TabGroup>("TabGroup");

@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/reactive.h"
+#include "platform/ui.h"
 #include "runmap/map.h"
 #include "runmap/map_object.h"
 #include "runmap/node_object.h"
@@ -210,6 +211,11 @@ TEST(GameFlowTest, ADeathShowsTheEndScreenAndItsButtonLeadsThroughTheTitleToAFre
   ASSERT_TRUE(p.Tap(std::string(RunScenario::kStartButton)));
   ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5));
   EXPECT_EQ(StartState(p), fresh);
+  // The gold went back to 0 for the new run: no "-N" under the count.
+  const Scene* hud = p.engine.Scenes().GetSceneByName("Hud");
+  const SceneObject* delta = hud ? hud->Find("HudCanvas/Gold/GoldDelta") : nullptr;
+  ASSERT_NE(delta, nullptr);
+  EXPECT_EQ(delta->GetComponent<CanvasGroup>()->Alpha(), 0.0f);
   EXPECT_FALSE(p.Shows("EndCanvas/EndPanel/Continue"));
   EXPECT_TRUE(p.Logged("new run started"));
 }

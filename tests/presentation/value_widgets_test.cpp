@@ -304,5 +304,32 @@ TEST(PopupTextMeshTest, PopupsThatOnlyHideWhenDoneAreShownAgainWithoutANewCopy) 
   EXPECT_EQ(popups.popupLabel->GetText(), "again");
 }
 
+TEST(ChangeFlashTest, AChangeShowsTheGroupForAMomentThenItFadesAway) {
+  WidgetScreen s(CanvasScene(R"([{"kind": "SharedValue<int>", "id": "Gold", "initialValue": 143}])", R"([
+      {"name": "Delta", "components": [{"kind": "RectTransform"}, {"kind": "Text"},
+        {"kind": "IntDeltaTextMesh", "textMesh": {"object": "Canvas/Delta", "component": "Text"}, "variable": "Gold",
+         "format": "+#;-#;0"},
+        {"kind": "CanvasGroup"},
+        {"kind": "ChangeFlash", "canvasGroup": {"object": "Canvas/Delta", "component": "CanvasGroup"}, "variable": "Gold",
+         "shownFor": 1, "fadeFor": 0.5}]}])"));
+  auto alpha = [&] { return s.Get<CanvasGroup>("Canvas/Delta").Alpha(); };
+  EXPECT_EQ(alpha(), 0.0f) << "hidden until a change";
+  auto& gold = s.Asset<SharedValue<int>>("Gold");
+  gold.SetValue(147);
+  s.Frame();
+  EXPECT_EQ(s.Get<Text>("Canvas/Delta").GetText(), "+4");
+  EXPECT_EQ(alpha(), 1.0f);
+  s.Seconds(0.9f);
+  EXPECT_EQ(alpha(), 1.0f) << "shown for a second";
+  s.Seconds(0.4f);
+  EXPECT_GT(alpha(), 0.0f);
+  EXPECT_LT(alpha(), 1.0f) << "then fading";
+  gold.SetValue(150);  // a change during the fade shows it again for a whole second
+  s.Seconds(0.9f);
+  EXPECT_EQ(alpha(), 1.0f);
+  s.Seconds(0.7f);
+  EXPECT_EQ(alpha(), 0.0f);
+}
+
 }  // namespace
 }  // namespace yg
