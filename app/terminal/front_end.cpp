@@ -18,7 +18,8 @@ constexpr float kStrokeShare = 0.3f;
 // A shield flick's length as a share of the screen's height: past the drag threshold, well
 // short of a stroke.
 constexpr float kFlickShare = 0.05f;
-// The longest button label the help line repeats.
+// The longest button label the help line repeats: whole labels when they fit, else shortened.
+constexpr int kLongHelpLabel = 40;
 constexpr int kHelpLabel = 14;
 constexpr int kShortHelpLabel = 6;
 }  // namespace
@@ -220,7 +221,7 @@ void FrontEnd::BuildHelp() {
   // The numbered buttons by their labels, shortened if need be, else only their numbers.
   const auto& targets = ui_.Targets();
   const int room = grid_.Cols() - Utf8Length(keys_);
-  for (int most : {kHelpLabel, kShortHelpLabel}) {
+  for (int most : {kLongHelpLabel, kHelpLabel, kShortHelpLabel}) {
     help_.clear();
     for (size_t i = 0; i < targets.size(); ++i) {
       fmt::format_to(std::back_inserter(help_), "{}{} ", i == 0 ? " " : "  ", (i + 1) % 10);
