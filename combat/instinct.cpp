@@ -10,6 +10,10 @@ void Instinct::OnEnabled() {
   timer.Assign([this] { OnComplete(); });
 }
 
+void Instinct::OnDisabled() {
+  if (state_->active) RestoreTime();
+}
+
 void Instinct::OnFrame() { timer.Tick(GetEngine().GetTime().unscaledDeltaTime); }
 
 void Instinct::TryTrigger() {
@@ -28,11 +32,15 @@ void Instinct::Trigger() {
   onStartInstinct.Invoke();
 }
 
-void Instinct::OnComplete() {
+void Instinct::RestoreTime() {
   Time& time = GetEngine().GetTime();
   time.timeScale = 1.0f;
   time.fixedDeltaTime = state_->active ? state_->fixedStep : kStep;
   state_->active = false;
+}
+
+void Instinct::OnComplete() {
+  RestoreTime();
   onEndInstinct.Invoke();
 }
 

@@ -6,6 +6,10 @@
 // leaving it at one fixed step afterwards would slow every later frame longer than that step
 // (a 30 fps front end would run at 60 % speed). The instinct therefore leaves the cap alone and,
 // at its end, puts back the fixed step that held when it started.
+//
+// An instinct still running when its component is disabled (the hero's scene unloading: the run
+// over, back to the title) puts normal speed back there, so that the title and the next run do
+// not go slowed; it raises nothing then, since whoever listened may be going away with the scene.
 
 #include <string_view>
 
@@ -47,12 +51,15 @@ class Instinct : public Component {
 
   void OnEnabled() override;
   void OnFrame() override;
+  void OnDisabled() override;
 
  private:
   struct State {
     bool active = false;
     float fixedStep = kStep;
   };
+  // Normal speed and the fixed step from before the instinct; nothing raised.
+  void RestoreTime();
   RunState<State> state_;
 };
 

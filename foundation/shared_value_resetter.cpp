@@ -6,8 +6,13 @@
 namespace yg {
 
 void SharedValueResetter::OnEnabled() {
+  // A reset value starts over as it was loaded: its previous value is forgotten too, so that the
+  // change it last made (a finished run's gold going back to 0) is not read as the latest one.
   for (const auto& value : sharedValues)
-    if (SharedValueBase* v = value.Get()) v->ResetToInitial(shouldTriggerEvent);
+    if (SharedValueBase* v = value.Get()) {
+      v->ResetToInitial(shouldTriggerEvent);
+      v->ForgetPrevious();
+    }
   for (const auto& action : postProcessors)
     if (SharedAction* a = action.Get()) a->Do();
   if (SharedActionQueue* q = queue.Get()) q->AutoDequeueAll();

@@ -1,6 +1,7 @@
 #pragma once
-// Puts a set of shared values back to their initial values when enabled, then
-// runs its post-processing actions and empties its action queue.
+// Puts a set of shared values back to their initial values when enabled (each as loaded: its
+// previous value forgotten too), then runs its post-processing actions and empties its action
+// queue.
 
 #include <string_view>
 #include <vector>

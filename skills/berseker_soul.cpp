@@ -32,6 +32,11 @@ void BersekerSoul::Affect(SkillAffected& target) {
     if (auto* particles = spawned->GetComponentInChildren<ParticleSystem>(true)) particles->simulationSpeed = effectSpeed;
 }
 
+void BersekerSoul::Initialize() {
+  applied_ = 0;
+  TimedSkill::Initialize();
+}
+
 void BersekerSoul::AddBonus(int amount) {
   if (SharedValue<int>* sword = playerSwordDamage.Get()) sword->SetValue(sword->Value() + amount);
   if (SharedValue<int>* arrow = playerArrowDamage.Get()) arrow->SetValue(arrow->Value() + amount);

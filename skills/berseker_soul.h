@@ -31,6 +31,7 @@ class BersekerSoul : public TimedSkill {
   Ref<SharedValue<bool>> bersekerOverlay;
 
   void Affect(SkillAffected& target) override;
+  void Initialize() override;
 
  protected:
   void Register() override;

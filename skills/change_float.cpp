@@ -31,8 +31,8 @@ void ChangeFloat::OnRemove() {
   if (auto* target = changedVariable.Get()) target->SetValue(target->Value() - added);
 }
 
-void ChangeFloat::OnEnabled() {
-  HookEffect::OnEnabled();
+void ChangeFloat::Initialize() {
+  HookEffect::Initialize();
   addedOnAdd_.clear();
 }
 

@@ -31,8 +31,8 @@ void ChangeInt::OnRemove() {
   if (auto* target = variable.Get()) target->SetValue(target->Value() - added);
 }
 
-void ChangeInt::OnEnabled() {
-  HookEffect::OnEnabled();
+void ChangeInt::Initialize() {
+  HookEffect::Initialize();
   addedOnAdd_.clear();
 }
 

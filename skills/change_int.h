@@ -38,7 +38,7 @@ class ChangeInt : public HookEffect<SceneObject> {
   // on add is remembered per copy, so that the copy's removal takes back exactly that.
   void OnAdd() override;
   void OnRemove() override;
-  void OnEnabled() override;
+  void Initialize() override;
   // With `chance` percent: adds AppliedAmount to the variable, or sets it, by `change`.
   void ApplyEffect() override;
 

@@ -59,8 +59,9 @@ class DamagerEffect : public HookEffect<Damager> {
     target_ = nullptr;
   }
 
-  void OnEnabled() override {
-    HookEffect::OnEnabled();
+  // Forgets the damager of an earlier run; its entry goes with that damager.
+  void Initialize() override {
+    HookEffect::Initialize();
     target_ = nullptr;
   }
 

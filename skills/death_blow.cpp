@@ -14,8 +14,8 @@ void DeathBlow::Describe(KindBuilder<DeathBlow>& k) {
   k.Op("TimerTick", &DeathBlow::TimerTick);
 }
 
-void DeathBlow::OnEnabled() {
-  TimedSkill::OnEnabled();
+void DeathBlow::Initialize() {
+  TimedSkill::Initialize();
   affected_.clear();
   health_ = nullptr;
 }

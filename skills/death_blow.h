@@ -29,7 +29,7 @@ class DeathBlow : public TimedSkill {
 
   void Affect(SkillAffected& target) override;
   const std::vector<Ref<SkillAffected>>& Affected() const { return affected_; }
-  void OnEnabled() override;
+  void Initialize() override;
 
  protected:
   void Unregister() override;

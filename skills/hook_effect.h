@@ -79,10 +79,13 @@ class HookEffect : public Effect {
     return FindHook();
   }
 
-  void OnEnabled() override {
-    stack = 0;
-    registration_ = 0;
+  // Stack 0 and off updateEffect, whatever the last run left.
+  void Initialize() override {
+    if (SharedEventBase* event = registered_.Get()) event->UnsubscribeVoid(registration_);
     registered_ = nullptr;
+    registration_ = 0;
+    stack = 0;
+    found_ = nullptr;
   }
 
   template <typename K>

@@ -26,6 +26,13 @@ void IdunnBlood::Affect(SkillAffected& target) {
   Begin(duration);
 }
 
+void IdunnBlood::Initialize() {
+  if (SceneObjectEvent* event = listened_.Get()) event->Unsubscribe(destroyed_);
+  listened_ = nullptr;
+  destroyed_ = 0;
+  TimedSkill::Initialize();
+}
+
 void IdunnBlood::Register() {
   if (SceneObjectEvent* event = onEnnemyDestroyed.Get()) {
     listened_ = event;

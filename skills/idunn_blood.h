@@ -30,6 +30,7 @@ class IdunnBlood : public TimedSkill {
   Ref<SharedValue<Vector3>> playerPosition;
 
   void Affect(SkillAffected& target) override;
+  void Initialize() override;
   // Sends an orb from the destroyed enemy; nothing when it is already gone.
   void GainMaxHealth(SceneObject* destroyed);
   // The tick handler of this skill.

@@ -48,5 +48,9 @@ void Item::SetStack(int value) {
   for (const Ref<Effect>& e : effects)
     if (Effect* effect = e.Get()) effect->SetStack(value);
 }
+void Item::Initialize() {
+  for (const Ref<Effect>& e : effects)
+    if (Effect* effect = e.Get()) effect->Initialize();
+}
 
 }  // namespace yg

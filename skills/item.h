@@ -47,6 +47,8 @@ class Item : public DataAsset, public IIdentifier<std::string> {
   void OnRemove();
   void ApplyEffect();
   void SetStack(int value);
+  // Every effect back to the state it was loaded in (Effect::Initialize).
+  void Initialize();
 };
 
 }  // namespace yg

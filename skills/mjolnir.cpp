@@ -13,8 +13,8 @@ void Mjolnir::Describe(KindBuilder<Mjolnir>& k) {
   k.Field("playerConstant", &Mjolnir::playerConstant);
 }
 
-void Mjolnir::OnEnabled() {
-  TimedSkill::OnEnabled();
+void Mjolnir::Initialize() {
+  TimedSkill::Initialize();
   health_ = nullptr;
   affected_.clear();
 }

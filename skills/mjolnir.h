@@ -30,7 +30,7 @@ class Mjolnir : public TimedSkill {
   void Affect(SkillAffected& target) override;
   // The targets waiting for the impact.
   const std::vector<Ref<SkillAffected>>& Affected() const { return affected_; }
-  void OnEnabled() override;
+  void Initialize() override;
 
  protected:
   void Unregister() override;

@@ -149,8 +149,14 @@ void RuntimeInventory::OnEnabled() {
   Dispose();
   if (ItemDatabase* db = database.Get()) {
     db->Initialize();
+    // Stack 0 and, beyond that, effects off their update events and forgetting what earlier
+    // copies did: what an earlier inventory (a finished run) left on the shared effect assets
+    // would otherwise go on acting (and drawing random numbers) in this one.
     for (const Ref<Item>& entry : db->Datas())
-      if (Item* item = entry.Get()) item->SetStack(0);
+      if (Item* item = entry.Get()) {
+        item->SetStack(0);
+        item->Initialize();
+      }
   }
   UpdateItemCount();
 }

@@ -26,7 +26,9 @@ class ItemDatabase;
 // InventoryAction). The count of an item is its stack: every effect of the item sees its new
 // stack before OnAdd or OnRemove runs. Each held item has a counter object (a copy of
 // itemCounterTemplate, child of the inventory) whose value instance holds the count, named
-// after the item; dictionaryInventory maps the IDs to those values for the interface.
+// after the item; dictionaryInventory maps the IDs to those values for the interface. Each time
+// it is enabled it starts empty, every item of its database at stack 0 with its effects
+// initialized (off their update events), so that a new run's inventory holds nothing of the last.
 class RuntimeInventory : public Component {
  public:
   static constexpr std::string_view kKindName = "RuntimeInventory";

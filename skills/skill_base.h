@@ -57,6 +57,11 @@ class SkillBase : public DataAsset, public IIdentifier<std::string> {
   virtual bool Equals(const SkillBase* other) const;
   // Acts on `target` when it concerns the skill.
   virtual void Affect(SkillAffected& target) = 0;
+  // Back to the state the skill was loaded in: a lasting part still running (a finished run's)
+  // is dropped, off its events and without its take-back, whose numbers belong to the run that
+  // is over. A slot starting up (a new run's character) calls it on every skill it can equip.
+  virtual void Initialize() {}
+  void OnEnabled() override { Initialize(); }
 
   // The T on the target's object when the object carries affectedTag's tag; false otherwise.
   template <typename T>

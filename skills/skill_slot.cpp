@@ -117,6 +117,12 @@ void SkillSlot::ResetSkilleable() {
 }
 
 void SkillSlot::OnFirstRun() {
+  // A new character's slot (a new run) finds every skill idle, whatever a finished run left.
+  if (SkillDatabase* db = database.Get()) {
+    db->Initialize();
+    for (const auto& entry : db->Datas())
+      if (SkillBase* skill = entry.Get()) skill->Initialize();
+  }
   ResetSkilleable();
   if (SkillAffected* own = Owner().GetComponentInParent<SkillAffected>()) AddSkilleable(*own);
   state_->timer.Assign([this] { OnComplete(); });

@@ -23,7 +23,9 @@ class SkillDatabase;
 // Keeps the targets the equipped skill may act on: the character itself (the SkillAffected on
 // its object or nearest ancestor, always first) and every SkillAffected its trigger or collision
 // volume touches, in order of arrival (one entry per contact, so a target touching through two
-// colliders is held twice). Use hands each target to the skill, then the slot recharges.
+// colliders is held twice). Use hands each target to the skill, then the slot recharges. When it
+// first runs it initializes every skill of its database, so that a new run's character finds no
+// lasting part of a finished run still running (and taking its bonus back from the new run).
 class SkillSlot : public ColliderObserver<SkillAffected> {
  public:
   static constexpr std::string_view kKindName = "SkillSlot";

@@ -11,7 +11,8 @@ void TimedSkill::Describe(KindBuilder<TimedSkill>& k) {
   k.Op("TimerTick", &TimedSkill::TimerTick);
 }
 
-void TimedSkill::OnEnabled() {
+void TimedSkill::Initialize() {
+  if (SharedEvent<>* event = subscribed_.Get()) event->Unsubscribe(tick_);
   timer_ = Timer();
   tick_ = 0;
   subscribed_ = nullptr;

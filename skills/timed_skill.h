@@ -35,8 +35,8 @@ class TimedSkill : public SkillBase {
   // Advances the timer by the engine's frame time in seconds.
   void TimerTick();
 
-  // Forgets the run-time state of a previous run.
-  void OnEnabled() override;
+  // Idle again: the timer as new, the tick handler off onUpdate, the lasting part forgotten.
+  void Initialize() override;
 
  protected:
   // Starts (or restarts) the timer for `duration` with Unregister as its completion, then

@@ -57,6 +57,8 @@ void SkillAutopilot::Act(SceneObject* hero, bool pointerFree) {
   if (!hero) return;
   if (!inventory_) {
     if (auto* inventory = hero->GetComponent<RuntimeInventory>()) {
+      // A new hero's inventory (a new run) starts empty: what the last one carried is not lost.
+      carried_.clear();
       inventory_ = inventory;
       inventory->Updated.AddListener([this] { InventoryUpdated(); });
     }

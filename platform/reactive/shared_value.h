@@ -27,6 +27,9 @@ class SharedValueBase : public DataAsset {
   virtual void ResetToInitial(bool raiseEvents) = 0;
   // False for kinds that cannot go back to an initial value.
   virtual bool CanReset() const { return true; }
+  // The previous value becomes the current one, as for a value that has not changed since it
+  // was loaded (nothing is raised).
+  virtual void ForgetPrevious() = 0;
   // A detached copy (value, previous, initial, transforms) with events of its own.
   virtual std::unique_ptr<SharedValueBase> CloneValue() const = 0;
 };
@@ -63,6 +66,7 @@ class SharedValue : public SharedValueBase {
     if (raiseEvents) SetValue(initial_);
     else value_ = initial_;
   }
+  void ForgetPrevious() override { previous_ = value_; }
 
   std::unique_ptr<SharedValueBase> CloneValue() const override { return CloneDetached(); }
   std::unique_ptr<SharedValue<T>> CloneDetached() const {

@@ -210,5 +210,26 @@ TEST(InstinctSlowMotion, TriggeringSlowsTimeForRealSecondsAndAZeroChanceNeverTri
   EXPECT_FLOAT_EQ(engine.GetTime().deltaTime, kFrame) << "later frames are not cut short";
 }
 
+// The hero dies in slow motion and the player leaves the end screen at once: the hero's scene
+// goes while the instinct runs, and the title and the next run must not stay slowed.
+TEST(InstinctSlowMotion, AnInstinctWhoseHeroGoesAwayPutsNormalSpeedBackWithoutRaisingItsEnd) {
+  Engine engine;
+  engine.GetTime().fixedDeltaTime = 0.025f;
+  SceneObject& hero = engine.CreateObject("Hero");
+  auto& instinct = hero.AddComponent<Instinct>();
+  int ended = 0;
+  instinct.onEndInstinct.AddListener([&] { ++ended; });
+  engine.Step(0.1f);
+  instinct.Trigger();
+  engine.Step(0.1f);
+  engine.Destroy(hero);
+  engine.Step(0.1f);
+  EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 1.0f);
+  EXPECT_FLOAT_EQ(engine.GetTime().fixedDeltaTime, 0.025f);
+  EXPECT_EQ(ended, 0) << "its listeners may be going away with it";
+  engine.Step(0.1f);
+  EXPECT_FLOAT_EQ(engine.GetTime().deltaTime, 0.1f);
+}
+
 }  // namespace
 }  // namespace yg

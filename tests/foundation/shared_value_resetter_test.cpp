@@ -68,6 +68,9 @@ TEST_F(SharedValueResetterTest, WhenEnabledResetsThenPostProcessesThenEmptiesThe
       EXPECT_THAT(log, ElementsAre("post", "queued", "completed")) << "values are reset silently";
     EXPECT_EQ(hp.Value(), 10);
     EXPECT_EQ(title.Value(), "start");
+    // As loaded: no change left to read (a new run's gold delta shows 0, not the last run's gold).
+    EXPECT_EQ(hp.PreviousValue(), 10);
+    EXPECT_EQ(title.PreviousValue(), "start");
     EXPECT_TRUE(queue.Empty());
   }
 }

@@ -10,17 +10,22 @@
 
 #include "app/scenarios/game_content.h"
 #include "combat/health.h"
+#include "foundation/array_utility.h"
 #include "app/scenarios/run_scenario.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/random.h"
 #include "platform/reactive.h"
 #include "platform/ui.h"
 #include "runmap/map.h"
 #include "runmap/map_object.h"
 #include "runmap/node_object.h"
+#include "skills/inventory_action.h"
+#include "skills/item_database.h"
 #include "skills/runtime_inventory.h"
+#include "skills/skill_slot.h"
 
 namespace yg {
 namespace {
@@ -29,9 +34,11 @@ using scenarios::FindScreenPoint;
 using scenarios::RunOptions;
 using scenarios::RunScenario;
 
-// A run of the game's content whose ways onward are chosen by the test, not the autopilot.
+// A run of the game's content whose ways onward are chosen by the test, not the autopilot (unless
+// `personChooses` is false).
 struct PersonRun {
-  explicit PersonRun(RunOptions options) : run(engine, DefaultContentFolder(), Tuned(options), Sink()) {
+  explicit PersonRun(RunOptions options, bool personChooses = true)
+      : run(engine, DefaultContentFolder(), personChooses ? Tuned(options) : options, Sink()) {
     EXPECT_TRUE(run.Errors().empty());
   }
   static RunOptions Tuned(RunOptions o) {
@@ -218,6 +225,81 @@ TEST(GameFlowTest, ADeathShowsTheEndScreenAndItsButtonLeadsThroughTheTitleToAFre
   EXPECT_EQ(delta->GetComponent<CanvasGroup>()->Alpha(), 0.0f);
   EXPECT_FALSE(p.Shows("EndCanvas/EndPanel/Continue"));
   EXPECT_TRUE(p.Logged("new run started"));
+}
+
+// What a run started from the title shows and plays: the generators are seeded just before the
+// autopilot's tap on Start, then the HUD's gold delta and the speed are read once the HUD is up,
+// and the run lines of a minute of play are kept (without the encyclopedia's, whose progress is
+// meant to carry from run to run).
+struct PlayedRun {
+  std::vector<std::string> lines;
+  std::string goldDelta;
+  float timeScale = 0, fixedStep = 0;
+};
+
+PlayedRun PlayFromTheTitle(PersonRun& p, int seed) {
+  PlayedRun out;
+  EXPECT_TRUE(p.StepUntil([&] { return p.Shows(std::string(RunScenario::kStartButton)); }, 5)) << "no title";
+  GlobalRandom().Seed(seed);
+  ArrayUtility::SeedShuffle(seed);
+  const size_t from = p.lines.size();
+  EXPECT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5)) << "no run";
+  if (Scene* hud = p.engine.Scenes().GetSceneByName("Hud"))
+    if (SceneObject* delta = hud->Find("HudCanvas/Gold/GoldDelta")) out.goldDelta = delta->GetComponent<Text>()->GetText();
+  out.timeScale = p.engine.GetTime().timeScale;
+  out.fixedStep = p.engine.GetTime().fixedDeltaTime;
+  p.StepUntil([] { return false; }, 60);
+  for (size_t i = from; i < p.lines.size(); ++i)
+    if (!p.lines[i].starts_with("encyclopedia") && p.lines[i] != "new run started") out.lines.push_back(p.lines[i]);
+  return out;
+}
+
+// A first run that ends with much under way: every item held (twice), three skills' lasting parts
+// running, the instinct slowing time after the mortal blow; the person leaves the end screen at
+// once. The next run in the same process, from the same seed, shows and plays exactly as a first
+// run in a fresh process.
+TEST(GameFlowTest, ASecondRunInOneProcessShowsAndPlaysAsAFirstOne) {
+  constexpr int kSeed = 7;
+  RunOptions options(kSeed);
+  options.startAtTitle = true;
+  PlayedRun fresh;
+  {
+    PersonRun first(options, /*personChooses=*/false);
+    first.run.Start();
+    fresh = PlayFromTheTitle(first, kSeed);
+  }
+  ASSERT_GT(fresh.lines.size(), 50u);
+  EXPECT_EQ(fresh.goldDelta, "0");
+
+  PersonRun p(options, /*personChooses=*/false);
+  p.run.Start();
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5));
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Battles().Counts().enemiesKilled >= 2; }, 60)) << "no gold won";
+  auto& inventory = *p.engine.Assets().Find<InventoryAction>("Inventory");
+  for (const auto& item : p.engine.Assets().Find<ItemDatabase>("Items")->Datas())
+    for (int copy = 0; copy < 2; ++copy) inventory.Add(item->ID());
+  SceneObject& hero = p.run.Hero()->Owner();
+  SkillSlot& slot = *hero.GetComponentInChildren<SkillSlot>(true);
+  for (const char* skill : {"Svalinn", "BersekerSoul", "IdunnBlood"}) {
+    p.engine.Assets().Find<SharedValue<std::string>>("EquippedSkill")->SetValue(skill);
+    slot.Tick(100.0f);
+    slot.Use();
+  }
+  hero.GetComponent<Health>()->Hurt(100000);
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows("EndCanvas/EndPanel/Continue"); }, 2));
+  ASSERT_LT(p.engine.GetTime().timeScale, 1.0f) << "the mortal blow slowed time";
+  ASSERT_TRUE(p.Tap("EndCanvas/EndPanel/Continue"));
+  const PlayedRun second = PlayFromTheTitle(p, kSeed);
+
+  EXPECT_EQ(second.goldDelta, fresh.goldDelta) << "no change of gold yet in this run";
+  EXPECT_EQ(second.timeScale, fresh.timeScale);
+  EXPECT_EQ(second.fixedStep, fresh.fixedStep);
+  size_t same = 0;
+  while (same < fresh.lines.size() && same < second.lines.size() && fresh.lines[same] == second.lines[same]) ++same;
+  EXPECT_EQ(same, fresh.lines.size()) << "line " << same << " reads \""
+                                      << (same < second.lines.size() ? second.lines[same] : "(none)")
+                                      << "\" instead of \"" << fresh.lines[same] << "\"";
+  EXPECT_EQ(second.lines.size(), fresh.lines.size());
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(Inventory, HookLookupsAndStackResults) {
 
 TEST_F(Inventory, ChangeIntAddsItsTruncatedAmountByChance) {
   auto& gold = engine.Assets().Create<SharedValue<int>>("Gold");
-  auto& change = engine.Assets().Create<ChangeInt>("Tithe");
+  auto& change = engine.Assets().Create<ChangeInt>("TitheGold");
   change.amount = 7;
   change.change = ChangeInt::ChangeType::Add;
   change.variable = &gold;
@@ -234,6 +234,40 @@ TEST_F(Inventory, ChangesMadeOnAddAreTakenBackCopyByCopy) {
   EXPECT_EQ(maxHealth.Value(), 130);
   action.Remove("Hide");
   EXPECT_EQ(maxHealth.Value(), 120) << "the update gain stays";
+}
+
+// A run ends holding an item whose effect acts on the update event; the next run's inventory
+// starts empty (the inventory enabled again, as a new hero's is). The item no longer held must
+// not act there, nor draw its chance from the generator (which would change how the whole next
+// run plays), and taken again it acts once per update as in a first run.
+TEST_F(Inventory, ANewInventoryLeavesNoEffectOfTheLastOnesItemsOnTheUpdateEvent) {
+  auto& gold = engine.Assets().Create<SharedValue<int>>("Gold");
+  auto& tithe = engine.Assets().Create<ChangeInt>("TitheGold");
+  tithe.amount = 5;
+  tithe.change = ChangeInt::ChangeType::Add;
+  tithe.variable = &gold;
+  tithe.chance = 100;
+  tithe.valueAdditional = 1;  // a strength even at stack 0
+  tithe.valueMultiplier = 0;
+  tithe.updateEffect = &update;
+  MakeItem("Tithe", {&tithe});
+  action.Add("Tithe");
+  update.Raise();
+  ASSERT_EQ(gold.Value(), 5);
+
+  inventoryRef->SetEnabled(false);
+  inventoryRef->SetEnabled(true);
+  gold.ResetToInitial(true);
+  GlobalRandom().Seed(9);
+  const Random::State before = GlobalRandom().GetState();
+  update.Raise();
+  EXPECT_EQ(gold.Value(), 0) << "not held in this run";
+  EXPECT_EQ(GlobalRandom().GetState(), before) << "no chance drawn for it";
+  EXPECT_TRUE(inventoryRef->ItemIDs().empty());
+
+  action.Add("Tithe");
+  update.Raise();
+  EXPECT_EQ(gold.Value(), 5) << "held again: once per update";
 }
 
 TEST_F(Inventory, ALockedInventoryKeepsASetAndRunsEachItemOnce) {

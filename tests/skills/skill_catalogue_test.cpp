@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/feedback/position_feedback.h"
@@ -278,6 +279,64 @@ TEST_F(Catalogue, ATimedSkillAppliedAgainRestartsWithoutStackingAndRestoresEvery
   Frames(32);
   EXPECT_EQ(sword.Value(), 10);
   EXPECT_EQ(arrow.Value(), 6);
+}
+
+// The run ends (the hero and the beat that counts the skills down go with the game scene) while
+// Svalinn, Berseker's Soul and Idunn's Blood still run; the run's numbers are reset and a new
+// hero's slot starts up. Nothing of the old lasting parts acts in the new run, and each skill
+// works there as in a first run.
+TEST_F(Catalogue, ANewHerosSlotFindsTheSkillsALastRunLeftRunningIdle) {
+  auto& svalinn = Skill<Svalinn>("Svalinn", 1);
+  svalinn.affectedTag = &playerTag;
+  svalinn.playerDefense = &defense;
+  svalinn.svalinnOverlay = &overlay;
+  svalinn.onUpdate = &update;
+  auto& berseker = Skill<BersekerSoul>("BersekerSoul", 1);
+  berseker.affectedTag = &playerTag;
+  berseker.playerSwordDamage = &sword;
+  berseker.playerArrowDamage = &arrow;
+  berseker.onUpdate = &update;
+  auto& blood = Skill<IdunnBlood>("IdunnBlood", 1);
+  blood.affectedTag = &playerTag;
+  blood.onEnnemyDestroyed = &enemyDestroyed;
+  blood.orbTemplate = &orb;
+  blood.onUpdate = &update;
+  orb.SetRoot(engine.CreateDetached("HealOrb"));
+  for (const char* id : {"Svalinn", "BersekerSoul", "IdunnBlood"}) {
+    equipped.SetValue(id);
+    slot->Tick(1.0f);
+    slot->Use();
+  }
+  ASSERT_EQ(defense.Value(), 503);
+  ASSERT_EQ(sword.Value(), 15);
+  engine.Destroy(character);
+  engine.Destroy(beat);
+  Frames(1);
+  for (SharedValueBase* v : std::initializer_list<SharedValueBase*>{&defense, &overlay, &sword, &arrow})
+    v->ResetToInitial(true);
+
+  SceneObject& hero = engine.CreateObject("Hero2");
+  hero.AddTag("Player");
+  hero.AddComponent<SkillAffected>();
+  hero.AddComponent<Health>().maxHealth = 100;
+  SkillSlot& next = hero.AddComponent<SkillSlot>();
+  next.database = &database;
+  next.skill = &equipped;
+  next.cooldown = &cooldown;
+  engine.CreateObject("Beat2").AddComponent<UpdateEventRaiser>().event = &update;
+  Frames(48);  // 6 s: longer than any of the three would have had left
+  EXPECT_EQ(defense.Value(), 3) << "the old shield takes nothing from the new run";
+  EXPECT_FALSE(overlay.Value());
+  EXPECT_EQ(sword.Value(), 10);
+  EXPECT_EQ(arrow.Value(), 6);
+  enemyDestroyed.Raise(enemyA);
+  EXPECT_EQ(engine.Scenes().ActiveScene()->Find("HealOrb"), nullptr) << "the old blood sends no orb";
+
+  equipped.SetValue("Svalinn");
+  next.Use();
+  EXPECT_EQ(defense.Value(), 503) << "used again, the shield is raised";
+  Frames(33);
+  EXPECT_EQ(defense.Value(), 3);
 }
 
 TEST_F(Catalogue, MarkedTargetsDestroyedBeforeTheImpactAreSkipped) {
