@@ -57,15 +57,13 @@ int RunMuster(const DemoOptions& options) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// The game's persistent values that a finished run adds to; the auto-save keeps them.
-std::string BankProgress(Engine& engine, const scenarios::RunSummary& summary) {
+// The game's lasting values, which the end of the run added to (RunProgress); the auto-save
+// keeps them.
+std::string ReportProgress(Engine& engine) {
   auto* runs = engine.Assets().Find<SharedValue<int>>("RunsPlayed");
   auto* best = engine.Assets().Find<SharedValue<int>>("BestLayer");
   auto* gold = engine.Assets().Find<SharedValue<int>>("GoldBanked");
   if (!runs || !best || !gold) return "progress: the content has no RunsPlayed, BestLayer and GoldBanked values";
-  runs->SetValue(runs->Value() + 1);
-  if (summary.layer > best->Value()) best->SetValue(summary.layer);
-  gold->SetValue(gold->Value() + summary.gold);
   return "progress: runs played " + std::to_string(runs->Value()) + ", best layer " + std::to_string(best->Value()) +
          ", gold banked " + std::to_string(gold->Value());
 }
@@ -139,7 +137,7 @@ int RunTravel(const DemoOptions& options) {
   while (!run.Ended() && !run.Died() && run.Summary().frames < maxFrames) run.Step();
   run.Finish();
   const scenarios::RunSummary summary = run.Summary();
-  Print(scenarios::FormatRunLine(engine.GetTime().time, BankProgress(engine, summary)) + "\n");
+  Print(scenarios::FormatRunLine(engine.GetTime().time, ReportProgress(engine)) + "\n");
   if (const std::string unlocked = OpenLootbox(engine, summary); !unlocked.empty())
     Print(scenarios::FormatRunLine(engine.GetTime().time, unlocked) + "\n");
   Analytics().Record("runEnded", {{"seed", options.seed}, {"won", summary.ended}, {"layer", summary.layer}, {"gold", summary.gold}});

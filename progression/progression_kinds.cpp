@@ -61,6 +61,7 @@
 #include "progression/entry_ui.h"
 #include "progression/encyclopedia_entry_panel_ui.h"
 #include "progression/encyclopedia_entry_ui.h"
+#include "progression/run_progress.h"
 
 namespace yg {
 
@@ -68,6 +69,8 @@ void RegisterProgressionKinds(TypeRegistry& types) {
   // Loot tables. LootBaseAsset is abstract; it is registered so that table entries can refer to
   // any loot.
   types.Register<LootBaseAsset>("LootBaseAsset");
+  // What a finished run adds to the lasting progress.
+  types.Register<RunProgress>("RunProgress");
   types.Register<IntLoot>("IntLoot");
   types.Register<SkillLoot>("SkillLoot");
   types.Register<LootsAsset::LootChance>("LootsAsset.LootChance");

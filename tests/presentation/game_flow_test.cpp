@@ -207,10 +207,16 @@ TEST(GameFlowTest, ADeathShowsTheEndScreenAndItsButtonLeadsThroughTheTitleToAFre
   // The autopilot wins the first battle (gold, items); then the hero takes a mortal blow.
   ASSERT_TRUE(p.StepUntil([&] { return p.Shows("MapCanvas/MapScreen/Choices/Way0"); }, 30));
   ASSERT_NE(StartState(p), fresh) << "the run has changed what it starts from";
+  auto lasting = [&](const char* id) { return p.engine.Assets().Find<SharedValue<int>>(id)->Value(); };
+  const int runsBefore = lasting("RunsPlayed"), bankBefore = lasting("GoldBanked"), runGold = lasting("PlayerGold");
+  ASSERT_GT(runGold, 0);
   p.run.Hero()->Owner().GetComponent<Health>()->Hurt(100000);
   ASSERT_TRUE(p.StepUntil([&] { return p.Shows("EndCanvas/EndPanel/Continue"); }, 2)) << "no end screen";
   EXPECT_EQ(p.engine.Assets().Find<SharedValue<std::string>>("RunOutcome")->Value(), "Fallen");
   EXPECT_TRUE(p.Logged("hero died"));
+  // The fallen run counts, and its gold is banked for the characters' lootbox, once.
+  EXPECT_EQ(lasting("RunsPlayed"), runsBefore + 1);
+  EXPECT_EQ(lasting("GoldBanked"), bankBefore + runGold);
 
   ASSERT_TRUE(p.Tap("EndCanvas/EndPanel/Continue"));
   ASSERT_TRUE(p.StepUntil([&] { return p.Shows(std::string(RunScenario::kStartButton)); }, 2)) << "no title";
@@ -218,6 +224,8 @@ TEST(GameFlowTest, ADeathShowsTheEndScreenAndItsButtonLeadsThroughTheTitleToAFre
   ASSERT_TRUE(p.Tap(std::string(RunScenario::kStartButton)));
   ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 5));
   EXPECT_EQ(StartState(p), fresh);
+  EXPECT_EQ(lasting("RunsPlayed"), runsBefore + 1) << "the new run is counted when it ends";
+  EXPECT_EQ(lasting("GoldBanked"), bankBefore + runGold);
   // The gold went back to 0 for the new run: no "-N" under the count.
   const Scene* hud = p.engine.Scenes().GetSceneByName("Hud");
   const SceneObject* delta = hud ? hud->Find("HudCanvas/Gold/GoldDelta") : nullptr;
