@@ -1,31 +1,22 @@
 #include "progression/run_progress.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "foundation/math_utility.h"
 #include "platform/reflect.h"
 #include "runmap/node.h"
 #include "runmap/node_object.h"
 
 namespace yg {
 
-namespace {
-int SaturatingSum(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
-
 void RunProgress::Record() {
   if (*recorded_) return;
   *recorded_ = true;
-  if (SharedValue<int>* runs = runsPlayed.Get()) runs->SetValue(SaturatingSum(runs->Value(), 1));
+  if (SharedValue<int>* runs = runsPlayed.Get()) runs->SetValue(MathUtility::SaturatingAdd(runs->Value(), 1));
   const NodeObject* standing = playerNode.Get();
   if (SharedValue<int>* best = bestLayer.Get(); best && standing && standing->node)
     if (standing->node->point.y > best->Value()) best->SetValue(standing->node->point.y);
   const SharedValue<int>* gold = runGold.Get();
   if (SharedValue<int>* bank = goldBanked.Get(); bank && gold && gold->Value() > 0)
-    bank->SetValue(SaturatingSum(bank->Value(), gold->Value()));
+    bank->SetValue(MathUtility::SaturatingAdd(bank->Value(), gold->Value()));
 }
 
 void RunProgress::Describe(KindBuilder<RunProgress>& k) {

@@ -31,7 +31,6 @@ class RunProgress : public Component {
   Ref<SharedValue<int>> goldBanked;
 
   void Record();
-  bool Recorded() const { return *recorded_; }
 
   void OnEnabled() override { *recorded_ = false; }
 

@@ -34,6 +34,25 @@ struct Catalogue : ::testing::Test, SkillKit {
   SceneObjectEvent& enemyDestroyed = engine.Assets().Create<SceneObjectEvent>("EnemyDestroyed");
   SharedValue<Vector3>& playerPosition = engine.Assets().Create<SharedValue<Vector3>>("PlayerPosition");
   Template& orb = engine.Assets().Create<Template>("Orb");
+
+  // Svalinn on the character's defense and Berseker's Soul on its damages, counted down by the
+  // update event.
+  Svalinn& WiredSvalinn(float reload) {
+    auto& svalinn = Skill<Svalinn>("Svalinn", reload);
+    svalinn.affectedTag = &playerTag;
+    svalinn.playerDefense = &defense;
+    svalinn.svalinnOverlay = &overlay;
+    svalinn.onUpdate = &update;
+    return svalinn;
+  }
+  BersekerSoul& WiredBerseker(float reload) {
+    auto& berseker = Skill<BersekerSoul>("BersekerSoul", reload);
+    berseker.affectedTag = &playerTag;
+    berseker.playerSwordDamage = &sword;
+    berseker.playerArrowDamage = &arrow;
+    berseker.onUpdate = &update;
+    return berseker;
+  }
 };
 
 struct SkillCase {
@@ -245,16 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Nine, EachSkill, ::testing::ValuesIn(kSkills),
 // twice), a timed skill restarts its timer but keeps one use's worth of effect in place, and
 // every value returns to what it was when the last timer ends.
 TEST_F(Catalogue, ATimedSkillAppliedAgainRestartsWithoutStackingAndRestoresEverything) {
-  auto& svalinn = Skill<Svalinn>("Svalinn", 1);
-  svalinn.affectedTag = &playerTag;
-  svalinn.playerDefense = &defense;
-  svalinn.svalinnOverlay = &overlay;
-  svalinn.onUpdate = &update;
-  auto& berseker = Skill<BersekerSoul>("BersekerSoul", 0);
-  berseker.affectedTag = &playerTag;
-  berseker.playerSwordDamage = &sword;
-  berseker.playerArrowDamage = &arrow;
-  berseker.onUpdate = &update;
+  WiredSvalinn(1);
+  WiredBerseker(0);
 
   equipped.SetValue("Svalinn");
   slot->Use();
@@ -286,16 +297,8 @@ TEST_F(Catalogue, ATimedSkillAppliedAgainRestartsWithoutStackingAndRestoresEvery
 // hero's slot starts up. Nothing of the old lasting parts acts in the new run, and each skill
 // works there as in a first run.
 TEST_F(Catalogue, ANewHerosSlotFindsTheSkillsALastRunLeftRunningIdle) {
-  auto& svalinn = Skill<Svalinn>("Svalinn", 1);
-  svalinn.affectedTag = &playerTag;
-  svalinn.playerDefense = &defense;
-  svalinn.svalinnOverlay = &overlay;
-  svalinn.onUpdate = &update;
-  auto& berseker = Skill<BersekerSoul>("BersekerSoul", 1);
-  berseker.affectedTag = &playerTag;
-  berseker.playerSwordDamage = &sword;
-  berseker.playerArrowDamage = &arrow;
-  berseker.onUpdate = &update;
+  WiredSvalinn(1);
+  WiredBerseker(1);
   auto& blood = Skill<IdunnBlood>("IdunnBlood", 1);
   blood.affectedTag = &playerTag;
   blood.onEnnemyDestroyed = &enemyDestroyed;
