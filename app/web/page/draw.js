@@ -1,0 +1,184 @@
+// Draws the items of the last frames: scene sprites as shapes and glyphs, the toolkit's
+// images as boxes and its labels as text, in their order.
+import { Box, Text, Sprite, Mark, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
+
+function css(rgba, alpha = 1) {
+  const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
+  return `rgba(${r},${g},${b},${a.toFixed(3)})`;
+}
+
+function hash(text) {
+  let h = 2166136261;
+  for (let i = 0; i < text.length; i++) { h ^= text.charCodeAt(i); h = Math.imul(h, 16777619); }
+  return h >>> 0;
+}
+
+// A colour per kind of sprite (its name), tinted by the sprite's own colour.
+function kindColour(name, rgba) {
+  const hue = hash(name) % 360;
+  const a = (rgba & 255) / 255;
+  if ((rgba >>> 8) === 0xffffff) return `hsla(${hue},65%,58%,${a})`;
+  return css(rgba);
+}
+
+function shape(ctx, name, x, y, w, h) {
+  const kind = hash(name) % 4;
+  ctx.beginPath();
+  if (kind === 0) ctx.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, Math.PI * 2);
+  else if (kind === 1) ctx.rect(x, y, w, h);
+  else if (kind === 2) { ctx.moveTo(x + w / 2, y); ctx.lineTo(x + w, y + h); ctx.lineTo(x, y + h); ctx.closePath(); }
+  else { ctx.moveTo(x + w / 2, y); ctx.lineTo(x + w, y + h / 2); ctx.lineTo(x + w / 2, y + h); ctx.lineTo(x, y + h / 2); ctx.closePath(); }
+}
+
+function wrap(ctx, text, width) {
+  const lines = [];
+  for (const paragraph of text.split('\n')) {
+    let line = '';
+    for (const word of paragraph.split(' ')) {
+      const next = line ? line + ' ' + word : word;
+      if (line && ctx.measureText(next).width > width) { lines.push(line); line = word; } else line = next;
+    }
+    lines.push(line);
+  }
+  return lines;
+}
+
+function drawText(ctx, item) {
+  const size = Math.max(1, item.fontSize);
+  ctx.font = `${size}px system-ui, sans-serif`;
+  ctx.fillStyle = css(item.rgba);
+  // Items are replaced when they change, so the wrapped lines are kept on the item.
+  const lines = item.lines || (item.lines = wrap(ctx, item.text, Math.max(1, item.w)));
+  const column = item.align % 3, row = Math.floor(item.align / 3);
+  ctx.textAlign = ['left', 'center', 'right'][column];
+  ctx.textBaseline = 'middle';
+  const lineHeight = size * 1.2, total = lines.length * lineHeight;
+  let y = row === 0 ? item.y : row === 1 ? item.y + (item.h - total) / 2 : item.y + item.h - total;
+  const x = column === 0 ? item.x : column === 1 ? item.x + item.w / 2 : item.x + item.w;
+  for (const line of lines) { ctx.fillText(line, x, y + lineHeight / 2); y += lineHeight; }
+}
+
+// Icons named by their sprite get a symbol; others their name's first letter.
+const symbols = { battle: '⚔', elite: '☠', boss: '♛', merchant: '$', mystery: '?', jar: '⚱', treasure: '♦',
+                  pause: '❚❚', coin: '●', gold: '●', shuriken: '✦', axe: '⚒', sword: '⚔',
+                  shield: '⛨', heart: '♥', health: '♥', mead: '☕', skill: '★', close: '✕',
+                  back: '←', settings: '⚙', energy: '⚡', lock: '⚿' };
+function symbolOf(name) {
+  const base = name.slice(name.lastIndexOf('/') + 1).toLowerCase();
+  for (const key in symbols) if (base.includes(key)) return symbols[key];
+  return base ? base[0].toUpperCase() : '';
+}
+const palette = { coin: '#e0b030', gold: '#e0b030', bar_fill: '#c0392b', bar_back: '#3a2020', notice: '#1f2a36',
+                  skill_cooldown: '#304060' };
+// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name.
+function boxColour(item, alpha) {
+  if ((item.rgba >>> 8) !== 0xffffff) return css(item.rgba, alpha);
+  const a = ((item.rgba & 255) / 255) * alpha;
+  // A plain white image without a sprite: a panel, or a button's face.
+  if (!item.text) return item.flags & FlagInteractable ? `rgba(58,74,92,${a.toFixed(3)})` : `rgba(28,36,46,${a.toFixed(3)})`;
+  const base = item.text.slice(item.text.lastIndexOf('/') + 1);
+  for (const key in palette) if (base.startsWith(key)) {
+    const c = parseInt(palette[key].slice(1), 16);
+    return `rgba(${c >> 16},${(c >> 8) & 255},${c & 255},${a.toFixed(3)})`;
+  }
+  return `hsla(${hash(base) % 360},35%,${item.flags & FlagInteractable ? 38 : 30}%,${a.toFixed(3)})`;
+}
+
+function drawBox(ctx, item) {
+  const w = item.fill < 255 ? item.w * item.fill / 255 : item.w;
+  let alpha = item.flags & FlagDisabled ? 0.45 : 1;
+  ctx.fillStyle = boxColour(item, alpha);
+  if (item.flags & FlagInteractable) {
+    ctx.beginPath();
+    ctx.roundRect(item.x, item.y, w, item.h, Math.min(item.h, item.w) * 0.15);
+    ctx.fill();
+    ctx.lineWidth = Math.max(2, item.h * 0.04);
+    ctx.strokeStyle = item.flags & FlagPressed ? 'rgba(255,255,255,0.95)' : 'rgba(255,255,255,0.3)';
+    ctx.stroke();
+  } else {
+    ctx.fillRect(item.x, item.y, w, item.h);
+  }
+  // A small, square image is an icon: its symbol on it.
+  const side = Math.min(item.w, item.h);
+  if (item.text && side >= 24 && side <= 260 && Math.max(item.w, item.h) <= side * 1.6 && item.fill === 255) {
+    ctx.font = `bold ${Math.round(side * 0.55)}px system-ui, sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillStyle = `rgba(255,255,255,${(0.85 * alpha * (item.rgba & 255) / 255).toFixed(3)})`;
+    ctx.fillText(symbolOf(item.text), item.x + item.w / 2, item.y + item.h / 2);
+  }
+}
+
+const arrows = { up: '↑', down: '↓', left: '←', right: '→' };
+function drawSprite(ctx, item) {
+  // A sign pointing somewhere (an enemy's coming attack) is an arrow.
+  const direction = item.text.slice(item.text.lastIndexOf('_') + 1);
+  if (arrows[direction]) {
+    const size = Math.max(item.w, item.h, 40);
+    ctx.font = `bold ${Math.round(size)}px system-ui, sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillStyle = (item.rgba >>> 8) === 0xffffff ? '#ff9f1a' : css(item.rgba);
+    ctx.fillText(arrows[direction], item.x + item.w / 2, item.y + item.h / 2);
+    return;
+  }
+  ctx.fillStyle = kindColour(item.text, item.rgba);
+  shape(ctx, item.text, item.x, item.y, item.w, item.h);
+  ctx.fill();
+  const size = Math.max(8, Math.min(item.w, item.h) * 0.5);
+  ctx.font = `bold ${size}px system-ui, sans-serif`;
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  ctx.fillStyle = 'rgba(0,0,0,0.7)';
+  ctx.fillText((item.text[0] || '?').toUpperCase(), item.x + item.w / 2, item.y + item.h / 2);
+}
+
+// A scene object shown by what it is: a disc with its glyph, in its kind's colour.
+function drawMark(ctx, item) {
+  const r = Math.min(item.w, item.h) / 2, cx = item.x + item.w / 2, cy = item.y + item.h / 2;
+  ctx.beginPath();
+  ctx.arc(cx, cy, r, 0, Math.PI * 2);
+  if (r < 12) { ctx.fillStyle = css(item.rgba, 0.8); ctx.fill(); return; }
+  // An enemy that can be struck now has a lit disc and a thick ring.
+  const ready = item.flags & FlagInteractable;
+  ctx.fillStyle = ready ? css(item.rgba, 0.3) : 'rgba(16,20,24,0.85)';
+  ctx.fill();
+  ctx.lineWidth = Math.max(2, r * (ready ? 0.22 : 0.12));
+  ctx.strokeStyle = css(item.rgba);
+  ctx.stroke();
+  ctx.font = `bold ${Math.round(r * 1.1)}px system-ui, sans-serif`;
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  ctx.fillStyle = css(item.rgba);
+  ctx.fillText(item.text || '?', cx, cy + r * 0.05);
+}
+
+export class Picture {
+  constructor() { this.items = new Map(); this.sorted = []; this.dirty = true; this.width = 0; this.height = 0; }
+  clear() { this.items.clear(); this.sorted = []; this.dirty = true; }
+  apply(frame) {
+    for (const item of frame.changed) this.items.set(item.id, item);
+    for (const id of frame.removed) this.items.delete(id);
+    if (frame.changed.length || frame.removed.length) {
+      this.sorted = [...this.items.values()].sort((a, b) => a.order - b.order);
+      this.dirty = true;
+    }
+    if (frame.width !== this.width || frame.height !== this.height) {
+      this.width = frame.width; this.height = frame.height; this.dirty = true;
+    }
+  }
+  draw(ctx) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = '#101418';
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    // The server's screen is the canvas's size; between a resize and its frame, scale to fit.
+    if (this.width && this.height) ctx.scale(ctx.canvas.width / this.width, ctx.canvas.height / this.height);
+    for (const item of this.sorted) {
+      if (item.kind === Sprite) drawSprite(ctx, item);
+      else if (item.kind === Box) drawBox(ctx, item);
+      else if (item.kind === Text) drawText(ctx, item);
+      else if (item.kind === Mark) drawMark(ctx, item);
+    }
+    this.dirty = false;
+  }
+}

@@ -1,0 +1,100 @@
+// The page: one canvas the size of the window in device pixels, a connection to this page's
+// game (its save slot is kept in the browser), and a notice while the connection is down.
+import { decodeFrame, resizeMessage, visibilityMessage } from './protocol.js';
+import { Picture } from './draw.js';
+import { PointerInput } from './input.js';
+
+const canvas = document.getElementById('screen');
+const notice = document.getElementById('notice');
+const ctx = canvas.getContext('2d');
+const picture = new Picture();
+
+function slot() {
+  let value = localStorage.getItem('yggrun-slot');
+  if (!/^[a-z0-9]{8,32}$/.test(value || '')) {
+    const bytes = crypto.getRandomValues(new Uint8Array(8));
+    value = [...bytes].map((b) => b.toString(16).padStart(2, '0')).join('');
+    localStorage.setItem('yggrun-slot', value);
+  }
+  return value;
+}
+
+// What the tests and the curious can read: frames received, bytes, the last draw's time.
+const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
+                items: () => picture.sorted, sent: () => input.sent,
+                // Draws the current picture n times and returns the average milliseconds.
+                measure: (n) => { const t = performance.now(); for (let i = 0; i < n; i++) picture.draw(ctx);
+                                  return (performance.now() - t) / n; } };
+window.yggrun = stats;
+
+let socket = null;
+let retry = 500;
+
+function send(message) {
+  if (!socket || socket.readyState !== WebSocket.OPEN) return false;
+  socket.send(message);
+  return true;
+}
+const input = new PointerInput(canvas, send);
+
+// The game is laid out for a portrait screen of 9:16 or wider: a narrower window (a tall phone)
+// gets bands above and below rather than a screen whose sides would be cut off.
+const narrowest = 9 / 16;
+function size() {
+  const ratio = window.devicePixelRatio || 1;
+  const cssWidth = window.innerWidth;
+  const cssHeight = Math.min(window.innerHeight, Math.floor(cssWidth / narrowest));
+  canvas.style.width = `${cssWidth}px`;
+  canvas.style.height = `${cssHeight}px`;
+  canvas.style.marginTop = `${Math.floor((window.innerHeight - cssHeight) / 2)}px`;
+  const width = Math.max(1, Math.min(8192, Math.round(cssWidth * ratio)));
+  const height = Math.max(1, Math.min(8192, Math.round(cssHeight * ratio)));
+  if (canvas.width !== width || canvas.height !== height) { canvas.width = width; canvas.height = height; picture.dirty = true; }
+  send(resizeMessage(width, height, Math.round(96 * ratio)));
+}
+
+function show(text) { notice.textContent = text; notice.classList.toggle('shown', !!text); }
+
+function connect() {
+  const scheme = location.protocol === 'https:' ? 'wss' : 'ws';
+  socket = new WebSocket(`${scheme}://${location.host}/game?slot=${slot()}`);
+  socket.binaryType = 'arraybuffer';
+  socket.onopen = () => {
+    retry = 500; stats.connected = true; stats.connects++;
+    show('');
+    size();
+    send(visibilityMessage(document.hidden));
+  };
+  socket.onmessage = (event) => {
+    stats.frames++; stats.bytes += event.data.byteLength;
+    picture.apply(decodeFrame(event.data));
+  };
+  socket.onclose = (event) => {
+    stats.connected = false;
+    socket = null;
+    picture.clear();
+    show(event.reason ? `Connection closed (${event.reason}). Reconnecting…` : 'Connection lost. Reconnecting…');
+    setTimeout(connect, retry);
+    retry = Math.min(retry * 2, 5000);
+  };
+}
+
+window.addEventListener('resize', size);
+document.addEventListener('visibilitychange', () => send(visibilityMessage(document.hidden)));
+
+function frame() {
+  input.flush();
+  if (picture.dirty) {
+    const start = performance.now();
+    picture.draw(ctx);
+    stats.lastDrawMs = performance.now() - start;
+    // The first draw loads the fonts: kept apart from the figure of a frame.
+    if (stats.draws++ === 0) stats.firstDrawMs = stats.lastDrawMs; else stats.drawMs += stats.lastDrawMs;
+  }
+  requestAnimationFrame(frame);
+}
+
+show('Connecting…');
+size();
+connect();
+requestAnimationFrame(frame);

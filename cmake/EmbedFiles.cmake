@@ -1,0 +1,23 @@
+# Writes OUTPUT, a C++ source that holds every file under ROOT as bytes:
+#   yg::web::EmbeddedFile kEmbeddedFiles[] = {{"/index.html", {...}}, ...}; and its count.
+# Run as `cmake -DROOT=... -DOUTPUT=... -P EmbedFiles.cmake` by the build when a file changes.
+file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/*")
+list(SORT files)
+set(body "// Written by cmake/EmbedFiles.cmake from ${ROOT}; do not edit.\n")
+string(APPEND body "#include \"app/web/embedded_file.h\"\n\nnamespace yg::web {\nnamespace {\n")
+set(index 0)
+set(table "")
+foreach(name ${files})
+  file(READ "${ROOT}/${name}" hex HEX)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR size "${hex_length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char kFile${index}[] = {${bytes}0};\n")
+  string(APPEND table "    {\"/${name}\", {reinterpret_cast<const char*>(kFile${index}), ${size}}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "}  // namespace\n\nconst EmbeddedFile kEmbeddedFiles[] = {\n${table}    {{}, {}}};\n")
+string(APPEND body "const int kEmbeddedFileCount = ${index};\n\n}  // namespace yg::web\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")
