@@ -8,6 +8,7 @@
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
+#include "combat/health.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
 #include "runmap/map.h"
@@ -185,6 +186,33 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
   EXPECT_GT(summary.battles.enemiesKilled, 0);
   ASSERT_TRUE(atShop) << "no merchant reached";
   EXPECT_LT(goldAfter, goldBefore) << "nothing bought";
+}
+
+// A person playing by keys who lets the first enemy strike: the hit slows time, and Esc pauses
+// within the slow motion's 3 s. Ten seconds later the pause screen is still up, time stands and
+// the hero's health is what it was; Esc again resumes.
+TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
+  Session s(SessionOptions{});
+  s.Frames(3);
+  s.Key('1');
+  Health* health = nullptr;
+  for (int frame = 0; frame < 30 * 10 && !health; ++frame, s.Frame())
+    if (PathMovement* hero = s.session.Run().Hero()) health = hero->Owner().GetComponent<Health>();
+  ASSERT_NE(health, nullptr) << "no run started";
+  const int full = health->CurrentHealth();
+  for (int frame = 0; frame < 30 * 60 && health->CurrentHealth() == full; ++frame) s.Frame();
+  ASSERT_LT(health->CurrentHealth(), full) << "no enemy struck";
+  ASSERT_LT(s.engine.GetTime().timeScale, 1.0f) << "the hit slowed time";
+  s.Key(kKeyEscape);
+  const int paused = health->CurrentHealth();
+  s.Frames(30 * 10);
+  EXPECT_THAT(s.Text(), HasSubstr("Paused"));
+  EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f);
+  EXPECT_EQ(health->CurrentHealth(), paused);
+  s.Key(kKeyEscape);
+  s.Frames(15);
+  EXPECT_THAT(s.Text(), Not(HasSubstr("Paused")));
+  EXPECT_EQ(s.engine.GetTime().timeScale, 1.0f);
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
