@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/terminal/play_session.h"
+#include "platform/energy/time_based_values.h"
 #include "platform/engine.h"
 #include "platform/reactive.h"
 
@@ -49,6 +50,11 @@ inline void ExpectSnapshot(const std::string& name, const std::string& text) {
 
 struct Session {
   explicit Session(SessionOptions options, int cols = 80, int rows = 24) : session(engine, std::move(options)) {
+    // The energy's real-time clock follows the session's frames, so the title's countdown is
+    // the same at every run of a test.
+    TimeBasedValues& energy = TimeBasedValuesLibrary();
+    const double start = energy.Now();
+    energy.SetClock([this, start] { return start + engine.GetTime().unscaledTime; });
     std::string error;
     started = session.Start(error);
     EXPECT_TRUE(started) << error;
@@ -66,6 +72,9 @@ struct Session {
     Frame({TerminalEvent::Key(key)});
     Frames(4);  // the gesture plays over the next frames
   }
+  ~Session() { TimeBasedValuesLibrary().SetClock(nullptr); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
   std::string Text() { return session.Front().Grid().ToText(); }
   template <typename T>
   T Shared(const std::string& id) {
