@@ -166,7 +166,14 @@ int RunTravel(const DemoOptions& options) {
 }
 }  // namespace
 
-int RunDemo(const DemoOptions& options) { return options.muster ? RunMuster(options) : RunTravel(options); }
+int RunDemo(const DemoOptions& options) {
+  if (options.muster) return RunMuster(options);
+  const int status = RunTravel(options);
+  // The preferences file is the demo's own: a caller in the same process (a test) goes on
+  // without it, its energy not lasting as the demo's does.
+  Preferences().Close();
+  return status;
+}
 
 void AddDemoCommand(CLI::App& app, int& status) {
   CLI::App* demo = app.add_subcommand("demo", "Play a run headless on the game's content and print what happens");
