@@ -148,6 +148,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
   constexpr int kSeed = 8;
   SessionOptions o;
   o.seed = kSeed;
+  o.lessons = false;  // a player who had the first battle's lesson
   Session s(o, 160, 40);  // wide enough for the shop's labels on the help line
   s.Frames(3);
   auto help = [&] { return std::string(s.session.Front().HelpLine()); };
@@ -290,6 +291,46 @@ TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) 
   EXPECT_EQ(hints, 3);
   EXPECT_EQ(seenSides.size(), 4u);
   EXPECT_EQ(seenCounts, (std::set<char32_t>{U'1', U'2', U'3', U'!'}));
+}
+
+// A person's first run, by keys: the first battle has one enemy, and its three prompts stand on
+// the screen until each is done (a stroke, a shield raised, a throw), one by one. Won, the lesson
+// is taught (kept in the save, so later runs fight whole battles).
+TEST(TerminalEndToEndTest, TheFirstBattleHasOneEnemyAndItsPromptsGoOnceDone) {
+  test::FreshDataFolder data("lesson");
+  Session s(SessionOptions{});
+  s.Frames(3);
+  s.Key('1');
+  const char* kStrike = "Swipe across an enemy to strike";
+  const char* kBlock = "Flick toward a coming strike to block it";
+  const char* kThrow = "Tap an enemy to throw an axe at it";
+  int frame = 0;
+  while (!s.Shared<bool>("LessonActive") && frame++ < 30 * 30) s.Frame();
+  ASSERT_TRUE(s.Shared<bool>("LessonActive")) << "no lesson";
+  s.Frames(2);
+  int enemies = 0;
+  for (const SceneMark& m : s.session.Front().SceneView().Marks()) enemies += m.rule->role == MarkRole::Enemy;
+  EXPECT_EQ(enemies, 1);
+  struct Step {
+    int key;
+    const char* gone;
+  };
+  const Step steps[] = {{'i', kBlock}, {'t', kThrow}, {kKeyUp, kStrike}};
+  std::vector<std::string> left = {kStrike, kBlock, kThrow};
+  for (const Step& step : steps) {
+    for (const std::string& text : left) EXPECT_THAT(s.Text(), HasSubstr(text));
+    s.Key(step.key);
+    s.Frames(3);
+    EXPECT_THAT(s.Text(), Not(HasSubstr(step.gone)));
+    std::erase(left, std::string(step.gone));
+  }
+  const int keys[] = {kKeyUp, kKeyLeft, kKeyRight, kKeyDown};
+  for (frame = 0; frame < 30 * 60 && s.Shared<bool>("LessonActive"); ++frame) {
+    if (frame % 10 == 0) s.Key(keys[frame / 10 % 4]);
+    else s.Frame();
+  }
+  EXPECT_FALSE(s.Shared<bool>("LessonActive")) << "the lesson's battle is not over";
+  EXPECT_EQ(s.Shared<int>("LessonsTaught"), 1);
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
