@@ -57,6 +57,8 @@ class FrontEnd {
   const UiPainter& Interface() const { return ui_; }
   const ScenePainter& SceneView() const { return scene_; }
   const CellMapping& Mapping() const { return map_; }
+  // Draws from now on also note what the interface laid out (a screen check); nullptr: no more.
+  void SetPaintNotes(PaintNotes* notes) { ui_.SetNotes(notes); }
 
  private:
   void HandleKey(int key);

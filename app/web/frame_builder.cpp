@@ -75,6 +75,8 @@ uint32_t SpriteOrder(int sortingOrder, size_t index) {
 
 }  // namespace
 
+float MarkSide(const terminal::GlyphRule& rule, float shorterSide) { return MarkShare(rule) * shorterSide; }
+
 void FrameBuilder::Reset() {
   previous_.clear();
   frame_ = 0;
@@ -137,7 +139,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   const Screen& screen = engine.GetScreen();
   const Vector3 centre = camera.WorldToScreenPoint(object.GetTransform().Position());
   if (centre.z <= 0) return;
-  const float side = MarkShare(rule) * static_cast<float>(std::min(screen.width, screen.height));
+  const float side = MarkSide(rule, static_cast<float>(std::min(screen.width, screen.height)));
   const float x = centre.x - side * 0.5f;
   const float top = static_cast<float>(screen.height) - centre.y - side * 0.5f;
   const uint64_t id = object.InstanceId();

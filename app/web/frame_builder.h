@@ -24,6 +24,9 @@ struct GlyphRule;
 
 namespace yg::web {
 
+// The side of a scene object's mark on the page, for a screen whose shorter side is `shorterSide`.
+float MarkSide(const terminal::GlyphRule& rule, float shorterSide);
+
 class FrameBuilder {
  public:
   // Builds the next frame of `engine` into `out` (changed items and removed ids only).
