@@ -22,6 +22,7 @@
 #include "runmap/node_object.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui.h"
 #include "presentation/strike_cue.h"
 #include "tests/app/terminal_test_kit.h"
@@ -331,6 +332,51 @@ TEST(TerminalEndToEndTest, TheFirstBattleHasOneEnemyAndItsPromptsGoOnceDone) {
   }
   EXPECT_FALSE(s.Shared<bool>("LessonActive")) << "the lesson's battle is not over";
   EXPECT_EQ(s.Shared<int>("LessonsTaught"), 1);
+}
+
+// "How to play" from the title and from the pause, by keys: the screen explains the strokes,
+// shields, throws and the wind-up's cue with their keys, and Esc goes back to where it was
+// opened; in Norsk it reads in Norsk.
+TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) {
+  Session s(SessionOptions{}, 100, 30);
+  s.Frames(3);
+  auto help = [&] { return std::string(s.session.Front().HelpLine()); };
+  const int fromTitle = NumberOf(help(), "How to play");
+  ASSERT_NE(fromTitle, 0) << help();
+  s.Key(fromTitle);
+  s.Frames(10);
+  std::string text = s.Text();
+  for (const char* part : {"How to play", "Strike: swipe across an enemy", "Block: flick toward the coming strike",
+                           "counts down 3 2 1", "Blue plates"})
+    EXPECT_THAT(text, HasSubstr(part));
+  EXPECT_EQ(NumberOf(help(), "Start"), 0) << "the title's buttons are under the help";
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  EXPECT_NE(NumberOf(help(), "Start"), 0) << "back on the title";
+  // Norsk, as the settings screen sets it, for the rest of the play.
+  s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("Norsk");
+  s.Frames(2);
+  s.Key(NumberOf(help(), "Start"));
+  for (int frame = 0; frame < 30 * 10 && !s.session.Run().Hero(); ++frame) s.Frame();
+  s.Frames(15);
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  ASSERT_THAT(s.Text(), HasSubstr("Paused"));
+  const int fromPause = NumberOf(help(), "Korleis spele");
+  ASSERT_NE(fromPause, 0) << help();
+  s.Key(fromPause);
+  s.Frames(10);
+  text = s.Text();
+  EXPECT_THAT(text, HasSubstr("Korleis spele"));
+  EXPECT_THAT(text, HasSubstr("Parer: sveip kort mot hogget som kjem"));
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  EXPECT_THAT(s.Text(), Not(HasSubstr("Parer: sveip kort")));
+  EXPECT_THAT(help(), HasSubstr("Esc resume")) << "back on the pause screen";
+  EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f) << "still paused";
+  // The language is a preference of the process: English again for the tests after this one.
+  s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("English");
+  Preferences().SetString("Language", "English");
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
