@@ -32,9 +32,10 @@ bool PrepareDataFolder(const std::filesystem::path& dir, std::string& error) {
 }
 
 namespace {
-scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, bool title, const std::string& character,
+scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, bool title, bool lessons, const std::string& character,
                                    const std::filesystem::path& dataDir) {
   scenarios::RunOptions o(seed);
+  o.lessons = lessons && !autopilot;
   o.startAtTitle = title;
   o.fight = autopilot;
   o.chooseDoors = autopilot;
@@ -70,7 +71,8 @@ bool PlaySession::Start(std::string& error) {
   if (!PrepareDataFolder(options_.dataDir, error)) return false;
   const std::filesystem::path folder = ContentFolder(options_.content);
   run_ = std::make_unique<scenarios::RunScenario>(
-      engine_, folder, RunOptionsOf(options_.seed, options_.autopilot, options_.title, options_.character, options_.dataDir), nullptr);
+      engine_, folder, RunOptionsOf(options_.seed, options_.autopilot, options_.title, options_.lessons, options_.character,
+                   options_.dataDir), nullptr);
   if (!run_->Errors().empty()) {
     error = ErrorsText(run_->Errors(), folder);
     return false;
@@ -88,6 +90,7 @@ bool PlaySession::Start(std::string& error) {
     h.character = options_.character;
     h.autopilot = options_.autopilot;
     h.title = options_.title;
+    h.lessons = options_.lessons && !options_.autopilot;
     h.screenWidth = options_.frontEnd.screenWidth;
     h.screenHeight = options_.frontEnd.screenHeight;
     if (!recorder_.Open(options_.record, h, error)) return false;
@@ -143,7 +146,7 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
   engine.GetScreen().width = h.screenWidth;
   engine.GetScreen().height = h.screenHeight;
   const std::filesystem::path folder = ContentFolder(h.content);
-  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.title, h.character, {}),
+  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.title, h.lessons, h.character, {}),
                              [&out](double, std::string_view text) {
                                if (text.starts_with("summary: ")) out.summaryLine = std::string(text);
                              });

@@ -27,6 +27,7 @@ scenarios::RunOptions PlayerRun(int seed) {
   o.fight = false;
   o.chooseDoors = false;
   o.startAtTitle = true;
+  o.lessons = true;
   return o;
 }
 }  // namespace
@@ -98,6 +99,7 @@ void WebGame::Start() {
     h.screenWidth = engine_->GetScreen().width;
     h.screenHeight = engine_->GetScreen().height;
     h.title = true;
+    h.lessons = true;
     recorder_.Open(options_.record, h, recordError_);
   }
   run_->Start();
