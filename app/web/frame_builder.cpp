@@ -73,6 +73,28 @@ uint32_t SpriteOrder(int sortingOrder, size_t index) {
   return static_cast<uint32_t>((layer << 20) | std::min<size_t>(index, 0xFFFFF));
 }
 
+// Cuts the segment from `a` to `b` to the rectangle (Liang-Barsky); false when none of it is inside.
+bool ClipSegment(const Rect& clip, Vector2& a, Vector2& b) {
+  float t0 = 0, t1 = 1;
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float p[4] = {-dx, dx, -dy, dy};
+  const float q[4] = {a.x - clip.x, clip.XMax() - a.x, a.y - clip.y, clip.YMax() - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const float t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const Vector2 start = a;
+  a = {start.x + dx * t0, start.y + dy * t0};
+  b = {start.x + dx * t1, start.y + dy * t1};
+  return true;
+}
+
 }  // namespace
 
 float MarkSide(const terminal::GlyphRule& rule, float shorterSide) { return MarkShare(rule) * shorterSide; }
@@ -254,7 +276,27 @@ void FrameBuilder::AddToolkit(Engine& engine) {
     for (const UiElement& e : canvas->Elements()) {
       ++order;
       if (!e.graphic || !e.graphic->IsActiveAndEnabled() || e.alpha <= 0) continue;
-      const Rect r = canvas->CanvasToScreen(e.worldRect);
+      Rect r = canvas->CanvasToScreen(e.worldRect);
+      // A thin image turned about the view axis is a line (the map's connections).
+      const Quaternion& q = e.object->GetTransform().LocalRotation();
+      const float turn = 2.0f * std::atan2(q.z, q.w);
+      const bool line = e.image && std::fabs(std::sin(turn)) > 0.02f && e.worldRect.height * 3.0f < e.worldRect.width;
+      const Vector2 half = Vector2{std::cos(turn), std::sin(turn)} * (r.width * 0.5f);
+      Vector2 from = r.Center() - half, to = r.Center() + half;
+      // What a mask hides is not sent: boxes are cut to it, lines clipped, texts shown whole or not.
+      if (e.clipped) {
+        const Rect clip = canvas->CanvasToScreen(e.clip);
+        if (line) {
+          if (!ClipSegment(clip, from, to)) continue;
+        } else if (e.text) {
+          if (r.x < clip.x - 1 || r.y < clip.y - 1 || r.XMax() > clip.XMax() + 1 || r.YMax() > clip.YMax() + 1) continue;
+        } else {
+          const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+          const float x1 = std::min(r.XMax(), clip.XMax()), y1 = std::min(r.YMax(), clip.YMax());
+          if (x1 <= x0 || y1 <= y0) continue;
+          r = Rect::MinMaxRect(x0, y0, x1, y1);
+        }
+      }
       DrawItem& item = Next();
       item.id = static_cast<uint32_t>(e.graphic->InstanceId());
       item.order = order;
@@ -269,7 +311,15 @@ void FrameBuilder::AddToolkit(Engine& engine) {
         if (state == Selectable::State::Pressed) item.flags |= kFlagPressed;
         if (state == Selectable::State::Disabled || !e.interactable) item.flags |= kFlagDisabled;
       }
-      if (e.text) {
+      if (line) {
+        item.kind = ItemKind::Line;
+        item.x = Pixel(from.x);
+        item.y = Pixel(screenHeight - from.y);
+        item.w = Pixel(to.x - from.x);
+        item.h = Pixel(from.y - to.y);
+        item.fontSize = static_cast<uint16_t>(std::clamp(r.height, 1.0f, 4000.0f));
+        item.flags &= static_cast<uint8_t>(~kFlagInteractable);
+      } else if (e.text) {
         item.kind = ItemKind::Text;
         item.align = static_cast<uint8_t>(e.text->alignment);
         item.fontSize = static_cast<uint16_t>(std::clamp(e.text->FontSize() * canvas->ScaleFactor(), 1.0f, 4000.0f));

@@ -1,6 +1,6 @@
 // Draws the items of the last frames: scene sprites as shapes and glyphs, the toolkit's
 // images as boxes and its labels as text, in their order.
-import { Box, Text, Sprite, Mark, Cue, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
 
 function css(rgba, alpha = 1) {
   const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
@@ -70,7 +70,8 @@ function symbolOf(name) {
 }
 const palette = { coin: '#e0b030', gold: '#e0b030', bar_fill: '#c0392b', bar_back: '#3a2020', notice: '#1f2a36',
                   skill_cooldown: '#304060' };
-// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name.
+// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name
+// (app/web/page_colours.cpp follows this for the screen check: change both together).
 function boxColour(item, alpha) {
   if ((item.rgba >>> 8) !== 0xffffff) return css(item.rgba, alpha);
   const a = ((item.rgba & 255) / 255) * alpha;
@@ -107,6 +108,17 @@ function drawBox(ctx, item) {
     ctx.fillStyle = `rgba(255,255,255,${(0.85 * alpha * (item.rgba & 255) / 255).toFixed(3)})`;
     ctx.fillText(symbolOf(item.text), item.x + item.w / 2, item.y + item.h / 2);
   }
+}
+
+// A connection between two points (the map's lines), with round ends.
+function drawLine(ctx, item) {
+  ctx.strokeStyle = css(item.rgba);
+  ctx.lineWidth = Math.max(2, item.fontSize);
+  ctx.lineCap = 'round';
+  ctx.beginPath();
+  ctx.moveTo(item.x, item.y);
+  ctx.lineTo(item.x + item.w, item.y + item.h);
+  ctx.stroke();
 }
 
 const arrows = { up: '↑', down: '↓', left: '←', right: '→' };
@@ -217,6 +229,7 @@ export class Picture {
       else if (item.kind === Text) drawText(ctx, item);
       else if (item.kind === Mark) drawMark(ctx, item);
       else if (item.kind === Cue) drawStrikeCue(ctx, item);
+      else if (item.kind === Line) drawLine(ctx, item);
     }
     this.dirty = false;
   }
