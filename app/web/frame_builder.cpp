@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "presentation/mark_look.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::web {
@@ -129,8 +130,9 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHer
     const Vector3 s = t.LossyScale();
     const Vector3 centre = camera->WorldToScreenPoint(p);
     if (centre.z > 0) {
-      const Vector3 right = camera->WorldToScreenPoint(p + Vector3(std::fabs(s.x) * 0.5f, 0, 0));
-      const Vector3 up = camera->WorldToScreenPoint(p + Vector3(0, std::fabs(s.y) * 0.5f, 0));
+      // Along the sprite's own axes: one facing the camera (a backdrop under it) has both sides.
+      const Vector3 right = camera->WorldToScreenPoint(p + t.Right() * (std::fabs(s.x) * 0.5f));
+      const Vector3 up = camera->WorldToScreenPoint(p + t.Up() * (std::fabs(s.y) * 0.5f));
       float halfW = std::hypot(right.x - centre.x, right.y - centre.y);
       float halfH = std::hypot(up.x - centre.x, up.y - centre.y);
       // A sprite lying in the ground plane, seen from above, has no height on the screen: square it.
@@ -178,11 +180,24 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   mark.h = Pixel(side);
   mark.rgba = RgbaOf(rule.colour);
   char32_t glyph = rule.glyph;
+  MarkLook* look = object.GetComponent<MarkLook>();
+  if (look) {
+    if (const char32_t g = look->Glyph()) glyph = g;
+    if (look->colour.a > 0) mark.rgba = RgbaOf(terminal::LookColour(look->colour));
+  }
   if (glyph == U'\0') {
     const std::string& name = object.Name();
     glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
   }
   AssignGlyph(mark.text, glyph);
+  // The art of its pose follows the glyph after a line break.
+  if (look) {
+    const std::string_view art = look->Sprite();
+    if (!art.empty()) {
+      mark.text += '\n';
+      mark.text.append(art);
+    }
+  }
 
   const bool hero = rule.role == terminal::MarkRole::Hero;
   const bool enemy = rule.role == terminal::MarkRole::Enemy;
@@ -199,6 +214,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     item.h = Pixel(barHeight);
     item.rgba = RgbaOf(rgb);
     item.fill = Channel(value);
+    item.text.assign("bar_fill");
   };
   if (const Health* h = object.GetComponent<Health>())
     bar(kTagHealth, h->MaxHealth() > 0 ? h->GetHealthRatio() : 0, hero ? 0x5fd75f : 0xff5f5f, 0);
@@ -234,6 +250,8 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
       item.w = Pixel(across ? side : thick);
       item.h = Pixel(across ? thick : side);
       item.rgba = RgbaOf(0x87afff);
+      static constexpr std::string_view kShieldArt[] = {"shield_up", "shield_down", "shield_right", "shield_left"};
+      item.text.assign(kShieldArt[side_]);
     }
   if (const StrikeCue* cue = StrikeCue::ShownBy(object)) AddCue(*cue, order, x, top, side);
 }

@@ -22,6 +22,12 @@ export function decodeFrame(buffer) {
     const length = u16();
     item.text = decoder.decode(new Uint8Array(buffer, at, length));
     at += length;
+    // A mark's text is its glyph, then on a line of its own the art of its pose.
+    if (item.kind === Mark) {
+      const cut = item.text.indexOf('\n');
+      item.sprite = cut < 0 ? '' : item.text.slice(cut + 1);
+      if (cut >= 0) item.text = item.text.slice(0, cut);
+    }
     changed.push(item);
   }
   const removed = [];
