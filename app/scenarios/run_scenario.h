@@ -47,6 +47,7 @@ struct RunOptions {
   bool fight = true;             // the autopilot fights battles and breaks jars
   bool chooseDoors = true;       // the autopilot takes the ways onward, buys in shops and answers mysteries
   bool startAtTitle = false;     // begin at the title screen (the autopilot taps its Start button)
+  bool resume = false;           // take up the run kept in the data folder (see ContinueKeptRun)
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;
@@ -77,6 +78,9 @@ class RunScenario {
   RunScenario& operator=(const RunScenario&) = delete;
 
   const ContentErrors& Errors() const { return errors_; }
+  // With `resume`: reads the kept run and marks it to be taken up by Start (which then begins in
+  // the game scene); an empty string, or why there is no run to continue. Call before Start.
+  std::string ContinueKeptRun();
   // Loads the game scene (or the title with `startAtTitle`); the level generator starts the run
   // when the game scene first runs.
   void Start();
@@ -125,6 +129,7 @@ class RunScenario {
   void ChooseWay(PathMovement& hero, PathNode& node);
   void PressStart();
   void PressMapChoice();
+  void KeepFigures();
 
   Engine& engine_;
   RunOptions options_;
@@ -145,6 +150,7 @@ class RunScenario {
   CallbackId doorSubscription_ = 0;
   MapChoice mapChoice_;
   bool startPressed_ = false;
+  bool muted_ = false;
 };
 
 // The centre, in screen pixels, of the live interface element `path` ("Canvas/Panel/Button"
