@@ -31,11 +31,12 @@ void SavedRun::Refresh() {
     if (!read.setAside.empty()) LogWarning("The unreadable run file was kept aside as " + read.setAside.string());
     s.status = read.status;
     if (read.status == RunFile::Status::Ok) s.run = std::move(read.run);
+    if (read.status == RunFile::Status::Damaged) s.damagedSeen = true;
   }
-  Show();
+  UpdateTexts();
 }
 
-void SavedRun::Show() {
+void SavedRun::UpdateTexts() {
   const State& s = *state_;
   const bool ok = s.status == RunFile::Status::Ok;
   if (SharedValue<std::string>* text = info.Get()) {
@@ -50,7 +51,7 @@ void SavedRun::Show() {
     }
     text->SetValue(line);
   }
-  if (SharedValue<bool>* value = damaged.Get()) value->SetValue(s.status == RunFile::Status::Damaged);
+  if (SharedValue<bool>* value = damaged.Get()) value->SetValue(s.damagedSeen && !ok);
   if (SharedValue<bool>* value = exists.Get()) value->SetValue(ok);
 }
 
@@ -75,15 +76,18 @@ void SavedRun::Drop() {
   s.status = RunFile::Status::None;
   s.run = Json::object();
   s.resume = false;
+  s.damagedSeen = false;
   if (const std::filesystem::path path = Path(); !path.empty())
     if (std::string problem = RunFile::Remove(path); !problem.empty()) LogWarning(problem);
-  Show();
+  UpdateTexts();
 }
 
 std::string SavedRun::Keep(const Json& run) {
   const std::filesystem::path path = Path();
   if (path.empty()) return {};
-  return RunFile::Write(path, run);
+  std::string problem = RunFile::Write(path, run);
+  if (problem.empty()) state_->damagedSeen = false;
+  return problem;
 }
 
 void SavedRun::Describe(KindBuilder<SavedRun>& k) {
@@ -93,6 +97,7 @@ void SavedRun::Describe(KindBuilder<SavedRun>& k) {
   k.Field("info", &SavedRun::info);
   k.Field("infoKey", &SavedRun::infoKey);
   k.Op("Refresh", &SavedRun::Refresh);
+  k.Op("UpdateTexts", &SavedRun::UpdateTexts);
   k.Op("Continue", &SavedRun::Continue);
   k.Op("Drop", &SavedRun::Drop);
 }

@@ -41,8 +41,11 @@ class SavedRun : public DataAsset {
   Ref<SharedValue<std::string>> info;
   std::string infoKey = "title.continue.info";
 
-  // Reads the run file again and sets the values above.
+  // Reads the run file again and sets the values above. A file found damaged stays told (the
+  // file itself is set aside) until a run is kept or dropped.
   void Refresh();
+  // Sets the values above again from what was read (the language changed).
+  void UpdateTexts();
   // Marks the run read by the last Refresh to be taken up by the next game scene.
   void Continue();
   // Forgets the run and removes its file.
@@ -69,9 +72,9 @@ class SavedRun : public DataAsset {
   void OnEnabled() override { *state_ = {}; }
 
  private:
-  void Show();
   struct State {
     RunFile::Status status = RunFile::Status::None;
+    bool damagedSeen = false;
     Json run;
     bool resume = false;
   };

@@ -247,9 +247,15 @@ void RunScenario::PressStart() {
     return;
   }
   Vector2 at;
-  if (!options_.chooseDoors || startPressed_ || !FindScreenPoint(engine_, kStartButton, at)) return;
+  if (!options_.chooseDoors || startPressed_) return;
+  if (FindScreenPoint(engine_, kContinueButton, at)) {
+    Report("autopilot: continues the kept run from the title");
+  } else if (FindScreenPoint(engine_, kStartButton, at)) {
+    Report("autopilot: starts a run from the title");
+  } else {
+    return;
+  }
   startPressed_ = true;
-  Report("autopilot: starts a run from the title");
   Input& in = engine_.GetInput();
   in.PointerDown(0, at);
   in.PointerUp(0, at);

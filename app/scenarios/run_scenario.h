@@ -121,6 +121,8 @@ class RunScenario {
   static constexpr std::string_view kLeaveButton = "Canvas/Leave";
   // The title screen's button that starts a run.
   static constexpr std::string_view kStartButton = "TitleCanvas/TitleScreen/BiomeSelection/Start";
+  // The title's button that takes up a kept run; it covers Start while a run is kept.
+  static constexpr std::string_view kContinueButton = "TitleCanvas/TitleScreen/KeptRun/Continue";
 
  private:
   class EndWatch;

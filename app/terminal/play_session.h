@@ -25,6 +25,7 @@ struct SessionOptions {
   std::filesystem::path dataDir;  // created when missing
   bool autopilot = false;         // the autopilot takes doors and fights, as in the demo
   bool title = true;              // begin at the title screen (else in the game scene itself)
+  bool resume = false;            // take up the run kept in the data folder (in the game scene)
   std::filesystem::path record;   // empty: no recording
   FrontEndOptions frontEnd;
 };
