@@ -46,9 +46,10 @@ std::string RunFile::Decode(std::string_view bytes, Json& run) {
   return {};
 }
 
-std::string RunFile::Write(const std::filesystem::path& file, const Json& run) {
+std::string RunFile::Write(const std::filesystem::path& file, const Json& run, bool sync) {
   AtomicWriteOptions options;
   options.keepBackup = true;
+  options.sync = sync;
   return WriteFileAtomically(file, Encode(run), options);
 }
 

@@ -42,7 +42,8 @@ class RunFile {
 
   // Replaces `file` with `run`, keeping the previous version as the backup. An empty string, or
   // what failed (the file and its backup are then as they were).
-  static std::string Write(const std::filesystem::path& file, const Json& run);
+  // `sync` off (measurements, kill tests) skips flushing to the disk.
+  static std::string Write(const std::filesystem::path& file, const Json& run, bool sync = true);
   // Reads `file`. No file is no run. An unreadable file is renamed "<file>.corrupt-<time>" so that
   // nothing writes over it, and its backup is used when that one reads; otherwise the result is
   // Damaged.
