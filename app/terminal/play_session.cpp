@@ -83,6 +83,11 @@ bool PlaySession::Start(std::string& error) {
       return false;
     }
   }
+  if (options_.resume)
+    if (std::string problem = run_->ContinueKeptRun(); !problem.empty()) {
+      error = "nothing to continue: " + problem;
+      return false;
+    }
   if (!options_.record.empty()) {
     RecordHeader h;
     h.seed = options_.seed;

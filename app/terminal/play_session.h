@@ -27,6 +27,7 @@ struct SessionOptions {
   bool autopilot = false;         // the autopilot takes doors and fights, as in the demo
   bool title = true;              // begin at the title screen (else in the game scene itself)
   bool lessons = true;            // the first battle teaches, until taught (never with the autopilot)
+  bool resume = false;            // take up the run kept in the data folder (in the game scene)
   std::filesystem::path record;   // empty: no recording
   bool watch = false;             // reload changed content files at the next level entry
   FrontEndOptions frontEnd;

@@ -9,6 +9,7 @@
 #include "app/terminal/state_hash.h"
 #include "foundation/array_utility.h"
 #include "persistence/save_file.h"
+#include "persistence/saved_run.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -71,6 +72,7 @@ WebGame::WebGame(GameOptions options)
     std::filesystem::create_directories(Application().persistentDataPath / "browser" / options_.slot, ignored);
   }
   for (SaveFile* file : engine_->Assets().FindAll<SaveFile>()) file->fileName = folder + file->fileName;
+  for (SavedRun* kept : engine_->Assets().FindAll<SavedRun>()) kept->fileName = folder + kept->fileName;
 }
 
 WebGame::~WebGame() {
@@ -92,7 +94,12 @@ void WebGame::Start() {
       if (options_.log) options_.log(line);
     };
   }
-  if (!options_.record.empty()) {
+  // A page that comes back (reloaded, or connected again after it was closed) goes on with the
+  // run its slot kept, from that run's last level entry.
+  continued_ = !Application().persistentDataPath.empty() && run_->ContinueKeptRun().empty();
+  if (continued_ && !options_.record.empty()) {
+    recordError_ = "a continued run is not recorded (a recording replays from a run's start)";
+  } else if (!options_.record.empty()) {
     terminal::RecordHeader h;
     h.seed = options_.seed;
     h.content = options_.contentOption;

@@ -60,6 +60,8 @@ class WebGame {
   Engine& GetEngine() { return *engine_; }
   scenarios::RunScenario& Run() { return *run_; }
   bool Started() const { return started_; }
+  // Whether the game took up the run its slot kept instead of starting at the title.
+  bool Continued() const { return continued_; }
 
   // Feeds one message of the page to the engine's input (resize and visibility included). Keys
   // are taps, as in the terminal: a key's press is played down and up; its release is ignored.
@@ -100,6 +102,7 @@ class WebGame {
   int framesWithoutSize_ = 0;
   bool sized_ = false;
   bool started_ = false;
+  bool continued_ = false;
   bool hidden_ = false;
   bool quit_ = false;
 };

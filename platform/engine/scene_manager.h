@@ -83,6 +83,10 @@ class SceneManager {
   void KeepAcrossLoads(SceneObject& object);
 
   LoadPriority backgroundLoadingPriority = LoadPriority::Normal;
+  // Called with each scene once it is built and its objects enabled, before its first frame.
+  // Returns an id for RemoveActivationListener.
+  int AddActivationListener(std::function<void(Scene&)> listener);
+  void RemoveActivationListener(int id);
 
   // Advances pending operations; called by the engine at the start of each frame.
   void Update();
@@ -104,6 +108,8 @@ class SceneManager {
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   Scene* active_ = nullptr;
   int loadFrames_ = 1;
+  std::vector<std::pair<int, std::function<void(Scene&)>>> activationListeners_;
+  int nextListener_ = 1;
 };
 
 }  // namespace yg
