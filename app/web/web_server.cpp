@@ -81,6 +81,11 @@ bool HostIsAddress(std::string_view host) {
 // What keeps a game from idling: the player's pointer and keys (not sizes, visibility or pings).
 bool IsGameInput(const InputMessage& m) { return m.type == InputType::Pointer || m.type == InputType::Key; }
 
+}  // namespace
+
+// Named, not anonymous: the server's classes hold them.
+namespace serving {
+
 // Tells a connection that frames or a closing wait for it (from any thread).
 class Waker {
  public:
@@ -121,7 +126,11 @@ struct ArenaAllocator {
   }
 };
 
-}  // namespace
+}  // namespace serving
+
+using serving::ArenaAllocator;
+using serving::HandlerArena;
+using serving::Waker;
 
 // One page's game. The network thread fills the inbox and drains the outbox; the starter thread
 // makes the game; the loop thread steps it.
@@ -614,6 +623,7 @@ std::string WebServer::Start() {
     return problem;
   }
   running_ = true;
+  starterRunning_ = true;
   loop_ = std::thread([this] { Loop(); });
   starter_ = std::thread([this] { StartGames(); });
   network_->Run();
@@ -730,7 +740,7 @@ std::string WebServer::Admit(std::string why, const std::string& host, const std
       session->tokensAt = now;
       sessions_.push_back(session);
       slots_.insert(slot);
-      starting_.push_back(session);
+      starting_.push_back({session, nullptr, {}});
       ++a.games;
       a.starts.push_back(now);
     } else {
@@ -756,73 +766,108 @@ void WebServer::CountDropped(Session& session, const std::string& why) {
   Log(fmt::format("web: game {} from {} closed, it sent {}", session.number, session.peer, why));
 }
 
-// The starter thread: makes each admitted game (its content, engine and save slot).
+// The starter thread: makes each admitted game (its content, engine and save slot) and ends the
+// games that never started. Once the server stops it ends what is left and leaves.
 void WebServer::StartGames() {
   for (;;) {
-    std::shared_ptr<Session> session;
+    Job job;
     {
       std::unique_lock lock(mutex_);
       startWake_.wait(lock, [&] { return !running_ || !starting_.empty(); });
-      if (!running_) return;
-      session = starting_.front();
-      starting_.erase(starting_.begin());
-    }
-    bool gone = false;
-    {
-      std::lock_guard lock(session->mutex);
-      gone = session->closed || !session->closeReason.empty();
-    }
-    std::unique_ptr<WebGame> game;
-    if (!gone) {
-      GameOptions o;
-      o.content = options_.content;
-      o.contentOption = options_.contentOption;
-      o.slot = session->slot;
-      if (options_.seed >= 0) {
-        o.seed = options_.seed;
-      } else {
-        std::random_device device;
-        o.seed = static_cast<int>(device() & 0x7fffffff);
-      }
-      if (!options_.recordDir.empty()) o.record = RecordingPath(session->slot);
-      game = std::make_unique<WebGame>(o);
-      if (!game->Errors().empty()) {
-        Log(fmt::format("web: game {} could not load the content ({} errors)", session->number,
-                        game->Errors().size()));
-        game.reset();
-        std::lock_guard lock(session->mutex);
-        session->closeReason = "the game could not start";
-      } else {
-        {
-          std::lock_guard lock(mutex_);
-          ++counts_.gamesStarted;
+      if (!running_) {
+        std::erase_if(starting_, [](const Job& j) { return !j.ending; });
+        if (starting_.empty()) {
+          starterRunning_ = false;
+          return;
         }
-        if (!game->PreferencesProblem().empty())
-          Log(fmt::format("web: game {}'s preferences: {}", session->number, game->PreferencesProblem()));
-        Log(fmt::format("web: game {} (slot {}) started for {}, seed {}{}", session->number, session->slot,
-                        session->peer, o.seed, o.record.empty() ? "" : ", recorded in " + o.record.string()));
       }
+      job = std::move(starting_.front());
+      starting_.pop_front();
     }
-    std::lock_guard lock(session->mutex);
-    session->madeGame = std::move(game);
-    session->made = true;
+    if (job.ending) {
+      FinishGame(*job.session, std::move(job.ending), job.why);
+      ReleaseSlot(*job.session);
+      job.session->Wake();
+    } else {
+      MakeGame(*job.session);
+    }
   }
 }
 
-void WebServer::EndSession(Session& session, const char* why) {
+void WebServer::MakeGame(Session& session) {
+  bool gone = false;
+  {
+    std::lock_guard lock(session.mutex);
+    gone = session.closed || !session.closeReason.empty();
+  }
+  std::unique_ptr<WebGame> game;
+  if (!gone) {
+    GameOptions o;
+    o.content = options_.content;
+    o.contentOption = options_.contentOption;
+    o.slot = session.slot;
+    if (options_.seed >= 0) {
+      o.seed = options_.seed;
+    } else {
+      std::random_device device;
+      o.seed = static_cast<int>(device() & 0x7fffffff);
+    }
+    if (!options_.recordDir.empty()) o.record = RecordingPath(session.slot);
+    game = std::make_unique<WebGame>(o);
+    if (!game->Errors().empty()) {
+      Log(fmt::format("web: game {} could not load the content ({} errors)", session.number, game->Errors().size()));
+      game.reset();
+      std::lock_guard lock(session.mutex);
+      session.closeReason = "the game could not start";
+    } else {
+      {
+        std::lock_guard lock(mutex_);
+        ++counts_.gamesStarted;
+      }
+      if (!game->PreferencesProblem().empty())
+        Log(fmt::format("web: game {}'s preferences: {}", session.number, game->PreferencesProblem()));
+      Log(fmt::format("web: game {} (slot {}) started for {}, seed {}{}", session.number, session.slot, session.peer,
+                      o.seed, o.record.empty() ? "" : ", recorded in " + o.record.string()));
+    }
+  }
+  std::lock_guard lock(session.mutex);
+  session.madeGame = std::move(game);
+  session.made = true;
+}
+
+void WebServer::EndSession(Session& session, const char* why, bool here) {
   if (session.ended) return;
   session.ended = true;
   if (!session.game) {
     Log(fmt::format("web: game {} (slot {}) ended ({}) before it started", session.number, session.slot, why));
+    ReleaseSlot(session);
     return;
   }
-  const std::string problem = session.game->Quit();
-  if (!session.game->SummaryLine().empty())
-    Log(fmt::format("web: game {} {}; state hash {:016x}", session.number, session.game->SummaryLine(),
-                    session.game->StateHash()));
-  if (!session.game->RecordError().empty())
-    Log(fmt::format("web: game {}'s recording is not whole: {}", session.number, session.game->RecordError()));
-  session.game.reset();
+  if (!here && !session.game->Started()) {
+    std::unique_lock lock(mutex_);
+    if (starterRunning_) {
+      std::shared_ptr<Session> shared;
+      for (const auto& s : sessions_)
+        if (s.get() == &session) shared = s;
+      if (shared) {
+        starting_.push_back({shared, std::move(session.game), why});
+        lock.unlock();
+        startWake_.notify_one();
+        return;
+      }
+    }
+  }
+  FinishGame(session, std::move(session.game), why);
+  ReleaseSlot(session);
+}
+
+void WebServer::FinishGame(Session& session, std::unique_ptr<WebGame> game, const std::string& why) {
+  const std::string problem = game->Quit();
+  if (!game->SummaryLine().empty())
+    Log(fmt::format("web: game {} {}; state hash {:016x}", session.number, game->SummaryLine(), game->StateHash()));
+  if (!game->RecordError().empty())
+    Log(fmt::format("web: game {}'s recording is not whole: {}", session.number, game->RecordError()));
+  game.reset();
   {
     std::lock_guard lock(mutex_);
     if (problem.empty())
@@ -884,7 +929,6 @@ void WebServer::StepSession(Session& session, double now) {
       if (session.closeReason.empty()) session.closeReason = "the game could not start";
     }
     EndSession(session, why.c_str());
-    ReleaseSlot(session);
     session.Wake();
     return;
   }
@@ -953,8 +997,7 @@ void WebServer::Loop() {
       if (!session->game) session->game = std::move(session->madeGame);
       if (session->closeReason.empty()) session->closeReason = "server stopping";
     }
-    EndSession(*session, "server stopping");
-    ReleaseSlot(*session);
+    EndSession(*session, "server stopping", true);
     session->Wake();
   }
 }

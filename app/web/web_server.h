@@ -25,6 +25,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@
 #include <vector>
 
 namespace yg::web {
+
+class WebGame;
 
 struct ServerOptions {
   std::string host = "127.0.0.1";  // an IPv4 or IPv6 address
@@ -131,8 +134,12 @@ class WebServer {
   void Log(const std::string& line);
   void Loop();
   void StartGames();
+  void MakeGame(Session& session);
   void StepSession(Session& session, double now);
-  void EndSession(Session& session, const char* why);
+  // Saves and closes the session's game; one that never started goes to the starter thread (its
+  // engine never ran a moment, so nothing of the loop's refers to it).
+  void EndSession(Session& session, const char* why, bool here = false);
+  void FinishGame(Session& session, std::unique_ptr<WebGame> game, const std::string& why);
   void ReleaseSlot(Session& session);
   std::filesystem::path RecordingPath(const std::string& slot) const;
 
@@ -158,7 +165,14 @@ class WebServer {
   std::vector<std::shared_ptr<Session>> sessions_;
   std::unordered_set<std::string> slots_;
   std::unordered_map<std::string, AddressState> addresses_;
-  std::vector<std::shared_ptr<Session>> starting_;  // waiting for the starter thread
+  // The starter thread's work: sessions to make a game for, and games that never started, to end.
+  struct Job {
+    std::shared_ptr<Session> session;
+    std::unique_ptr<WebGame> ending;
+    std::string why;
+  };
+  std::deque<Job> starting_;
+  bool starterRunning_ = false;
   std::condition_variable startWake_;
   ServerCounts counts_;
   std::mutex logMutex_;

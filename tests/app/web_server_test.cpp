@@ -57,6 +57,27 @@ struct ClientOptions {
   std::string headers;      // more header lines, each ending in \r\n
 };
 
+ClientOptions From(const char* address) {
+  ClientOptions o;
+  o.from = address;
+  return o;
+}
+ClientOptions WithOrigin(std::string origin) {
+  ClientOptions o;
+  o.origin = std::move(origin);
+  return o;
+}
+ClientOptions AtPath(std::string path) {
+  ClientOptions o;
+  o.path = std::move(path);
+  return o;
+}
+ClientOptions WithHeaders(std::string headers) {
+  ClientOptions o;
+  o.headers = std::move(headers);
+  return o;
+}
+
 // A bare WebSocket client over a socket, able to send what no browser would.
 class RawClient {
  public:
@@ -74,7 +95,6 @@ class RawClient {
     while (head_.find("\r\n\r\n") == std::string::npos && Read(&c, 1, 5000)) head_.push_back(c);
     upgraded_ = head_.starts_with("HTTP/1.1 101");
   }
-  RawClient(const std::string& slot, int port, const char* from) : RawClient(port, slot, ClientOptions{.from = from}) {}
   const std::string& Head() const { return head_; }
   ~RawClient() {
     if (fd_ >= 0) close(fd_);
@@ -314,7 +334,7 @@ TEST_F(WebServerTest, IdleGamesFreeTheirSlotsAtOnceWhateverTheClientDoes) {
   WebServer& server = Start(options);
   // One sends only pings, sizes and visibility (no game input); one never reads a byte.
   RawClient pinger(server.Port(), "pinger01");
-  RawClient deaf(server.Port(), "deafpage", ClientOptions{.from = "127.0.0.2"});
+  RawClient deaf(server.Port(), "deafpage", From("127.0.0.2"));
   ASSERT_TRUE(pinger.Upgraded());
   ASSERT_TRUE(deaf.Upgraded());
   std::atomic<bool> pinging{true};
@@ -331,7 +351,7 @@ TEST_F(WebServerTest, IdleGamesFreeTheirSlotsAtOnceWhateverTheClientDoes) {
   const double closedAfter = Now() - start;
   // The slots are free although neither client has answered the closing.
   EXPECT_EQ(server.Games(), 0);
-  RawClient next(server.Port(), "nextpage", ClientOptions{.from = "127.0.0.3"});
+  RawClient next(server.Port(), "nextpage", From("127.0.0.3"));
   EXPECT_TRUE(next.Upgraded());
   pinging = false;
   pings.join();
@@ -356,12 +376,12 @@ TEST_F(WebServerTest, RefusesUpgradesThatAreNotItsOwnAndGamesOverTheCaps) {
     const char* logged;
   };
   const Case cases[] = {
-      {"slotone1", {.origin = "http://evil.example"}, "Origin \"http://evil.example\" is not this server's page"},
+      {"slotone1", WithOrigin("http://evil.example"), "Origin \"http://evil.example\" is not this server's page"},
       {"../../etc", {}, "no valid save slot"},
       {"short", {}, "no valid save slot"},
-      {"slotone1", {.path = "/"}, "a WebSocket is opened at /game only, not at /"},
-      {"slotone1", {.path = "/game2"}, "a WebSocket is opened at /game only, not at /game2"},
-      {"slotone1", {.headers = "Host: 10.0.0.1\r\n"}, "2 Host headers (one is needed)"},
+      {"slotone1", AtPath("/"), "a WebSocket is opened at /game only, not at /"},
+      {"slotone1", AtPath("/game2"), "a WebSocket is opened at /game only, not at /game2"},
+      {"slotone1", WithHeaders("Host: 10.0.0.1\r\n"), "2 Host headers (one is needed)"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(RawClient(server.Port(), c.slot, c.options).Upgraded()) << c.logged;
@@ -381,11 +401,11 @@ TEST_F(WebServerTest, RefusesUpgradesThatAreNotItsOwnAndGamesOverTheCaps) {
     ASSERT_TRUE(second.Upgraded());
     EXPECT_FALSE(RawClient(server.Port(), "slotthree").Upgraded());
     EXPECT_TRUE(Logged("already 2 games from 127.0.0.1, the most one address plays"));
-    EXPECT_FALSE(RawClient(server.Port(), "slotone1", ClientOptions{.from = "127.0.0.2"}).Upgraded());
+    EXPECT_FALSE(RawClient(server.Port(), "slotone1", From("127.0.0.2")).Upgraded());
     EXPECT_TRUE(Logged("slot slotone1 is already playing"));
-    RawClient third(server.Port(), "slotfour", ClientOptions{.from = "127.0.0.2"});
+    RawClient third(server.Port(), "slotfour", From("127.0.0.2"));
     EXPECT_TRUE(third.Upgraded());
-    EXPECT_FALSE(RawClient(server.Port(), "slotfive", ClientOptions{.from = "127.0.0.3"}).Upgraded());
+    EXPECT_FALSE(RawClient(server.Port(), "slotfive", From("127.0.0.3")).Upgraded());
     EXPECT_TRUE(Logged("already 3 games, the most this server runs"));
   }
   for (int i = 0; i < 400 && server.Games() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -430,7 +450,7 @@ TEST_F(WebServerTest, BadMessagesCloseOnlyTheirConnection) {
   for (const Case& c : cases) {
     {
       const std::string from = "127.0.1." + std::to_string(++n);
-      RawClient client(server.Port(), c.slot, ClientOptions{.from = from.c_str()});
+      RawClient client(server.Port(), c.slot, From(from.c_str()));
       ASSERT_TRUE(client.Upgraded()) << c.slot;
       const double sent = Now();
       c.send(client);
@@ -441,19 +461,19 @@ TEST_F(WebServerTest, BadMessagesCloseOnlyTheirConnection) {
     EXPECT_TRUE(Logged(c.logged)) << c.logged;
   }
   // A hundred pages that come and go, and one that never reads.
-  RawClient slow(server.Port(), "slowreader", ClientOptions{.from = "127.0.2.1"});
+  RawClient slow(server.Port(), "slowreader", From("127.0.2.1"));
   ASSERT_TRUE(slow.Upgraded());
   int upgraded = 0;
   for (int i = 0; i < 100; ++i) {
     const std::string from = "127.0.3." + std::to_string(1 + i);
-    upgraded += RawClient(server.Port(), "brief" + std::to_string(1000 + i), ClientOptions{.from = from.c_str()})
+    upgraded += RawClient(server.Port(), "brief" + std::to_string(1000 + i), From(from.c_str()))
                     .Upgraded();
   }
   EXPECT_GT(upgraded, 20);  // the rest were refused while the cap was reached
   EXPECT_EQ(Frames(keeper, 30), 30);
   for (int i = 0; i < 500 && server.Games() > 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(server.Games(), 2);  // the keeper and the slow reader
-  RawClient later(server.Port(), "laterpage", ClientOptions{.from = "127.0.2.2"});
+  RawClient later(server.Port(), "laterpage", From("127.0.2.2"));
   EXPECT_TRUE(later.Upgraded());
   server.Stop();
   EXPECT_EQ(server.Counts().gamesNotSaved, 0);
@@ -497,7 +517,7 @@ TEST_F(WebServerTest, AnHonestGameKeepsItsFrameRateWhileAHundredClientsChurn) {
     churners.emplace_back([&, i] {
       const std::string from = "127.0.4." + std::to_string(1 + i);
       for (int n = 0; churning; ++n) {
-        RawClient c(server.Port(), "churn" + std::to_string(1000 * (i + 1) + n), ClientOptions{.from = from.c_str()});
+        RawClient c(server.Port(), "churn" + std::to_string(1000 * (i + 1) + n), From(from.c_str()));
         if (c.Upgraded()) {
           ++opened;
           std::string payload;
