@@ -41,8 +41,12 @@ class WebGame::Scope {
     GlobalRandom().SetState(game_.random_.GetState());
     ArrayUtility::ShuffleGenerator().SetState(game_.shuffle_.GetState());
     std::swap(CharacterDataDatabase::SharedState(), game_.characters_);
+    std::swap(Preferences(), game_.prefs_);
+    std::swap(TimeBasedValuesLibrary(), game_.energy_);
   }
   ~Scope() {
+    std::swap(TimeBasedValuesLibrary(), game_.energy_);
+    std::swap(Preferences(), game_.prefs_);
     game_.random_.SetState(GlobalRandom().GetState());
     game_.shuffle_.SetState(ArrayUtility::ShuffleGenerator().GetState());
     std::swap(CharacterDataDatabase::SharedState(), game_.characters_);
@@ -57,6 +61,14 @@ WebGame::WebGame(GameOptions options)
       engine_(std::make_unique<Engine>()),
       random_(options_.seed),
       shuffle_(options_.seed) {
+  // Each page keeps its own save files and preferences.
+  const std::string folder = "browser/" + options_.slot + "/";
+  if (!Application().persistentDataPath.empty()) {
+    const std::filesystem::path slotFolder = Application().persistentDataPath / "browser" / options_.slot;
+    std::error_code ignored;
+    std::filesystem::create_directories(slotFolder, ignored);
+    prefsProblem_ = prefs_.Open(slotFolder / PlayerPrefs::kFileName);
+  }
   Scope scope(*this);
   run_ = std::make_unique<scenarios::RunScenario>(*engine_, options_.content, PlayerRun(options_.seed),
                                                   [this](double, std::string_view text) {
@@ -65,12 +77,6 @@ WebGame::WebGame(GameOptions options)
   errors_ = run_->Errors();
   feed_ = std::make_unique<terminal::InputFeed>(engine_->GetInput());
   if (!errors_.empty()) return;
-  // Each page keeps its own save files.
-  const std::string folder = "browser/" + options_.slot + "/";
-  if (!Application().persistentDataPath.empty()) {
-    std::error_code ignored;
-    std::filesystem::create_directories(Application().persistentDataPath / "browser" / options_.slot, ignored);
-  }
   for (SaveFile* file : engine_->Assets().FindAll<SaveFile>()) file->fileName = folder + file->fileName;
   for (SavedRun* kept : engine_->Assets().FindAll<SavedRun>()) kept->fileName = folder + kept->fileName;
 }
@@ -180,7 +186,13 @@ std::string WebGame::Quit() {
     engine_->Quit();
   }
   std::string problem;
-  if (quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) > 0) problem = "errors while saving";
+  for (const LogEntry& entry : quitLog.entries)
+    if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) {
+      problem = "errors while saving: " + entry.message;
+      break;
+    }
+  if (const std::string prefsError = Preferences().Save(); !prefsError.empty() && problem.empty())
+    problem = "the preferences were not saved: " + prefsError;
   if (started_) {
     run_->Finish();
     hash_ = terminal::StateHash(*engine_, run_->Summary());
