@@ -121,6 +121,11 @@ void SkillAutopilot::Act(SceneObject* hero, bool pointerFree) {
   engine_.GetInput().PointerUp(kFinger, at);
 }
 
+void SkillAutopilot::RestoreTold(Carried items, std::string skill) {
+  carried_ = std::move(items);
+  lastSkill_ = std::move(skill);
+}
+
 std::string SkillAutopilot::SkillHeld() const { return lastSkill_.empty() ? std::string("none") : lastSkill_; }
 
 std::string SkillAutopilot::ItemsCarried() const {
