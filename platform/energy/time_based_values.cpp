@@ -214,7 +214,7 @@ float TimeBasedValues::Fraction(double timeLeftSeconds, int intervalSeconds) {
 }
 
 TimeBasedValues& TimeBasedValuesLibrary() {
-  static TimeBasedValues library;
+  static thread_local TimeBasedValues library;
   return library;
 }
 

@@ -109,7 +109,8 @@ class TimeBasedValues {
   CallbackList<int, const TimeBasedValueRecord&> amountChanged_;
 };
 
-// The process's time-based values (the library is one per application).
+// The time-based values (the library is one per application): one per thread, as the
+// preferences store that keeps them.
 TimeBasedValues& TimeBasedValuesLibrary();
 
 }  // namespace yg

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "app/terminal/play_session.h"
+#include "platform/app_info/app_info.h"
 #include "platform/energy/time_based_values.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/engine.h"
@@ -48,6 +51,24 @@ inline void ExpectSnapshot(const std::string& name, const std::string& text) {
   ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing; run with YG_UPDATE_SNAPSHOTS=1 to store it";
   EXPECT_EQ(ReadFile(path), text) << "snapshot " << name << " differs; YG_UPDATE_SNAPSHOTS=1 stores the new one";
 }
+
+// An empty data folder for the length of a test (a run that reads or writes progress sees no
+// other test's); the folder in use before comes back after.
+struct FreshDataFolder {
+  explicit FreshDataFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / ("yggrun-" + name + "-" + std::to_string(::getpid()))),
+        previous(Application().persistentDataPath) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    Application().persistentDataPath = path;
+  }
+  ~FreshDataFolder() {
+    Application().persistentDataPath = previous;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path, previous;
+};
 
 struct Session {
   explicit Session(SessionOptions options, int cols = 80, int rows = 24) : session(engine, std::move(options)) {
