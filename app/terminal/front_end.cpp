@@ -267,6 +267,10 @@ void FrontEnd::Draw() {
   const int row = grid_.Rows() - 1;
   for (int col = 0; col < grid_.Cols(); ++col) grid_.Put(col, row, U' ', help);
   grid_.Write(0, row, help_, help, 0, grid_.Cols());
+  if (!toolNote_.empty()) {
+    for (int col = 0; col < grid_.Cols(); ++col) grid_.Put(col, 0, U' ', help);
+    grid_.Write(0, 0, toolNote_, help, 0, grid_.Cols());
+  }
 }
 
 }  // namespace yg::terminal

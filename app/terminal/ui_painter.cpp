@@ -124,6 +124,7 @@ const ShortcutTarget* UiPainter::Named(std::string_view word) const {
 
 void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bool colour) {
   drewAny_ = false;
+  if (notes_) notes_->Clear();
   for (Canvas* canvas : engine.Ui().Canvases()) {
     if (!canvas->IsActiveAndEnabled()) continue;
     // A canvas kept over a world object (an enemy's health bar) would cover the scene's marks,
@@ -178,6 +179,8 @@ void UiPainter::PaintElement(Canvas& canvas, const UiElement& e, const CellMappi
   const CellRect cells = map.CellsOf(canvas.CanvasToScreen(e.worldRect));
   CellRect clip{0, 0, grid.Cols(), grid.Rows()};
   if (e.clipped) clip = Intersect(clip, map.CellsOf(canvas.CanvasToScreen(e.clip)));
+  if (notes_ && (!e.image || e.image->GetColor().a * e.alpha > 0.02f))
+    notes_->elements.push_back({e.object, Intersect(cells, clip)});
   if (e.image) {
     drewAny_ = true;
     // A thin image turned about the view axis is a line (the map's paths).
@@ -246,7 +249,14 @@ void UiPainter::PaintLabel(const UiElement& e, const CellRect& cells, const Cell
   const int width = cells.col1 - cells.col0;
   if (width <= 0 || cells.Empty()) return;
   int length = Utf8Length(word);
+  const int whole = length;
   if (length > width) length = 1;  // too narrow for the word: its first letter
+  // A button's name standing for its label is text; a picture's word is only a sign.
+  PaintNotes::Label* note = nullptr;
+  if (notes_ && SpriteLabel(image.sprite).empty()) {
+    notes_->labels.push_back({e.object, notes_->glyphs.size(), 0, whole, whole - length, button && !e.interactable});
+    note = &notes_->labels.back();
+  }
   const Color c = image.GetColor();
   const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   CellStyle s;
@@ -259,7 +269,10 @@ void UiPainter::PaintLabel(const UiElement& e, const CellRect& cells, const Cell
   size_t i = 0;
   for (int k = 0; k < length && i < word.size(); ++k, ++col) {
     const char32_t glyph = DecodeUtf8(word, i);
-    if (Inside(clip, col, row)) grid.Put(col, row, glyph, s);
+    if (Inside(clip, col, row)) {
+      grid.Put(col, row, glyph, s);
+      if (note) notes_->glyphs.push_back({col, row, glyph}), ++note->count;
+    }
   }
 }
 
@@ -404,6 +417,13 @@ void UiPainter::PaintText(const UiElement& e, const CellRect& cells, const CellR
       while (start < n && glyphs_[start].c == U' ') ++start;
   }
   const int lines = static_cast<int>(lineStarts_.size() / 2);
+  PaintNotes::Label* note = nullptr;
+  if (notes_) {
+    int letters = 0;
+    for (const Glyph& g : glyphs_) letters += g.c != U' ' && g.c != U'\n';
+    notes_->labels.push_back({e.object, notes_->glyphs.size(), 0, letters, 0, dim});
+    note = &notes_->labels.back();
+  }
 
   const int align = static_cast<int>(text.alignment);
   const int vertical = align / 3, horizontal = align % 3;
@@ -415,14 +435,25 @@ void UiPainter::PaintText(const UiElement& e, const CellRect& cells, const CellR
   const int maxCol = std::min(clip.col1, wrap ? cells.col1 : grid.Cols());
   for (int line = 0; line < lines; ++line) {
     const int row = top + line;
-    if (row < std::max(clip.row0, cells.row0) || row >= std::min(clip.row1, cells.row1)) continue;
     const int a = lineStarts_[2 * line], b = lineStarts_[2 * line + 1];
     const int len = b - a;
     int col = cells.col0;
     if (horizontal == 1) col = cells.col0 + (width - len) / 2;
     if (horizontal == 2) col = cells.col1 - len;
+    // Letters beyond the text's own cells are cut or spill over (those only outside a mask are
+    // scrolled away).
+    if (note) {
+      const bool rowFits = row >= cells.row0 && row < cells.row1;
+      for (int k = a, c = col; k < b; ++k, ++c)
+        if (glyphs_[k].c != U' ' && (!rowFits || c < cells.col0 || c >= cells.col1))
+          ++note->dropped;
+    }
+    if (row < std::max(clip.row0, cells.row0) || row >= std::min(clip.row1, cells.row1)) continue;
     for (int k = a; k < b; ++k, ++col)
-      if (col >= minCol && col < maxCol) grid.Put(col, row, glyphs_[k].c, styles_[glyphs_[k].style]);
+      if (col >= minCol && col < maxCol) {
+        grid.Put(col, row, glyphs_[k].c, styles_[glyphs_[k].style]);
+        if (note && glyphs_[k].c != U' ') notes_->glyphs.push_back({col, row, glyphs_[k].c}), ++note->count;
+      }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/web/web_game.h"
 
+#include "app/scenarios/content_watch.h"
+
 #include <system_error>
 #include <utility>
 
@@ -79,12 +81,22 @@ WebGame::WebGame(GameOptions options)
 WebGame::~WebGame() {
   if (!quit_) Quit();
   Scope scope(*this);
+  engine_->Scenes().beforeActivate = nullptr;
   run_.reset();
   engine_.reset();
 }
 
 void WebGame::Start() {
   started_ = true;
+  if (options_.watch) {
+    watch_ = std::make_unique<scenarios::ContentWatch>(options_.content);
+    // Changes are taken in as a scene activates, before its objects are built.
+    engine_->Scenes().beforeActivate = [this](const std::string&) {
+      if (!watch_->Pending()) return;
+      const std::string line = "game " + options_.slot + ": " + scenarios::ContentWatch::Describe(watch_->Apply(*engine_));
+      if (options_.log) options_.log(line);
+    };
+  }
   if (!options_.record.empty()) {
     terminal::RecordHeader h;
     h.seed = options_.seed;
@@ -143,6 +155,7 @@ void WebGame::Step(float dt) {
   }
   recorder_.WriteFrame(dt, feed_->Frame());
   feed_->Clear();
+  if (watch_) watch_->Poll(dt);
   run_->Step(dt);
 }
 

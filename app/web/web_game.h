@@ -14,6 +14,7 @@
 // is a "screen" report. `yggrun replay` plays it back to the same summary and state hash.
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ namespace yg {
 class Engine;
 }
 namespace yg::scenarios {
+class ContentWatch;
 class RunScenario;
 }
 
@@ -43,6 +45,9 @@ struct GameOptions {
   std::string slot;               // the page's save slot: its files go under "browser/<slot>/"
   int seed = 1;
   std::filesystem::path record;   // empty: no recording
+  // Reload changed content files at the next level entry, reporting each outcome to `log`.
+  bool watch = false;
+  std::function<void(const std::string&)> log;
 };
 
 class WebGame {
@@ -90,6 +95,7 @@ class WebGame {
   std::unique_ptr<scenarios::RunScenario> run_;
   std::unique_ptr<terminal::InputFeed> feed_;
   terminal::PlayRecorder recorder_;
+  std::unique_ptr<scenarios::ContentWatch> watch_;
   ContentErrors errors_;
   FrameBuilder builder_;
   FrameMessage frame_;

@@ -813,6 +813,8 @@ void WebServer::MakeGame(Session& session) {
       o.seed = static_cast<int>(device() & 0x7fffffff);
     }
     if (!options_.recordDir.empty()) o.record = RecordingPath(session.slot);
+    o.watch = options_.watch;
+    o.log = [this](const std::string& line) { Log(line); };  // one line at a time, as every other
     game = std::make_unique<WebGame>(o);
     if (!game->Errors().empty()) {
       Log(fmt::format("web: game {} could not load the content ({} errors)", session.number, game->Errors().size()));

@@ -47,6 +47,7 @@ struct ServerOptions {
   std::string contentOption;       // as given on the command line (empty: the game's), for recordings
   int seed = -1;                   // every game's seed; -1: a random one per game
   std::filesystem::path recordDir; // empty: no recordings; else one file per game, "game-<slot>-<n>.jsonl"
+  bool watch = false;              // each game reloads changed content files at its next level entry
   int maxGames = 32;
   int maxGamesPerAddress = 4;             // games at once from one address
   int maxNewGamesPerAddressPerMinute = 12;
