@@ -222,7 +222,7 @@ class WebServerTest : public ::testing::Test {
     Application().persistentDataPath.clear();
     fs::remove_all(data_);
   }
-  WebServer& Start(ServerOptions options = {}) {
+  WebServer& Start(ServerOptions options = {}, const std::function<void(WebServer&)>& routes = {}) {
     options.host = "127.0.0.1";
     options.port = 0;
     options.content = YG_CONTENT_DIR;
@@ -231,6 +231,7 @@ class WebServerTest : public ::testing::Test {
       lines_.push_back(line);
     };
     server_ = std::make_unique<WebServer>(options);
+    if (routes) routes(*server_);
     EXPECT_EQ(server_->Start(), "");
     return *server_;
   }
@@ -414,6 +415,29 @@ TEST_F(WebServerTest, RefusesUpgradesThatAreNotItsOwnAndGamesOverTheCaps) {
   for (int i = 0; i < 400 && server.Games() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(RawClient(server.Port(), "slotseven").Upgraded());
   EXPECT_TRUE(Logged("more than 3 new games a minute from 127.0.0.1"));
+}
+
+TEST_F(WebServerTest, RoutesAnswerTheirMethodsWithinTheBodyLimit) {
+  WebServer& server = Start({}, [](WebServer& s) {
+    s.Handle("POST", "/echo", [](const HttpRequest& r) { return HttpResponse{201, "text/plain", "got " + r.body}; });
+  });
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n";
+  auto post = [&](const std::string& path, const std::string& body) {
+    return Fetch(server.Port(), "POST " + path + " HTTP/1.1\r\n" + host + "Content-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body);
+  };
+  const std::string echoed = post("/echo", "seven");
+  EXPECT_TRUE(echoed.starts_with("HTTP/1.1 201")) << echoed;
+  EXPECT_TRUE(echoed.ends_with("\r\n\r\ngot seven")) << echoed;
+  EXPECT_TRUE(Fetch(server.Port(), "GET /echo HTTP/1.1\r\n" + host + "\r\n").starts_with("HTTP/1.1 405"));
+  EXPECT_TRUE(post("/", "x").starts_with("HTTP/1.1 405"));
+  EXPECT_TRUE(post("/echo", std::string(20000, 'x')).starts_with("HTTP/1.1 413"));
+  EXPECT_TRUE(Fetch(server.Port(), "GET / HTTP/1.1\r\n" + host + "X-Long: " + std::string(9000, 'x') + "\r\n\r\n")
+                  .starts_with("HTTP/1.1 431"));
+  // HEAD: the page's header, without its body.
+  const std::string head = Fetch(server.Port(), "HEAD / HTTP/1.1\r\n" + host + "\r\n");
+  EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+  EXPECT_TRUE(head.ends_with("\r\n\r\n")) << head;
 }
 
 TEST_F(WebServerTest, BadMessagesCloseOnlyTheirConnection) {
