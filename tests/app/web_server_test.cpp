@@ -289,25 +289,30 @@ TEST_F(WebServerTest, AGameRunsAndIsSavedWhenThePageLeaves) {
 }
 
 TEST_F(WebServerTest, APageKeepsItsOwnPreferences) {
-  // Another page's preferences (and so its energy) are its own: they stay in its slot.
+  // One page plays in Norsk; another page, at the same time, keeps its own language (and so its
+  // own energy, which the same store keeps), and both stay in their slots.
   const fs::path mine = data_ / "browser" / "prefsone1" / "PlayerPrefs.json";
   fs::create_directories(mine.parent_path());
-  std::ofstream(mine) << R"({"version": 1, "entries": {"Marker": {"int": 7}}})";
+  std::ofstream(mine) << R"({"version": 1, "entries": {"Language": {"string": "Norsk"}}})";
   WebServer& server = Start();
-  for (const char* slot : {"prefsone1", "prefstwo2"}) {
-    RawClient page(server.Port(), slot);
-    ASSERT_TRUE(page.Upgraded());
-    page.Send({.type = InputType::Resize, .width = 390, .height = 844, .dpi = 288});
-    EXPECT_EQ(Frames(page, 40), 40);
+  {
+    RawClient one(server.Port(), "prefsone1");
+    RawClient two(server.Port(), "prefstwo2", From("127.0.0.2"));
+    ASSERT_TRUE(one.Upgraded());
+    ASSERT_TRUE(two.Upgraded());
+    for (RawClient* page : {&one, &two}) page->Send({.type = InputType::Resize, .width = 390, .height = 844, .dpi = 288});
+    EXPECT_EQ(Frames(one, 40), 40);
+    EXPECT_EQ(Frames(two, 40), 40);
   }
   server.Stop();
   auto text = [](const fs::path& file) {
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  EXPECT_NE(text(mine).find("Marker"), std::string::npos);
-  ASSERT_TRUE(fs::exists(data_ / "browser" / "prefstwo2" / "PlayerPrefs.json"));
-  EXPECT_EQ(text(data_ / "browser" / "prefstwo2" / "PlayerPrefs.json").find("Marker"), std::string::npos);
+  const std::string other = text(data_ / "browser" / "prefstwo2" / "PlayerPrefs.json");
+  EXPECT_NE(text(mine).find("Norsk"), std::string::npos);
+  EXPECT_NE(other.find("\"English\""), std::string::npos) << other;
+  EXPECT_EQ(other.find("Norsk"), std::string::npos) << other;
   EXPECT_FALSE(fs::exists(data_ / "PlayerPrefs.json"));
 }
 
