@@ -172,6 +172,7 @@ void RunScenario::Start() {
         /*replay=*/false);
   battleWatch_.Start();
   shopAutopilot_.Start();
+  if (auto* lessons = engine_.Assets().Find<SharedValue<bool>>("LessonsOn")) lessons->SetValue(options_.lessons);
   // The game scene brings up its screens ("Hud") and opens the map screen at each choice itself.
   engine_.Scenes().LoadScene(options_.startAtTitle ? "Title" : "Game");
 }

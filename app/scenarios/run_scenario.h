@@ -47,6 +47,8 @@ struct RunOptions {
   bool fight = true;             // the autopilot fights battles and breaks jars
   bool chooseDoors = true;       // the autopilot takes the ways onward, buys in shops and answers mysteries
   bool startAtTitle = false;     // begin at the title screen (the autopilot taps its Start button)
+  bool lessons = false;          // the first battle teaches until taught, as for a person new to
+                                 // the game (off: every battle whole, as a player who had it)
   bool resume = false;           // take up the run kept in the data folder (see ContinueKeptRun)
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)

@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 
 namespace yg {
+class Level;
 class RuntimeInventory;
 class SkillSlot;
 class Statusable;
@@ -52,6 +53,7 @@ class SkillAutopilot {
   Report report_;
   Ref<SkillSlot> slot_;
   Ref<RuntimeInventory> inventory_;
+  Ref<Level> level_;
   std::vector<Ref<Statusable>> watched_;
   std::vector<std::pair<std::string, int>> carried_;
   std::string lastSkill_;

@@ -123,6 +123,7 @@ void SceneManager::Update() {
 
 void SceneManager::Activate(AsyncOperation& op) {
   const BuildEntry& entry = build_[op.buildIndex_];
+  if (beforeActivate) beforeActivate(entry.name);
   if (op.mode_ == LoadSceneMode::Single) {
     while (!scenes_.empty()) Unload(*scenes_.front());
   }

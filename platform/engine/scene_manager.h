@@ -76,6 +76,9 @@ class SceneManager {
   Scene* GetSceneByName(std::string_view name) const;
   // The scene of objects kept across loads; never unloaded, not counted among the loaded scenes.
   Scene& PersistentScene() { return *persistent_; }
+  // Called with a scene's name as a load activates it, before its objects are built (a tool's
+  // hook: content reloads, safe points); none by default.
+  std::function<void(const std::string& scene)> beforeActivate;
   // Moves a root object to the persistent scene (an object under a parent moves its root).
   void KeepAcrossLoads(SceneObject& object);
 
