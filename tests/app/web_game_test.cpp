@@ -232,6 +232,8 @@ TEST(WebFrameTest, AWindUpIsACueItemBesideTheAttackerOnTheSideOfTheBlow) {
   }
   EXPECT_EQ(sides.size(), 4u);
   EXPECT_GT(cueFrames, 30);
+}
+
 // A page that leaves in the middle of a run and comes back (a reload, or the phone killing the
 // hidden page) goes on with that run by itself, from the entry of the level it was in.
 TEST_F(WebGameTest, APageThatComesBackGoesOnWithItsRunFromTheLevelsEntry) {
