@@ -83,14 +83,18 @@ export async function open({ opened, received, show, stats }) {
     throw new Error('content errors');
   }
 
-  let syncing = null, again = false;
+  // Changes seen and changes written back: a sync takes every change seen before it started.
+  let syncing = null, again = false, changes = 0, written = 0;
   const save = () => {
+    changes++;
     if (syncing) { again = true; return syncing; }
+    const taking = changes;
     syncing = sync(false).then((error) => {
       if (error) console.warn('the game could not be saved in the browser', error);
+      else written = taking;
       stats.syncs = (stats.syncs || 0) + 1;
       syncing = null;
-      if (again) { again = false; return save(); }
+      if (again) { again = false; changes--; return save(); }
       return null;
     });
     return syncing;
@@ -138,6 +142,8 @@ export async function open({ opened, received, show, stats }) {
       return (performance.now() - t) / n;
     },
     save: () => { call('yg_save_changes', 'number', ['number'], [1]); return save(); },
+    // Changes of the player's files not yet written back to IndexedDB.
+    unsaved: () => changes - written,
     saveBytes: () => (FS.analyzePath(saveFile).exists ? FS.readFile(saveFile) : null),
     recording: () => (call('yg_flush', null, [], []), FS.analyzePath(recordFile).exists ? FS.readFile(recordFile, { encoding: 'utf8' }) : null),
     // Ends the run as a closed page does; returns the summary and state hash `yggrun replay` prints.
