@@ -12,6 +12,8 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/audio/audio_mixer.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/mark_look.h"
 
 namespace yg::web {
@@ -92,7 +94,14 @@ DrawItem& FrameBuilder::Next() {
 }
 
 void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHero) {
-  if (!object.ActiveInHierarchy()) return;
+  if (!object.ActiveInHierarchy()) {
+    // A mark switched off by its last hit (an enemy's death) still shows that hit.
+    if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) {
+      const Health* health = object.GetComponent<Health>();
+      AddCues(*feedback, TaggedId(object.InstanceId(), kTagMark), health && !health->IsAlive());
+    }
+    return;
+  }
   const Screen& screen = engine.GetScreen();
   Camera* camera = screen.MainCamera();
   auto* sprite = object.GetComponent<SpriteRenderer>();
@@ -163,6 +172,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
   }
   AssignGlyph(mark.text, glyph);
+  if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) AddCues(*feedback, mark.id, false);
   // The art of its pose follows the glyph after a line break.
   if (look) {
     const std::string_view art = look->Sprite();
@@ -266,8 +276,51 @@ void FrameBuilder::AddToolkit(Engine& engine) {
   }
 }
 
+void FrameBuilder::AddCues(HitFeedback& feedback, uint32_t target, bool lethal) {
+  const auto cues = feedback.Cues();
+  for (size_t i = 0; i < cues.size() && cues_.size() < 255; ++i) {
+    const HitFeedback::Cue& c = cues[i];
+    CueItem& cue = cues_.emplace_back();
+    cue.kind = static_cast<CueKind>(c.kind);
+    cue.flags = static_cast<uint8_t>((c.big ? kCueBig : 0) | (lethal && i + 1 == cues.size() ? kCueLethal : 0));
+    cue.target = target;
+    cue.amount = static_cast<int16_t>(std::clamp(c.amount, -32000, 32000));
+    cue.volume = 255;
+    cue.name.clear();
+  }
+  feedback.ClearCues();
+}
+
+void FrameBuilder::AddSounds(Engine& engine) {
+  if (!mixersFound_) {
+    mixers_.clear();
+    for (AudioMixer* mixer : engine.Assets().FindAll<AudioMixer>()) mixers_.emplace_back(mixer);
+    mixersFound_ = true;
+  }
+  for (const Ref<AudioMixer>& ref : mixers_) {
+    AudioMixer* mixer = ref.Get();
+    if (!mixer) continue;
+    float volume = 0;
+    if (mixer->GetFloat("MusicVolume", volume)) music_ = Channel(volume);
+    if (mixer->GetFloat("EffectsVolume", volume)) effects_ = Channel(volume);
+    for (const SoundPlay& play : mixer->Plays()) {
+      if (cues_.size() == 255) break;
+      CueItem& cue = cues_.emplace_back();
+      cue.kind = CueKind::Sound;
+      cue.flags = static_cast<uint8_t>((play.loop ? kCueLoop : 0) | (play.stop ? kCueStop : 0) |
+                                       (play.Group() == "MusicVolume" ? kCueMusic : 0));
+      cue.target = 0;
+      cue.amount = 0;
+      cue.volume = Channel(play.volume);
+      cue.name.assign(play.Clip());
+    }
+    mixer->ClearPlays();
+  }
+}
+
 void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   used_ = 0;
+  cues_.clear();
   SceneManager& scenes = engine.Scenes();
   for (int i = 0; i < scenes.SceneCount(); ++i) {
     Scene& scene = scenes.GetSceneAt(i);
@@ -275,6 +328,7 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
     for (const auto& root : scene.Roots()) AddSprites(engine, *root, false);
   }
   AddToolkit(engine);
+  AddSounds(engine);
   std::sort(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(used_),
             [](const DrawItem& a, const DrawItem& b) { return a.id < b.id; });
 
@@ -283,6 +337,10 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   out.height = static_cast<uint16_t>(std::clamp(engine.GetScreen().height, 0, 65535));
   out.changed.clear();
   out.removed.clear();
+  out.cues.clear();
+  for (const CueItem& cue : cues_) out.cues.push_back(cue);
+  out.musicVolume = music_;
+  out.effectsVolume = effects_;
   size_t i = 0, j = 0;
   while (i < used_ || j < previous_.size()) {
     if (j == previous_.size() || (i < used_ && current_[i].id < previous_[j].id)) {

@@ -5,16 +5,21 @@
 // sorting order, and objects without a sprite as marks chosen by what they carry (the
 // terminal's glyph rules: the hero, enemies with their health and energy bars and shields,
 // projectiles, jars, doors, path nodes), flips them to the page's top-left origin and compares them with the items
-// of the previous frame by id. Its storage is kept between frames: steady frames allocate nothing.
+// of the previous frame by id, with the frame's cues: the hits its marks' HitFeedback kept and the
+// sounds the mixers' sources played. Its storage is kept between frames: steady frames allocate
+// nothing.
 
 #include <string>
 #include <vector>
 
 #include "app/web/message_codec.h"
+#include "platform/object/object.h"
 
 namespace yg {
+class AudioMixer;
 class Camera;
 class Engine;
+class HitFeedback;
 class SceneObject;
 }  // namespace yg
 namespace yg::terminal {
@@ -37,9 +42,17 @@ class FrameBuilder {
   void AddSprites(Engine& engine, SceneObject& object, bool underHero);
   void AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera);
   void AddToolkit(Engine& engine);
+  // The hits `feedback` kept, on the mark `target` (the last one ending its life when `lethal`).
+  void AddCues(HitFeedback& feedback, uint32_t target, bool lethal);
+  // The sounds the mixers' sources played since the last frame, and the mixers' volumes.
+  void AddSounds(Engine& engine);
 
   std::vector<DrawItem> current_;
   std::vector<DrawItem> previous_;
+  std::vector<CueItem> cues_;
+  std::vector<Ref<AudioMixer>> mixers_;
+  bool mixersFound_ = false;
+  uint8_t music_ = 255, effects_ = 255;
   size_t used_ = 0;
   uint32_t frame_ = 0;
 };

@@ -109,6 +109,21 @@ void EncodeFrame(const FrameMessage& frame, std::string& out) {
     out.append(item.text.data(), length);
   }
   for (uint32_t id : frame.removed) Put32(out, id);
+  const size_t cues = std::min<size_t>(frame.cues.size(), 255);
+  Put8(out, static_cast<uint8_t>(cues));
+  for (size_t i = 0; i < cues; ++i) {
+    const CueItem& cue = frame.cues[i];
+    Put8(out, static_cast<uint8_t>(cue.kind));
+    Put8(out, cue.flags);
+    Put32(out, cue.target);
+    Put16(out, static_cast<uint16_t>(cue.amount));
+    Put8(out, cue.volume);
+    const size_t length = CutLength(cue.name, kMaxCueName);
+    Put8(out, static_cast<uint8_t>(length));
+    out.append(cue.name.data(), length);
+  }
+  Put8(out, frame.musicVolume);
+  Put8(out, frame.effectsVolume);
 }
 
 std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
@@ -144,6 +159,23 @@ std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
   out.removed.resize(removed);
   for (uint32_t& id : out.removed) id = r.U32();
   if (r.Failed()) return "removed ids cut short";
+  out.cues.resize(r.U8());
+  for (CueItem& cue : out.cues) {
+    const uint8_t kind = r.U8();
+    if (!(kind >= 1 && kind <= 3) && kind != 16) return fmt::format("unknown cue kind {}", kind);
+    cue.kind = static_cast<CueKind>(kind);
+    cue.flags = r.U8();
+    cue.target = r.U32();
+    cue.amount = static_cast<int16_t>(r.U16());
+    cue.volume = r.U8();
+    const uint8_t length = r.U8();
+    if (length > kMaxCueName) return fmt::format("cue name of {} bytes", length);
+    cue.name.assign(r.Bytes(length));
+    if (r.Failed()) return "frame cue cut short";
+  }
+  out.musicVolume = r.U8();
+  out.effectsVolume = r.U8();
+  if (r.Failed()) return "frame volumes cut short";
   if (r.Left() != 0) return fmt::format("{} bytes after the frame", r.Left());
   return {};
 }
