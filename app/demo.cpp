@@ -12,6 +12,7 @@
 #include "app/scenarios/demo_scene.h"
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_scenario.h"
+#include "persistence/save_system.h"
 #include "platform/engine.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/app_info/app_info.h"
@@ -122,6 +123,11 @@ int RunTravel(const DemoOptions& options) {
       return 1;
     }
   }
+  if (options.resume)
+    if (const std::string problem = run.ContinueKeptRun(); !problem.empty()) {
+      std::fprintf(stderr, "yggrun demo: nothing to continue: %s\n", problem.c_str());
+      return 1;
+    }
   run.Start();
   run.Step();
   // The save is loaded once the game scene runs: only then is it known who is unlocked.
@@ -141,22 +147,38 @@ int RunTravel(const DemoOptions& options) {
   if (const std::string unlocked = OpenLootbox(engine, summary); !unlocked.empty())
     Print(scenarios::FormatRunLine(engine.GetTime().time, unlocked) + "\n");
   Analytics().Record("runEnded", {{"seed", options.seed}, {"won", summary.ended}, {"layer", summary.layer}, {"gold", summary.gold}});
-  // Quitting saves the game (AutoSave) and the preferences.
+  // Quitting saves the game (AutoSave) and the preferences. The save is written when the save
+  // system finishes it; what it reported on the way (a damaged file kept aside) is among the run's
+  // lines, and a save written all the same says so.
   CaptureSink quitLog;
+  auto* saveSystem = engine.Assets().Find<SaveSystem>("SaveSystem");
+  int savesWritten = 0;
+  const CallbackId onSaved = saveSystem ? saveSystem->onFinishSave.AddListener([&] { ++savesWritten; }) : 0;
   {
     ScopedSink attached(engine.Log(), quitLog);
     engine.Quit();
   }
+  if (saveSystem) saveSystem->onFinishSave.RemoveListener(onSaved);
   const std::string prefsProblem = Preferences().Save();
   if (!prefsProblem.empty()) std::fprintf(stderr, "yggrun demo: the preferences were not saved: %s\n", prefsProblem.c_str());
-  const bool saved = quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) == 0;
+  const bool problems = quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) > 0;
+  const bool saved = saveSystem ? savesWritten > 0 : !problems;
   if (!saved) std::fprintf(stderr, "yggrun demo: the game was not saved\n");
+  else if (problems && saveSystem && saveSystem->File())
+    Print(scenarios::FormatRunLine(engine.GetTime().time, "game saved: " + saveSystem->File()->fileName) + "\n");
   // Dying is one way a run ends; only a run cut off by the frame limit is a failure.
   return std::fflush(stdout) == 0 && saved && prefsProblem.empty() && (summary.ended || summary.died) ? 0 : 1;
 }
 }  // namespace
 
-int RunDemo(const DemoOptions& options) { return options.muster ? RunMuster(options) : RunTravel(options); }
+int RunDemo(const DemoOptions& options) {
+  if (options.muster) return RunMuster(options);
+  const int status = RunTravel(options);
+  // The preferences file is the demo's own: a caller in the same process (a test) goes on
+  // without it, its energy not lasting as the demo's does.
+  Preferences().Close();
+  return status;
+}
 
 void AddDemoCommand(CLI::App& app, int& status) {
   CLI::App* demo = app.add_subcommand("demo", "Play a run headless on the game's content and print what happens");
@@ -171,6 +193,8 @@ void AddDemoCommand(CLI::App& app, int& status) {
   CLI::Option* character = demo->add_option("--character", options->character, "ID of an unlocked character to play")
                                ->check(NotEmptyValue("a character ID"));
   CLI::Option* muster = demo->add_flag("--muster", options->muster, "Play the small frame-loop scene built in code instead");
+  CLI::Option* resume = demo->add_flag("--continue", options->resume,
+                                       "Take up the run kept in the data folder (it goes on from its last level's entry)");
   demo->add_option("--seconds", options->seconds, "Simulated seconds of the muster scene")
       ->capture_default_str()
       ->check(kFiniteNumber)
@@ -179,6 +203,8 @@ void AddDemoCommand(CLI::App& app, int& status) {
   // The muster scene is built in code: a content folder would do nothing.
   content->excludes(muster);
   character->excludes(muster);
+  // A kept run has its own character.
+  resume->excludes(muster)->excludes(character);
   demo->callback([options, &status] { status = RunDemo(*options); });
 }
 

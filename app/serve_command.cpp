@@ -29,6 +29,7 @@ struct ServeOptions {
   double idleSeconds = 600;
   int seed = -1;
   std::string record;
+  bool watch = false;
 };
 
 int RunServe(const ServeOptions& options) {
@@ -72,6 +73,7 @@ int RunServe(const ServeOptions& options) {
   if (!options.content.empty()) serverOptions.contentOption = std::filesystem::absolute(content.path).string();
   serverOptions.seed = options.seed;
   serverOptions.recordDir = options.record;
+  serverOptions.watch = options.watch;
   serverOptions.maxGames = options.maxGames;
   serverOptions.idleSeconds = options.idleSeconds;
   serverOptions.log = [](const std::string& line) {
@@ -121,6 +123,9 @@ void AddServeCommand(CLI::App& app, int& status) {
       ->check(CLI::Range(1.0, 86400.0));
   serve->add_option("--seed", options->seed, "Seed of every game's run (default: a random one per game)")
       ->check(CLI::Range(0, 0x7fffffff));
+  serve->add_flag("--watch", options->watch,
+                  "Reload changed content files in every game at its next level entry (a change with errors is "
+                  "logged and the last good content kept)");
   serve->add_option("--record", options->record,
                     "Folder where each game's frames and input are written (game-<slot>-<n>.jsonl; `yggrun replay` "
                     "plays one)");

@@ -6,12 +6,12 @@
 
 namespace yg {
 
-void HitFeedback::Add(const Cue& cue) {
-  if (count_ == kMaxCues) {
-    std::move(cues_.begin() + 1, cues_.end(), cues_.begin());
+void HitFeedback::Add(const Hit& hit) {
+  if (count_ == kMaxHits) {
+    std::move(hits_.begin() + 1, hits_.end(), hits_.begin());
     --count_;
   }
-  cues_[count_++] = cue;
+  hits_[count_++] = hit;
 }
 
 void HitFeedback::Hurt(int amount) {

@@ -3,7 +3,7 @@
 // a flash, a knockback and a floating number; a big hit also shakes the screen and holds the
 // picture a moment). Wired from the object's own signals: Health.OnHurt → `Hurt(amount)`,
 // Damageable.onProtect → `Blocked`. A hit on the hero is damage taken, on anything else damage
-// dealt. The cues wait on the component (a few at most, the oldest dropped) until a front end
+// dealt. The hits wait on the component (a few at most, the oldest dropped) until a front end
 // takes them.
 
 #include <array>
@@ -24,7 +24,7 @@ class HitFeedback : public Component {
   static void Describe(KindBuilder<HitFeedback>& k);
 
   enum class Kind : uint8_t { Dealt = 1, Taken = 2, Blocked = 3 };
-  struct Cue {
+  struct Hit {
     Kind kind = Kind::Dealt;
     int amount = 0;
     bool big = false;
@@ -38,13 +38,13 @@ class HitFeedback : public Component {
   void Hurt(int amount);
   void Blocked();
 
-  std::span<const Cue> Cues() const { return {cues_.data(), count_}; }
-  void ClearCues() { count_ = 0; }
+  std::span<const Hit> Hits() const { return {hits_.data(), count_}; }
+  void ClearHits() { count_ = 0; }
 
  private:
-  void Add(const Cue& cue);
-  static constexpr size_t kMaxCues = 6;
-  std::array<Cue, kMaxCues> cues_{};
+  void Add(const Hit& hit);
+  static constexpr size_t kMaxHits = 6;
+  std::array<Hit, kMaxHits> hits_{};
   size_t count_ = 0;
 };
 

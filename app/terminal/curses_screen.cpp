@@ -1,6 +1,8 @@
 #define NCURSES_WIDECHAR 1
 #include "app/terminal/curses_screen.h"
 
+#include "app/terminal/terminal_palette.h"
+
 #include <unistd.h>
 
 #include <clocale>
@@ -10,12 +12,6 @@
 namespace yg::terminal {
 
 namespace {
-// The eight basic colours by their red, green and blue bits.
-short Basic(Rgb c, Rgb threshold) {
-  const int r = ((c >> 16) & 0xff) > threshold, g = ((c >> 8) & 0xff) > threshold, b = (c & 0xff) > threshold;
-  return static_cast<short>(r | (g << 1) | (b << 2));
-}
-bool Bright(Rgb c) { return ((c >> 16) & 0xff) > 0xd0 || ((c >> 8) & 0xff) > 0xd0 || (c & 0xff) > 0xd0; }
 constexpr char kDragReportsOn[] = "\033[?1002h";
 constexpr char kDragReportsOff[] = "\033[?1002l";
 }  // namespace
@@ -112,9 +108,8 @@ const std::vector<TerminalEvent>& CursesScreen::Poll(int timeoutMs, bool& resize
 }
 
 short CursesScreen::PairOf(const Cell& cell) const {
-  const short fg = cell.style.hasFg ? Basic(cell.style.fg, 0x80) : 7;
-  const short bg = cell.style.hasBg ? Basic(cell.style.bg, 0x60) : 0;
-  return static_cast<short>(1 + bg * 8 + fg);
+  const ShownPair p = ShownPairOf(cell);
+  return static_cast<short>(1 + p.bg * 8 + p.fg);
 }
 
 void CursesScreen::Present(const CellGrid& grid) {
@@ -130,9 +125,9 @@ void CursesScreen::Present(const CellGrid& grid) {
       if (colour_) {
         pair = PairOf(cell);
         if (cell.fill) text[0] = L' ';
-        if (cell.style.hasFg && Bright(cell.style.fg) && !cell.fill) attrs |= A_BOLD;
+        if (ShownPairOf(cell).bold) attrs |= A_BOLD;
       }
-      if (cell.style.bold) attrs |= A_BOLD;
+      if (cell.style.bold && !colour_) attrs |= A_BOLD;
       if (cell.style.dim) attrs |= A_DIM;
       if (cell.style.reverse) attrs |= A_REVERSE;
       cchar_t c;

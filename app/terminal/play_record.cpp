@@ -53,6 +53,7 @@ bool PlayRecorder::Open(const std::filesystem::path& path, const RecordHeader& h
                            {"content", h.content},    {"character", h.character}, {"autopilot", h.autopilot},
                            {"screen", {h.screenWidth, h.screenHeight}}};
   if (h.title) header["start"] = "title";
+  if (h.lessons) header["lessons"] = true;
   const std::string text = header.dump() + "\n";
   failed_ = std::fwrite(text.data(), 1, text.size(), file_) != text.size();
   return true;
@@ -111,6 +112,7 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
         h.content = j.value("content", "");
         h.character = j.value("character", "");
         h.autopilot = j.value("autopilot", false);
+        h.lessons = j.value("lessons", false);
         const std::string start = j.value("start", "game");
         if (start != "game" && start != "title") return fail("start must be \"game\" or \"title\"");
         h.title = start == "title";

@@ -124,6 +124,7 @@ const ShortcutTarget* UiPainter::Named(std::string_view word) const {
 
 void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bool colour) {
   drewAny_ = false;
+  if (notes_) notes_->Clear();
   for (Canvas* canvas : engine.Ui().Canvases()) {
     if (!canvas->IsActiveAndEnabled()) continue;
     // A canvas kept over a world object (an enemy's health bar) would cover the scene's marks,
@@ -178,6 +179,8 @@ void UiPainter::PaintElement(Canvas& canvas, const UiElement& e, const CellMappi
   const CellRect cells = map.CellsOf(canvas.CanvasToScreen(e.worldRect));
   CellRect clip{0, 0, grid.Cols(), grid.Rows()};
   if (e.clipped) clip = Intersect(clip, map.CellsOf(canvas.CanvasToScreen(e.clip)));
+  if (notes_ && (!e.image || e.image->GetColor().a * e.alpha > 0.02f))
+    notes_->elements.push_back({e.object, Intersect(cells, clip)});
   if (e.image) {
     drewAny_ = true;
     // A thin image turned about the view axis is a line (the map's paths).
@@ -214,19 +217,23 @@ void UiPainter::PaintLine(Canvas& canvas, const UiElement& e, float radians, con
   map.CellOf({a.x, a.y}, c0, r0);
   map.CellOf({b.x, b.y}, c1, r1);
   const int dc = c1 - c0, dr = r1 - r0;
-  // The glyph follows the slope in cells (rows grow downwards).
-  char32_t glyph = U'╱';
-  if (std::abs(dr) * 3 <= std::abs(dc)) glyph = U'─';
-  else if (std::abs(dc) * 3 <= std::abs(dr)) glyph = U'│';
-  else if ((dc > 0) == (dr > 0)) glyph = U'╲';
   CellStyle s;
   s.fg = Pack(c.r, c.g, c.b);
   s.hasFg = true;
+  // Cell by cell along the longer axis: a run along a row is '─', along a column '│', and each
+  // step to another row and column a slant, so a shallow line reads as a staircase.
   const int steps = std::max(std::abs(dc), std::abs(dr));
+  int lastCol = c0, lastRow = r0;
   for (int i = 0; i <= steps; ++i) {
     const float t = steps ? static_cast<float>(i) / steps : 0.0f;
     const int col = c0 + static_cast<int>(std::lround(dc * t)), row = r0 + static_cast<int>(std::lround(dr * t));
+    char32_t glyph = std::abs(dr) > std::abs(dc) ? U'│' : U'─';
+    if (i > 0 && row != lastRow && col != lastCol) glyph = (col > lastCol) == (row > lastRow) ? U'╲' : U'╱';
+    else if (i > 0 && row != lastRow) glyph = U'│';
+    else if (i > 0 && col != lastCol) glyph = U'─';
     if (Inside(clip, col, row)) grid.Put(col, row, glyph, s);
+    lastCol = col;
+    lastRow = row;
   }
 }
 
@@ -246,7 +253,14 @@ void UiPainter::PaintLabel(const UiElement& e, const CellRect& cells, const Cell
   const int width = cells.col1 - cells.col0;
   if (width <= 0 || cells.Empty()) return;
   int length = Utf8Length(word);
+  const int whole = length;
   if (length > width) length = 1;  // too narrow for the word: its first letter
+  // A button's name standing for its label is text; a picture's word is only a sign.
+  PaintNotes::Label* note = nullptr;
+  if (notes_ && SpriteLabel(image.sprite).empty()) {
+    notes_->labels.push_back({e.object, notes_->glyphs.size(), 0, whole, whole - length, button && !e.interactable});
+    note = &notes_->labels.back();
+  }
   const Color c = image.GetColor();
   const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   CellStyle s;
@@ -259,7 +273,10 @@ void UiPainter::PaintLabel(const UiElement& e, const CellRect& cells, const Cell
   size_t i = 0;
   for (int k = 0; k < length && i < word.size(); ++k, ++col) {
     const char32_t glyph = DecodeUtf8(word, i);
-    if (Inside(clip, col, row)) grid.Put(col, row, glyph, s);
+    if (Inside(clip, col, row)) {
+      grid.Put(col, row, glyph, s);
+      if (note) notes_->glyphs.push_back({col, row, glyph}), ++note->count;
+    }
   }
 }
 
@@ -404,6 +421,13 @@ void UiPainter::PaintText(const UiElement& e, const CellRect& cells, const CellR
       while (start < n && glyphs_[start].c == U' ') ++start;
   }
   const int lines = static_cast<int>(lineStarts_.size() / 2);
+  PaintNotes::Label* note = nullptr;
+  if (notes_) {
+    int letters = 0;
+    for (const Glyph& g : glyphs_) letters += g.c != U' ' && g.c != U'\n';
+    notes_->labels.push_back({e.object, notes_->glyphs.size(), 0, letters, 0, dim});
+    note = &notes_->labels.back();
+  }
 
   const int align = static_cast<int>(text.alignment);
   const int vertical = align / 3, horizontal = align % 3;
@@ -415,14 +439,25 @@ void UiPainter::PaintText(const UiElement& e, const CellRect& cells, const CellR
   const int maxCol = std::min(clip.col1, wrap ? cells.col1 : grid.Cols());
   for (int line = 0; line < lines; ++line) {
     const int row = top + line;
-    if (row < std::max(clip.row0, cells.row0) || row >= std::min(clip.row1, cells.row1)) continue;
     const int a = lineStarts_[2 * line], b = lineStarts_[2 * line + 1];
     const int len = b - a;
     int col = cells.col0;
     if (horizontal == 1) col = cells.col0 + (width - len) / 2;
     if (horizontal == 2) col = cells.col1 - len;
+    // Letters beyond the text's own cells are cut or spill over (those only outside a mask are
+    // scrolled away).
+    if (note) {
+      const bool rowFits = row >= cells.row0 && row < cells.row1;
+      for (int k = a, c = col; k < b; ++k, ++c)
+        if (glyphs_[k].c != U' ' && (!rowFits || c < cells.col0 || c >= cells.col1))
+          ++note->dropped;
+    }
+    if (row < std::max(clip.row0, cells.row0) || row >= std::min(clip.row1, cells.row1)) continue;
     for (int k = a; k < b; ++k, ++col)
-      if (col >= minCol && col < maxCol) grid.Put(col, row, glyphs_[k].c, styles_[glyphs_[k].style]);
+      if (col >= minCol && col < maxCol) {
+        grid.Put(col, row, glyphs_[k].c, styles_[glyphs_[k].style]);
+        if (note && glyphs_[k].c != U' ') notes_->glyphs.push_back({col, row, glyphs_[k].c}), ++note->count;
+      }
   }
 }
 
@@ -458,6 +493,14 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
       t.screen = centre;
       t.col = cells.col0;
       t.row = cells.row0;
+      // The number goes on the label's row (the middle one of a label over several).
+      if (label)
+        for (const UiElement& l : canvas.Elements())
+          if (l.object == &label->Owner()) {
+            const CellRect at = map.CellsOf(canvas.CanvasToScreen(l.worldRect));
+            if (!at.Empty()) t.row = std::clamp(at.row0 + (at.row1 - at.row0 - 1) / 2, cells.row0, std::max(cells.row0, cells.row1 - 1));
+            break;
+          }
       t.order = static_cast<int>(candidates_.size());
       t.label = label;
       candidates_.push_back(t);

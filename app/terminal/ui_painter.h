@@ -36,6 +36,35 @@ struct ShortcutTarget {
   const Text* label = nullptr;  // the first text on or under the button, valid until the next step
 };
 
+// What a Paint laid out, for checking a screen (UiPainter::SetNotes): every element it drew
+// with its cells, in drawing order, and every text with the glyphs it wrote and the letters
+// its rectangle could not hold.
+struct PaintNotes {
+  struct Element {
+    const SceneObject* object = nullptr;
+    CellRect cells;
+  };
+  struct Glyph {
+    int col = 0, row = 0;
+    char32_t c = U' ';
+  };
+  struct Label {
+    const SceneObject* object = nullptr;
+    size_t first = 0, count = 0;  // its glyphs in `glyphs`
+    int letters = 0;              // letters other than spaces in the text
+    int dropped = 0;              // of them, those its cells could not hold
+    bool dim = false;
+  };
+  std::vector<Element> elements;
+  std::vector<Glyph> glyphs;
+  std::vector<Label> labels;
+  void Clear() {
+    elements.clear();
+    glyphs.clear();
+    labels.clear();
+  }
+};
+
 class UiPainter {
  public:
   static constexpr int kMaxNumbered = 10;  // keys 1..9, then 0
@@ -56,6 +85,8 @@ class UiPainter {
   std::string_view EscapeWord() const { return escapeWord_; }
   // Whether a tap at `screen` would land on the interface rather than the scene below it.
   bool Covered(Engine& engine, Vector2 screen) const;
+  // Paints from now on also write what they lay out into `notes` (nullptr: no more).
+  void SetNotes(PaintNotes* notes) { notes_ = notes; }
   // True when the last Paint drew any element.
   bool DrewInterface() const { return drewAny_; }
 
@@ -84,6 +115,7 @@ class UiPainter {
   const ShortcutTarget* skill_ = nullptr;
   std::string_view escapeWord_;
   bool drewAny_ = false;
+  PaintNotes* notes_ = nullptr;
 };
 
 // 0xRRGGBB of a colour blended over `under` by `alpha`.

@@ -15,6 +15,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "presentation/hit_feedback.h"
 #include "presentation/mark_look.h"
+#include "presentation/strike_cue.h"
 
 namespace yg::web {
 
@@ -75,7 +76,31 @@ uint32_t SpriteOrder(int sortingOrder, size_t index) {
   return static_cast<uint32_t>((layer << 20) | std::min<size_t>(index, 0xFFFFF));
 }
 
+// Cuts the segment from `a` to `b` to the rectangle (Liang-Barsky); false when none of it is inside.
+bool ClipSegment(const Rect& clip, Vector2& a, Vector2& b) {
+  float t0 = 0, t1 = 1;
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float p[4] = {-dx, dx, -dy, dy};
+  const float q[4] = {a.x - clip.x, clip.XMax() - a.x, a.y - clip.y, clip.YMax() - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const float t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const Vector2 start = a;
+  a = {start.x + dx * t0, start.y + dy * t0};
+  b = {start.x + dx * t1, start.y + dy * t1};
+  return true;
+}
+
 }  // namespace
+
+float MarkSide(const terminal::GlyphRule& rule, float shorterSide) { return MarkShare(rule) * shorterSide; }
 
 void FrameBuilder::Reset() {
   previous_.clear();
@@ -98,14 +123,16 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHer
     // A mark switched off by its last hit (an enemy's death) still shows that hit.
     if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) {
       const Health* health = object.GetComponent<Health>();
-      AddCues(*feedback, TaggedId(object.InstanceId(), kTagMark), health && !health->IsAlive());
+      AddHits(*feedback, TaggedId(object.InstanceId(), kTagMark), health && !health->IsAlive());
     }
     return;
   }
   const Screen& screen = engine.GetScreen();
   Camera* camera = screen.MainCamera();
   auto* sprite = object.GetComponent<SpriteRenderer>();
-  const bool drawsSprite = sprite && sprite->IsActiveAndEnabled() && !sprite->sprite.empty();
+  // An attack sign with a strike cue is drawn as its enemy's cue, not as a sprite.
+  const bool drawsSprite = sprite && sprite->IsActiveAndEnabled() && !sprite->sprite.empty() &&
+                           !object.GetComponent<StrikeCue>();
   if (drawsSprite && camera) {
     const Transform& t = object.GetTransform();
     const Vector3 p = t.Position();
@@ -145,7 +172,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   const Screen& screen = engine.GetScreen();
   const Vector3 centre = camera.WorldToScreenPoint(object.GetTransform().Position());
   if (centre.z <= 0) return;
-  const float side = MarkShare(rule) * static_cast<float>(std::min(screen.width, screen.height));
+  const float side = MarkSide(rule, static_cast<float>(std::min(screen.width, screen.height)));
   const float x = centre.x - side * 0.5f;
   const float top = static_cast<float>(screen.height) - centre.y - side * 0.5f;
   const uint64_t id = object.InstanceId();
@@ -172,7 +199,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
   }
   AssignGlyph(mark.text, glyph);
-  if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) AddCues(*feedback, mark.id, false);
+  if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) AddHits(*feedback, mark.id, false);
   // The art of its pose follows the glyph after a line break.
   if (look) {
     const std::string_view art = look->Sprite();
@@ -236,6 +263,38 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
       static constexpr std::string_view kShieldArt[] = {"shield_up", "shield_down", "shield_right", "shield_left"};
       item.text.assign(kShieldArt[side_]);
     }
+  if (const StrikeCue* cue = StrikeCue::ShownBy(object)) AddCue(*cue, order, x, top, side);
+}
+
+void FrameBuilder::AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side) {
+  const Direction from = cue.Side();
+  float dx = 0, dy = 0;  // page directions: y grows downward
+  switch (from) {
+    case Direction::Up: dy = -1; break;
+    case Direction::Down: dy = 1; break;
+    case Direction::Right: dx = 1; break;
+    case Direction::Left: dx = -1; break;
+    default: return;
+  }
+  // A cue most of the enemy's mark's size, clear of its shield plate on that side (toward the
+  // hero it stops short of the hero's mark at the nearest attack spot).
+  const float size = side * 0.7f;
+  const float distance = side * 1.05f;
+  const float cx = x + side * 0.5f + dx * distance, cy = top + side * 0.5f + dy * distance;
+  DrawItem& item = Next();
+  item.id = static_cast<uint32_t>(cue.InstanceId());  // a component's id, as sprites take
+  item.kind = ItemKind::Cue;
+  item.order = order + 2;
+  item.x = Pixel(cx - size * 0.5f);
+  item.y = Pixel(cy - size * 0.5f);
+  item.w = Pixel(size);
+  item.h = Pixel(size);
+  const Color& c = cue.colour;
+  item.rgba = Rgba(c, 1);
+  item.align = static_cast<uint8_t>(from);
+  item.fill = Channel(cue.Progress());
+  item.fontSize = static_cast<uint16_t>(cue.Countdown());
+  item.text.assign(cue.glyph);
 }
 
 void FrameBuilder::AddToolkit(Engine& engine) {
@@ -245,7 +304,27 @@ void FrameBuilder::AddToolkit(Engine& engine) {
     for (const UiElement& e : canvas->Elements()) {
       ++order;
       if (!e.graphic || !e.graphic->IsActiveAndEnabled() || e.alpha <= 0) continue;
-      const Rect r = canvas->CanvasToScreen(e.worldRect);
+      Rect r = canvas->CanvasToScreen(e.worldRect);
+      // A thin image turned about the view axis is a line (the map's connections).
+      const Quaternion& q = e.object->GetTransform().LocalRotation();
+      const float turn = 2.0f * std::atan2(q.z, q.w);
+      const bool line = e.image && std::fabs(std::sin(turn)) > 0.02f && e.worldRect.height * 3.0f < e.worldRect.width;
+      const Vector2 half = Vector2{std::cos(turn), std::sin(turn)} * (r.width * 0.5f);
+      Vector2 from = r.Center() - half, to = r.Center() + half;
+      // What a mask hides is not sent: boxes are cut to it, lines clipped, texts shown whole or not.
+      if (e.clipped) {
+        const Rect clip = canvas->CanvasToScreen(e.clip);
+        if (line) {
+          if (!ClipSegment(clip, from, to)) continue;
+        } else if (e.text) {
+          if (r.x < clip.x - 1 || r.y < clip.y - 1 || r.XMax() > clip.XMax() + 1 || r.YMax() > clip.YMax() + 1) continue;
+        } else {
+          const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+          const float x1 = std::min(r.XMax(), clip.XMax()), y1 = std::min(r.YMax(), clip.YMax());
+          if (x1 <= x0 || y1 <= y0) continue;
+          r = Rect::MinMaxRect(x0, y0, x1, y1);
+        }
+      }
       DrawItem& item = Next();
       item.id = static_cast<uint32_t>(e.graphic->InstanceId());
       item.order = order;
@@ -260,7 +339,15 @@ void FrameBuilder::AddToolkit(Engine& engine) {
         if (state == Selectable::State::Pressed) item.flags |= kFlagPressed;
         if (state == Selectable::State::Disabled || !e.interactable) item.flags |= kFlagDisabled;
       }
-      if (e.text) {
+      if (line) {
+        item.kind = ItemKind::Line;
+        item.x = Pixel(from.x);
+        item.y = Pixel(screenHeight - from.y);
+        item.w = Pixel(to.x - from.x);
+        item.h = Pixel(from.y - to.y);
+        item.fontSize = static_cast<uint16_t>(std::clamp(r.height, 1.0f, 4000.0f));
+        item.flags &= static_cast<uint8_t>(~kFlagInteractable);
+      } else if (e.text) {
         item.kind = ItemKind::Text;
         item.align = static_cast<uint8_t>(e.text->alignment);
         item.fontSize = static_cast<uint16_t>(std::clamp(e.text->FontSize() * canvas->ScaleFactor(), 1.0f, 4000.0f));
@@ -276,19 +363,19 @@ void FrameBuilder::AddToolkit(Engine& engine) {
   }
 }
 
-void FrameBuilder::AddCues(HitFeedback& feedback, uint32_t target, bool lethal) {
-  const auto cues = feedback.Cues();
-  for (size_t i = 0; i < cues.size() && cues_.size() < 255; ++i) {
-    const HitFeedback::Cue& c = cues[i];
-    CueItem& cue = cues_.emplace_back();
-    cue.kind = static_cast<CueKind>(c.kind);
-    cue.flags = static_cast<uint8_t>((c.big ? kCueBig : 0) | (lethal && i + 1 == cues.size() ? kCueLethal : 0));
-    cue.target = target;
-    cue.amount = static_cast<int16_t>(std::clamp(c.amount, -32000, 32000));
-    cue.volume = 255;
-    cue.name.clear();
+void FrameBuilder::AddHits(HitFeedback& feedback, uint32_t target, bool lethal) {
+  const auto hits = feedback.Hits();
+  for (size_t i = 0; i < hits.size() && events_.size() < 255; ++i) {
+    const HitFeedback::Hit& c = hits[i];
+    FrameEvent& event = events_.emplace_back();
+    event.kind = static_cast<EventKind>(c.kind);
+    event.flags = static_cast<uint8_t>((c.big ? kEventBig : 0) | (lethal && i + 1 == hits.size() ? kEventLethal : 0));
+    event.target = target;
+    event.amount = static_cast<int16_t>(std::clamp(c.amount, -32000, 32000));
+    event.volume = 255;
+    event.name.clear();
   }
-  feedback.ClearCues();
+  feedback.ClearHits();
 }
 
 void FrameBuilder::AddSounds(Engine& engine) {
@@ -304,15 +391,15 @@ void FrameBuilder::AddSounds(Engine& engine) {
     if (mixer->GetFloat("MusicVolume", volume)) music_ = Channel(volume);
     if (mixer->GetFloat("EffectsVolume", volume)) effects_ = Channel(volume);
     for (const SoundPlay& play : mixer->Plays()) {
-      if (cues_.size() == 255) break;
-      CueItem& cue = cues_.emplace_back();
-      cue.kind = CueKind::Sound;
-      cue.flags = static_cast<uint8_t>((play.loop ? kCueLoop : 0) | (play.stop ? kCueStop : 0) |
-                                       (play.Group() == "MusicVolume" ? kCueMusic : 0));
-      cue.target = 0;
-      cue.amount = 0;
-      cue.volume = Channel(play.volume);
-      cue.name.assign(play.Clip());
+      if (events_.size() == 255) break;
+      FrameEvent& event = events_.emplace_back();
+      event.kind = EventKind::Sound;
+      event.flags = static_cast<uint8_t>((play.loop ? kEventLoop : 0) | (play.stop ? kEventStop : 0) |
+                                       (play.Group() == "MusicVolume" ? kEventMusic : 0));
+      event.target = 0;
+      event.amount = 0;
+      event.volume = Channel(play.volume);
+      event.name.assign(play.Clip());
     }
     mixer->ClearPlays();
   }
@@ -320,7 +407,7 @@ void FrameBuilder::AddSounds(Engine& engine) {
 
 void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   used_ = 0;
-  cues_.clear();
+  events_.clear();
   SceneManager& scenes = engine.Scenes();
   for (int i = 0; i < scenes.SceneCount(); ++i) {
     Scene& scene = scenes.GetSceneAt(i);
@@ -337,8 +424,8 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   out.height = static_cast<uint16_t>(std::clamp(engine.GetScreen().height, 0, 65535));
   out.changed.clear();
   out.removed.clear();
-  out.cues.clear();
-  for (const CueItem& cue : cues_) out.cues.push_back(cue);
+  out.events.clear();
+  for (const FrameEvent& event : events_) out.events.push_back(event);
   out.musicVolume = music_;
   out.effectsVolume = effects_;
   size_t i = 0, j = 0;

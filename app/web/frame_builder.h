@@ -4,10 +4,10 @@
 // and the scene projected by the main camera (drawn below the toolkit): sprite renderers by
 // sorting order, and objects without a sprite as marks chosen by what they carry (the
 // terminal's glyph rules: the hero, enemies with their health and energy bars and shields,
-// projectiles, jars, doors, path nodes), flips them to the page's top-left origin and compares them with the items
-// of the previous frame by id, with the frame's cues: the hits its marks' HitFeedback kept and the
-// sounds the mixers' sources played. Its storage is kept between frames: steady frames allocate
-// nothing.
+// projectiles, jars, doors, path nodes; an enemy's coming blow as a cue beside it), flips them to the page's top-left origin and compares them with the items
+// of the previous frame by id, with the frame's events: the hits its marks' HitFeedback kept and
+// the sounds the mixers' sources played. Its storage is kept between frames: steady frames
+// allocate nothing.
 
 #include <string>
 #include <vector>
@@ -21,12 +21,16 @@ class Camera;
 class Engine;
 class HitFeedback;
 class SceneObject;
+class StrikeCue;
 }  // namespace yg
 namespace yg::terminal {
 struct GlyphRule;
 }
 
 namespace yg::web {
+
+// The side of a scene object's mark on the page, for a screen whose shorter side is `shorterSide`.
+float MarkSide(const terminal::GlyphRule& rule, float shorterSide);
 
 class FrameBuilder {
  public:
@@ -41,15 +45,16 @@ class FrameBuilder {
   DrawItem& Next();
   void AddSprites(Engine& engine, SceneObject& object, bool underHero);
   void AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera);
+  void AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side);
   void AddToolkit(Engine& engine);
   // The hits `feedback` kept, on the mark `target` (the last one ending its life when `lethal`).
-  void AddCues(HitFeedback& feedback, uint32_t target, bool lethal);
+  void AddHits(HitFeedback& feedback, uint32_t target, bool lethal);
   // The sounds the mixers' sources played since the last frame, and the mixers' volumes.
   void AddSounds(Engine& engine);
 
   std::vector<DrawItem> current_;
   std::vector<DrawItem> previous_;
-  std::vector<CueItem> cues_;
+  std::vector<FrameEvent> events_;
   std::vector<Ref<AudioMixer>> mixers_;
   bool mixersFound_ = false;
   uint8_t music_ = 255, effects_ = 255;

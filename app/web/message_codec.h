@@ -6,9 +6,9 @@
 //   changed × item: u32 id · u8 kind · u8 flags · u32 order · i16 x, y, w, h · u32 rgba ·
 //                   u8 fill · u8 align · u16 font size · u16 text length · text bytes
 //   removed × u32 id
-//   u8 cues · cue × (u8 kind · u8 flags · u32 target · i16 amount · u8 volume · u8 name length · name)
+//   u8 events · event × (u8 kind · u8 flags · u32 target · i16 amount · u8 volume · u8 name length · name)
 //   u8 music volume · u8 effects volume (0..255)
-// A cue is a moment to show or hear: a hit on the mark `target` (dealt, taken, blocked; its
+// An event is a moment to show or hear: a hit on the mark `target` (dealt, taken, blocked; its
 // amount), or a sound the game played (its clip name, volume, and whether it loops, belongs to the
 // music or stops). The volumes are the mixer's, for the page's gains.
 // Rectangles are screen pixels with the origin at the top left (the page's canvas); the engine's
@@ -29,7 +29,8 @@
 
 namespace yg::web {
 
-enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3, Mark = 4 };
+// A Line runs from (x, y) to (x + w, y + h), fontSize pixels thick (w and h may be negative).
+enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6 };
 
 // Item flags.
 inline constexpr uint8_t kFlagInteractable = 1;  // a toolkit element the player can use
@@ -40,7 +41,10 @@ inline constexpr uint8_t kFlagFlipX = 8;         // a sprite drawn mirrored
 // One thing drawn: a toolkit image (Box), a toolkit text label (Text), a scene sprite (Sprite) or
 // a scene object without a sprite shown by what it is (Mark: the hero, an enemy, a door, a jar).
 // `text` is the label's plain text, the sprite's or image's sprite name (its shape and colour),
-// or the mark's glyph. A scene object's bars and shields are Boxes.
+// or the mark's glyph. A scene object's bars and shields are Boxes. An enemy's coming blow is a
+// Cue beside its mark on the side the blow comes from: `text` its glyph, `align` that side
+// (Direction's value: 1 up, 2 down, 3 right, 4 left), `fill` how far its wind-up has gone
+// (255: the blow comes) and `fontSize` the wind-up's countdown (0 once the blow comes).
 struct DrawItem {
   uint32_t id = 0;
   ItemKind kind = ItemKind::Box;
@@ -56,23 +60,23 @@ struct DrawItem {
   bool operator==(const DrawItem&) const = default;
 };
 
-enum class CueKind : uint8_t { Dealt = 1, Taken = 2, Blocked = 3, Sound = 16 };
-inline constexpr uint8_t kCueBig = 1;    // a big hit (the page shakes and holds the picture)
-inline constexpr uint8_t kCueLoop = 2;   // a sound that loops until stopped
-inline constexpr uint8_t kCueMusic = 4;  // a sound of the music group
-inline constexpr uint8_t kCueStop = 8;   // stops the clip
-inline constexpr uint8_t kCueLethal = 16;  // the hit that ended its target's life
-inline constexpr size_t kMaxCueName = 64;
+enum class EventKind : uint8_t { Dealt = 1, Taken = 2, Blocked = 3, Sound = 16 };
+inline constexpr uint8_t kEventBig = 1;    // a big hit (the page shakes and holds the picture)
+inline constexpr uint8_t kEventLoop = 2;   // a sound that loops until stopped
+inline constexpr uint8_t kEventMusic = 4;  // a sound of the music group
+inline constexpr uint8_t kEventStop = 8;   // stops the clip
+inline constexpr uint8_t kEventLethal = 16;  // the hit that ended its target's life
+inline constexpr size_t kMaxEventName = 64;
 
-struct CueItem {
-  CueKind kind = CueKind::Sound;
+struct FrameEvent {
+  EventKind kind = EventKind::Sound;
   uint8_t flags = 0;
   uint32_t target = 0;
   int16_t amount = 0;
   uint8_t volume = 255;
   std::string name;
 
-  bool operator==(const CueItem&) const = default;
+  bool operator==(const FrameEvent&) const = default;
 };
 
 struct FrameMessage {
@@ -80,7 +84,7 @@ struct FrameMessage {
   uint16_t width = 0, height = 0;
   std::vector<DrawItem> changed;
   std::vector<uint32_t> removed;
-  std::vector<CueItem> cues;  // at most 255
+  std::vector<FrameEvent> events;  // at most 255
   uint8_t musicVolume = 255, effectsVolume = 255;
 };
 

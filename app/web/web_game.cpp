@@ -1,5 +1,7 @@
 #include "app/web/web_game.h"
 
+#include "app/scenarios/content_watch.h"
+
 #include <system_error>
 #include <utility>
 
@@ -7,6 +9,7 @@
 #include "app/terminal/state_hash.h"
 #include "foundation/array_utility.h"
 #include "persistence/save_file.h"
+#include "persistence/saved_run.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -25,6 +28,7 @@ scenarios::RunOptions PlayerRun(int seed) {
   o.fight = false;
   o.chooseDoors = false;
   o.startAtTitle = true;
+  o.lessons = true;
   return o;
 }
 }  // namespace
@@ -68,24 +72,41 @@ WebGame::WebGame(GameOptions options)
     std::filesystem::create_directories(Application().persistentDataPath / "browser" / options_.slot, ignored);
   }
   for (SaveFile* file : engine_->Assets().FindAll<SaveFile>()) file->fileName = folder + file->fileName;
+  for (SavedRun* kept : engine_->Assets().FindAll<SavedRun>()) kept->fileName = folder + kept->fileName;
 }
 
 WebGame::~WebGame() {
   if (!quit_) Quit();
   Scope scope(*this);
+  engine_->Scenes().beforeActivate = nullptr;
   run_.reset();
   engine_.reset();
 }
 
 void WebGame::Start() {
   started_ = true;
-  if (!options_.record.empty()) {
+  if (options_.watch) {
+    watch_ = std::make_unique<scenarios::ContentWatch>(options_.content);
+    // Changes are taken in as a scene activates, before its objects are built.
+    engine_->Scenes().beforeActivate = [this](const std::string&) {
+      if (!watch_->Pending()) return;
+      const std::string line = "game " + options_.slot + ": " + scenarios::ContentWatch::Describe(watch_->Apply(*engine_));
+      if (options_.log) options_.log(line);
+    };
+  }
+  // A page that comes back (reloaded, or connected again after it was closed) goes on with the
+  // run its slot kept, from that run's last level entry.
+  continued_ = !Application().persistentDataPath.empty() && run_->ContinueKeptRun().empty();
+  if (continued_ && !options_.record.empty()) {
+    recordError_ = "a continued run is not recorded (a recording replays from a run's start)";
+  } else if (!options_.record.empty()) {
     terminal::RecordHeader h;
     h.seed = options_.seed;
     h.content = options_.contentOption;
     h.screenWidth = engine_->GetScreen().width;
     h.screenHeight = engine_->GetScreen().height;
     h.title = true;
+    h.lessons = true;
     recorder_.Open(options_.record, h, recordError_);
   }
   run_->Start();
@@ -137,6 +158,7 @@ void WebGame::Step(float dt) {
   }
   recorder_.WriteFrame(dt, feed_->Frame());
   feed_->Clear();
+  if (watch_) watch_->Poll(dt);
   run_->Step(dt);
 }
 

@@ -11,6 +11,7 @@
 // is a "screen" report. `yggrun replay` plays it back to the same summary and state hash.
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ namespace yg {
 class Engine;
 }
 namespace yg::scenarios {
+class ContentWatch;
 class RunScenario;
 }
 
@@ -38,6 +40,9 @@ struct GameOptions {
   std::string slot;               // the page's save slot: its files go under "browser/<slot>/"
   int seed = 1;
   std::filesystem::path record;   // empty: no recording
+  // Reload changed content files at the next level entry, reporting each outcome to `log`.
+  bool watch = false;
+  std::function<void(const std::string&)> log;
 };
 
 class WebGame {
@@ -55,6 +60,8 @@ class WebGame {
   Engine& GetEngine() { return *engine_; }
   scenarios::RunScenario& Run() { return *run_; }
   bool Started() const { return started_; }
+  // Whether the game took up the run its slot kept instead of starting at the title.
+  bool Continued() const { return continued_; }
 
   // Feeds one message of the page to the engine's input (resize and visibility included). Keys
   // are taps, as in the terminal: a key's press is played down and up; its release is ignored.
@@ -82,6 +89,7 @@ class WebGame {
   std::unique_ptr<scenarios::RunScenario> run_;
   std::unique_ptr<terminal::InputFeed> feed_;
   terminal::PlayRecorder recorder_;
+  std::unique_ptr<scenarios::ContentWatch> watch_;
   ContentErrors errors_;
   FrameBuilder builder_;
   FrameMessage frame_;
@@ -94,6 +102,7 @@ class WebGame {
   int framesWithoutSize_ = 0;
   bool sized_ = false;
   bool started_ = false;
+  bool continued_ = false;
   bool hidden_ = false;
   bool quit_ = false;
 };

@@ -406,6 +406,8 @@ void WebServer::StepSession(Session& session, double now) {
       game.seed = static_cast<int>(device() & 0x7fffffff);
     }
     if (!options_.recordDir.empty()) game.record = RecordingPath(session.slot);
+    game.watch = options_.watch;
+    game.log = options_.log;
     session.game = std::make_unique<WebGame>(game);
     if (!session.game->Errors().empty()) {
       Log(fmt::format("web: game {} could not load the content ({} errors)", session.number,

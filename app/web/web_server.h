@@ -38,6 +38,7 @@ struct ServerOptions {
   std::string contentOption;       // as given on the command line (empty: the game's), for recordings
   int seed = -1;                   // every game's seed; -1: a random one per game
   std::filesystem::path recordDir; // empty: no recordings; else one file per game, "game-<slot>-<n>.jsonl"
+  bool watch = false;              // each game reloads changed content files at its next level entry
   int maxGames = 32;
   size_t maxMessageBytes = 64;
   int maxMessagesPerSecond = 400;  // sustained; twice as many may come in one burst

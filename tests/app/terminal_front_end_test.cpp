@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
+#include "combat/damager.h"
+#include "combat/direction.h"
+#include "combat/health.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
 #include "runmap/map.h"
@@ -17,7 +22,9 @@
 #include "runmap/node_object.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui.h"
+#include "presentation/strike_cue.h"
 #include "tests/app/terminal_test_kit.h"
 
 namespace yg::terminal {
@@ -142,6 +149,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
   constexpr int kSeed = 8;
   SessionOptions o;
   o.seed = kSeed;
+  o.lessons = false;  // a player who had the first battle's lesson
   Session s(o, 160, 40);  // wide enough for the shop's labels on the help line
   s.Frames(3);
   auto help = [&] { return std::string(s.session.Front().HelpLine()); };
@@ -185,6 +193,190 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
   EXPECT_GT(summary.battles.enemiesKilled, 0);
   ASSERT_TRUE(atShop) << "no merchant reached";
   EXPECT_LT(goldAfter, goldBefore) << "nothing bought";
+}
+
+// A person playing by keys who lets the first enemy strike: the hit slows time, and Esc pauses
+// within the slow motion's 3 s. Ten seconds later the pause screen is still up, time stands and
+// the hero's health is what it was; Esc again resumes.
+TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
+  Session s(SessionOptions{});
+  s.Frames(3);
+  s.Key('1');
+  Health* health = nullptr;
+  for (int frame = 0; frame < 30 * 10 && !health; ++frame, s.Frame())
+    if (PathMovement* hero = s.session.Run().Hero()) health = hero->Owner().GetComponent<Health>();
+  ASSERT_NE(health, nullptr) << "no run started";
+  const int full = health->CurrentHealth();
+  for (int frame = 0; frame < 30 * 60 && health->CurrentHealth() == full; ++frame) s.Frame();
+  ASSERT_LT(health->CurrentHealth(), full) << "no enemy struck";
+  ASSERT_LT(s.engine.GetTime().timeScale, 1.0f) << "the hit slowed time";
+  s.Key(kKeyEscape);
+  const int paused = health->CurrentHealth();
+  s.Frames(30 * 10);
+  EXPECT_THAT(s.Text(), HasSubstr("Paused"));
+  EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f);
+  EXPECT_EQ(health->CurrentHealth(), paused);
+  s.Key(kKeyEscape);
+  s.Frames(15);
+  EXPECT_THAT(s.Text(), Not(HasSubstr("Paused")));
+  EXPECT_EQ(s.engine.GetTime().timeScale, 1.0f);
+}
+
+// The frames of a battle as the autopilot fights it: while an enemy winds up, the cells beside
+// it on the side its blow comes from (the side a shield must face) show the cue's arrow pointing
+// that way, its glyph and a countdown that only goes down, in reverse colours; an enemy not
+// winding up has no arrow beside it. Every side and every count of the countdown is met. The
+// first three wind-ups, and only they, bring the hint up.
+TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) {
+  SessionOptions o;
+  o.autopilot = true;
+  Session s(o, 100, 30);
+  struct Side {
+    Direction side;
+    int dc, dr;        // the arrow's cell from the enemy's
+    int countDc;       // the countdown's cell from the arrow's, on the same row
+    char32_t arrow;
+  };
+  const Side sides[] = {{Direction::Left, -2, 0, -2, U'⇐'},
+                        {Direction::Right, 2, 0, 2, U'⇒'},
+                        {Direction::Up, 0, -2, 1, U'⇑'},
+                        {Direction::Down, 0, 2, 1, U'⇓'}};
+  std::set<Direction> seenSides;
+  std::set<char32_t> seenCounts;
+  std::map<const SceneObject*, char32_t> lastCount;
+  int windUps = 0, hints = 0;
+  bool cueBefore = false, hintBefore = false;
+  for (int frame = 0; frame < 30 * 240 && (seenSides.size() < 4 || seenCounts.size() < 4 || windUps < 5); ++frame) {
+    s.Frame();
+    bool cueNow = false;
+    const bool hintNow = s.Text().find("Flick toward the coming strike") != std::string::npos;
+    hints += hintNow && !hintBefore;
+    hintBefore = hintNow;
+    const CellGrid& grid = s.session.Front().Grid();
+    auto glyph = [&](int col, int row) { return grid.Contains(col, row) ? grid.At(col, row).glyph : U' '; };
+    for (const SceneMark& m : s.session.Front().SceneView().Marks()) {
+      const SceneObject* enemy = m.object.Get();
+      if (!enemy || !m.visible || m.rule->role != MarkRole::Enemy) continue;
+      int col = 0, row = 0;
+      s.session.Front().Mapping().CellOf(m.screen, col, row);
+      const StrikeCue* cue = StrikeCue::ShownBy(*enemy);
+      cueNow = cueNow || cue;
+      const Damager* weapon = enemy->GetComponentInChildren<Damager>();
+      for (const Side& side : sides) {
+        const bool expected = cue && cue->Side() == side.side;
+        const Cell& arrow = grid.Contains(col + side.dc, row + side.dr) ? grid.At(col + side.dc, row + side.dr) : Cell{};
+        if (!expected) {
+          EXPECT_NE(arrow.glyph, side.arrow) << "frame " << frame << ": an arrow beside " << enemy->Name();
+          continue;
+        }
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", " << enemy->Name() << " winding up");
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(cue->Side(), InverseDirection(weapon->attackDirection)) << "the side a shield must face";
+        EXPECT_EQ(arrow.glyph, side.arrow);
+        EXPECT_TRUE(arrow.style.hasBg);
+        const char32_t count = glyph(col + side.dc + side.countDc, row + side.dr);
+        EXPECT_TRUE((count >= U'1' && count <= U'3') || count == U'!') << static_cast<uint32_t>(count);
+        char32_t& last = lastCount[enemy];
+        if (last >= U'1' && last <= U'3' && count >= U'1' && count <= U'3') EXPECT_LE(count, last);
+        last = count;
+        seenSides.insert(side.side);
+        seenCounts.insert(count);
+      }
+      if (!cue) lastCount.erase(enemy);
+    }
+    if (hintNow) EXPECT_TRUE(cueNow) << "the hint without a wind-up, frame " << frame;
+    windUps += cueNow && !cueBefore;
+    cueBefore = cueNow;
+  }
+  EXPECT_GE(windUps, 5);
+  EXPECT_EQ(hints, 3);
+  EXPECT_EQ(seenSides.size(), 4u);
+  EXPECT_EQ(seenCounts, (std::set<char32_t>{U'1', U'2', U'3', U'!'}));
+}
+
+// A person's first run, by keys: the first battle has one enemy, and its three prompts stand on
+// the screen until each is done (a stroke, a shield raised, a throw), one by one. Won, the lesson
+// is taught (kept in the save, so later runs fight whole battles).
+TEST(TerminalEndToEndTest, TheFirstBattleHasOneEnemyAndItsPromptsGoOnceDone) {
+  test::FreshDataFolder data("lesson");
+  Session s(SessionOptions{});
+  s.Frames(3);
+  s.Key('1');
+  const char* kStrike = "Swipe across an enemy to strike";
+  const char* kBlock = "Flick toward a coming strike to block it";
+  const char* kThrow = "Tap an enemy to throw an axe at it";
+  int frame = 0;
+  while (!s.Shared<bool>("LessonActive") && frame++ < 30 * 30) s.Frame();
+  ASSERT_TRUE(s.Shared<bool>("LessonActive")) << "no lesson";
+  s.Frames(2);
+  int enemies = 0;
+  for (const SceneMark& m : s.session.Front().SceneView().Marks()) enemies += m.rule->role == MarkRole::Enemy;
+  EXPECT_EQ(enemies, 1);
+  struct Step {
+    int key;
+    const char* gone;
+  };
+  const Step steps[] = {{'i', kBlock}, {'t', kThrow}, {kKeyUp, kStrike}};
+  std::vector<std::string> left = {kStrike, kBlock, kThrow};
+  for (const Step& step : steps) {
+    for (const std::string& text : left) EXPECT_THAT(s.Text(), HasSubstr(text));
+    s.Key(step.key);
+    s.Frames(3);
+    EXPECT_THAT(s.Text(), Not(HasSubstr(step.gone)));
+    std::erase(left, std::string(step.gone));
+  }
+  const int keys[] = {kKeyUp, kKeyLeft, kKeyRight, kKeyDown};
+  for (frame = 0; frame < 30 * 60 && s.Shared<bool>("LessonActive"); ++frame) {
+    if (frame % 10 == 0) s.Key(keys[frame / 10 % 4]);
+    else s.Frame();
+  }
+  EXPECT_FALSE(s.Shared<bool>("LessonActive")) << "the lesson's battle is not over";
+  EXPECT_EQ(s.Shared<int>("LessonsTaught"), 1);
+}
+
+// "How to play" from the title and from the pause, by keys: the screen explains the strokes,
+// shields, throws and the wind-up's cue with their keys, and Esc goes back to where it was
+// opened; in Norsk it reads in Norsk.
+TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) {
+  Session s(SessionOptions{}, 100, 30);
+  s.Frames(3);
+  auto help = [&] { return std::string(s.session.Front().HelpLine()); };
+  const int fromTitle = NumberOf(help(), "How to play");
+  ASSERT_NE(fromTitle, 0) << help();
+  s.Key(fromTitle);
+  s.Frames(10);
+  std::string text = s.Text();
+  for (const char* part : {"How to play", "Strike: swipe across an enemy", "Block: flick toward the coming strike",
+                           "counts down 3 2 1", "Blue plates"})
+    EXPECT_THAT(text, HasSubstr(part));
+  EXPECT_EQ(NumberOf(help(), "Start"), 0) << "the title's buttons are under the help";
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  EXPECT_NE(NumberOf(help(), "Start"), 0) << "back on the title";
+  // Norsk, as the settings screen sets it, for the rest of the play.
+  s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("Norsk");
+  s.Frames(2);
+  s.Key(NumberOf(help(), "Start"));
+  for (int frame = 0; frame < 30 * 10 && !s.session.Run().Hero(); ++frame) s.Frame();
+  s.Frames(15);
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  ASSERT_THAT(s.Text(), HasSubstr("Paused"));
+  const int fromPause = NumberOf(help(), "Korleis spele");
+  ASSERT_NE(fromPause, 0) << help();
+  s.Key(fromPause);
+  s.Frames(10);
+  text = s.Text();
+  EXPECT_THAT(text, HasSubstr("Korleis spele"));
+  EXPECT_THAT(text, HasSubstr("Parer: sveip kort mot hogget som kjem"));
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  EXPECT_THAT(s.Text(), Not(HasSubstr("Parer: sveip kort")));
+  EXPECT_THAT(help(), HasSubstr("Esc resume")) << "back on the pause screen";
+  EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f) << "still paused";
+  // The language is a preference of the process: English again for the tests after this one.
+  s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("English");
+  Preferences().SetString("Language", "English");
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {

@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "app/scenarios/run_scenario.h"
+#include "combat/battle_mover.h"
+#include "combat/direction.h"
 #include "app/terminal/play_record.h"
 #include "app/terminal/play_session.h"
 #include "app/web/frame_builder.h"
@@ -15,7 +20,10 @@
 #include "app/web/web_game.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
+#include "platform/reactive.h"
+#include "runmap/node_object.h"
 #include "platform/render/screen.h"
+#include "presentation/strike_cue.h"
 
 namespace yg::web {
 namespace {
@@ -155,6 +163,116 @@ TEST_F(WebGameTest, TheRunStartsOnceThePageSaysItsSizeOrAfterASecondWithout) {
   EXPECT_EQ(silent.GetEngine().GetScreen().width, 1080);
 }
 
+// The page's frames of a battle the autopilot fights, decoded as the page reads them: while an
+// enemy winds up, a cue item stands beside its mark, outside it, on the side its blow comes from
+// (the item's side), with its wind-up filling and its countdown going down; no cue otherwise.
+TEST(WebFrameTest, AWindUpIsACueItemBesideTheAttackerOnTheSideOfTheBlow) {
+  Engine engine;
+  scenarios::RunOptions options(1);
+  scenarios::RunScenario run(engine, YG_CONTENT_DIR, options, [](double, std::string_view) {});
+  ASSERT_TRUE(run.Errors().empty());
+  run.Start();
+  FrameBuilder builder;
+  FrameMessage message, decoded;
+  std::string bytes;
+  std::map<uint32_t, DrawItem> page;
+  std::set<int> sides;
+  std::map<uint32_t, std::pair<int, int>> last;  // cue id: fill, countdown
+  int cueFrames = 0;
+  for (int frame = 0; frame < 30 * 240 && sides.size() < 4; ++frame) {
+    run.Step();
+    builder.Build(engine, message);
+    EncodeFrame(message, bytes);
+    ASSERT_EQ(DecodeFrame(bytes, decoded), "");
+    for (const DrawItem& item : decoded.changed) page[item.id] = item;
+    for (uint32_t id : decoded.removed) page.erase(id);
+    int cues = 0;
+    for (const auto& [id, cue] : page) {
+      if (cue.kind != ItemKind::Cue) continue;
+      ++cues;
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      // The attacker stands at its attack spot: the nearest mark that can be struck.
+      const DrawItem* mark = nullptr;
+      float best = 1e9f;
+      const float cx = cue.x + cue.w * 0.5f, cy = cue.y + cue.h * 0.5f;
+      for (const auto& [otherId, other] : page) {
+        if (other.kind != ItemKind::Mark || !(other.flags & kFlagInteractable)) continue;
+        const float d = std::hypot(other.x + other.w * 0.5f - cx, other.y + other.h * 0.5f - cy);
+        if (d < best) best = d, mark = &other;
+      }
+      ASSERT_NE(mark, nullptr);
+      const float dx = cx - (mark->x + mark->w * 0.5f), dy = cy - (mark->y + mark->h * 0.5f);
+      EXPECT_GE(best, (mark->w + cue.w) * 0.5f) << "outside the mark";
+      switch (static_cast<Direction>(cue.align)) {
+        case Direction::Up: EXPECT_LT(dy, -std::fabs(dx)); break;  // the page's y grows downward
+        case Direction::Down: EXPECT_GT(dy, std::fabs(dx)); break;
+        case Direction::Right: EXPECT_GT(dx, std::fabs(dy)); break;
+        case Direction::Left: EXPECT_LT(dx, -std::fabs(dy)); break;
+        default: ADD_FAILURE() << "no side: " << static_cast<int>(cue.align);
+      }
+      sides.insert(cue.align);
+      EXPECT_EQ(cue.text, "!");
+      EXPECT_LE(cue.fontSize, 3);
+      if (auto seen = last.find(id); seen != last.end()) {
+        EXPECT_GE(cue.fill, seen->second.first) << "the ring only closes";
+        EXPECT_LE(cue.fontSize, seen->second.second) << "the countdown only goes down";
+      }
+      last[id] = {cue.fill, cue.fontSize};
+    }
+    int windingUp = 0;
+    SceneManager& scenes = engine.Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+      for (const auto& root : scenes.GetSceneAt(i).Roots()) {
+        std::vector<BattleMover*> movers;
+        root->GetComponentsInChildren(movers);
+        for (BattleMover* m : movers) windingUp += StrikeCue::ShownBy(m->Owner()) != nullptr;
+      }
+    EXPECT_EQ(cues, windingUp) << "frame " << frame;
+    cueFrames += cues > 0;
+  }
+  EXPECT_EQ(sides.size(), 4u);
+  EXPECT_GT(cueFrames, 30);
+}
+
+// A page that leaves in the middle of a run and comes back (a reload, or the phone killing the
+// hidden page) goes on with that run by itself, from the entry of the level it was in.
+TEST_F(WebGameTest, APageThatComesBackGoesOnWithItsRunFromTheLevelsEntry) {
+  int layer = -1, gold = -1;
+  {
+    WebGame game(Options("keptslot1", 4, false));
+    game.Apply(Resize(1080, 1920));
+    game.Step(1.0f / 30);
+    Vector2 start;
+    for (int i = 0; i < 60 && !scenarios::FindScreenPoint(game.GetEngine(), scenarios::RunScenario::kStartButton, start); ++i)
+      game.Step(1.0f / 30);
+    ASSERT_TRUE(scenarios::FindScreenPoint(game.GetEngine(), scenarios::RunScenario::kStartButton, start));
+    game.Apply(Pointer(PointerPhase::Down, -1, start.x, 1920 - start.y));
+    game.Apply(Pointer(PointerPhase::Up, -1, start.x, 1920 - start.y));
+    for (int i = 0; i < 300 && game.Run().Summary().levels < 1; ++i) game.Step(1.0f / 30);
+    ASSERT_EQ(game.Run().Summary().levels, 1);
+    layer = game.Run().PlayerNode()->node->point.y;
+    gold = game.GetEngine().Assets().Find<SharedValue<int>>("PlayerGold")->Value();
+    for (int i = 0; i < 90; ++i) game.Step(1.0f / 30);
+    EXPECT_EQ(game.Quit(), "");
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "browser" / "keptslot1" / "PlayerRun.sav"));
+
+  WebGame back(Options("keptslot1", 4, false));
+  back.Apply(Resize(1080, 1920));
+  for (int i = 0; i < 300 && back.Run().Summary().levels < 1; ++i) back.Step(1.0f / 30);
+  EXPECT_TRUE(back.Continued());
+  EXPECT_FALSE(back.GetEngine().Scenes().GetSceneByName("Title"));
+  EXPECT_EQ(back.Run().Summary().levels, 1) << "the kept level counts once, as in the run before";
+  EXPECT_EQ(back.Run().PlayerNode()->node->point.y, layer);
+  EXPECT_EQ(back.GetEngine().Assets().Find<SharedValue<int>>("PlayerGold")->Value(), gold);
+
+  // Another page's slot has nothing kept: it begins at the title.
+  WebGame other(Options("otherslot2", 4, false));
+  other.Apply(Resize(1080, 1920));
+  for (int i = 0; i < 5; ++i) other.Step(1.0f / 30);
+  EXPECT_FALSE(other.Continued());
+}
+
 // The frames carry what the game plays and the mixer's volumes: the title's music loop as it starts.
 TEST_F(WebGameTest, FramesCarryTheSoundsTheGamePlaysAndTheVolumes) {
   WebGame game(Options("soundslot", 1, false));
@@ -166,9 +284,9 @@ TEST_F(WebGameTest, FramesCarryTheSoundsTheGamePlaysAndTheVolumes) {
     game.Step(1.0f / 30);
     game.Draw(bytes);
     ASSERT_EQ(DecodeFrame(bytes, frame), "");
-    for (const CueItem& cue : frame.cues)
-      if (cue.kind == CueKind::Sound) sounds.push_back(cue.name + (cue.flags & kCueLoop ? " loop" : "") +
-                                                        (cue.flags & kCueMusic ? " music" : ""));
+    for (const FrameEvent& cue : frame.events)
+      if (cue.kind == EventKind::Sound) sounds.push_back(cue.name + (cue.flags & kEventLoop ? " loop" : "") +
+                                                        (cue.flags & kEventMusic ? " music" : ""));
   }
   EXPECT_EQ(sounds, std::vector<std::string>{"music_title loop music"});
   EXPECT_EQ(frame.musicVolume, 204);  // the authored 0.8

@@ -20,15 +20,15 @@ TEST(WebMessageCodec, FrameRoundTripKeepsEveryField) {
   DrawItem sprite{.id = 0xfffffff0u, .kind = ItemKind::Sprite, .flags = kFlagFlipX, .text = ""};
   frame.changed = {box, text, sprite};
   frame.removed = {1, 2, 0xffffffffu};
-  frame.cues = {CueItem{.kind = CueKind::Dealt, .flags = kCueBig, .target = 0x20000005u, .amount = -300},
-                CueItem{.kind = CueKind::Sound, .flags = kCueLoop | kCueMusic, .volume = 90, .name = "music_Midgard"}};
+  frame.events = {FrameEvent{.kind = EventKind::Dealt, .flags = kEventBig, .target = 0x20000005u, .amount = -300},
+                FrameEvent{.kind = EventKind::Sound, .flags = kEventLoop | kEventMusic, .volume = 90, .name = "music_Midgard"}};
   frame.musicVolume = 12;
   frame.effectsVolume = 200;
   std::string bytes;
   EncodeFrame(frame, bytes);
   FrameMessage back;
   ASSERT_EQ(DecodeFrame(bytes, back), "");
-  EXPECT_EQ(back.cues, frame.cues);
+  EXPECT_EQ(back.events, frame.events);
   EXPECT_EQ(back.musicVolume, 12);
   EXPECT_EQ(back.effectsVolume, 200);
   EXPECT_EQ(back.frame, 77u);
@@ -55,7 +55,7 @@ TEST(WebMessageCodec, LongTextIsCutAtACharacterBoundary) {
 TEST(WebMessageCodec, DamagedFramesAreRefused) {
   FrameMessage frame;
   frame.changed = {DrawItem{.id = 1, .text = "abc"}};
-  frame.cues = {CueItem{.name = "hit"}};
+  frame.events = {FrameEvent{.name = "hit"}};
   std::string bytes;
   EncodeFrame(frame, bytes);
   FrameMessage back;
@@ -67,7 +67,7 @@ TEST(WebMessageCodec, DamagedFramesAreRefused) {
   EXPECT_NE(DecodeFrame(badKind, back), "");
   std::string badCue = bytes;
   badCue[bytes.size() - 15] = 7;  // the cue's kind: before its flags, target, amount, volume, name and the volumes
-  EXPECT_EQ(DecodeFrame(badCue, back), "unknown cue kind 7");
+  EXPECT_EQ(DecodeFrame(badCue, back), "unknown event kind 7");
 }
 
 TEST(WebMessageCodec, InputRoundTrip) {

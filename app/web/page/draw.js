@@ -1,8 +1,8 @@
 // Draws the items of the last frames, in their order: scene sprites and the toolkit's images from
 // the game's art (shapes, glyphs and boxes where a name has none), marks as the art of their pose,
 // labels as text.
-import { Box, Text, Sprite, Mark, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, CueSound, CueLoop, CueStop,
-         CueLethal } from './protocol.js';
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, EventSound, EventLoop,
+         EventStop, EventLethal } from './protocol.js';
 import { Sprites } from './sprites.js';
 import { Effects } from './effects.js';
 
@@ -74,7 +74,8 @@ function symbolOf(name) {
 }
 const palette = { coin: '#e0b030', gold: '#e0b030', bar_fill: '#c0392b', bar_back: '#3a2020', notice: '#1f2a36',
                   skill_cooldown: '#304060' };
-// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name.
+// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name
+// (app/web/page_colours.cpp follows this for the screen check: change both together).
 function boxColour(item, alpha) {
   if ((item.rgba >>> 8) !== 0xffffff) return css(item.rgba, alpha);
   const a = ((item.rgba & 255) / 255) * alpha;
@@ -154,6 +155,17 @@ function drawBox(ctx, item, sprites) {
   }
 }
 
+// A connection between two points (the map's lines), with round ends.
+function drawLine(ctx, item) {
+  ctx.strokeStyle = css(item.rgba);
+  ctx.lineWidth = Math.max(2, item.fontSize);
+  ctx.lineCap = 'round';
+  ctx.beginPath();
+  ctx.moveTo(item.x, item.y);
+  ctx.lineTo(item.x + item.w, item.y + item.h);
+  ctx.stroke();
+}
+
 const arrows = { up: '↑', down: '↓', left: '←', right: '→' };
 function drawSprite(ctx, item, sprites, now) {
   const raster = sprites.get(item.text, item.w, item.h, item.rgba >>> 8);
@@ -229,6 +241,44 @@ export function drawMark(ctx, item, sprites, flash = false) {
   ctx.fillText(item.text || '?', cx, cy + r * 0.05);
 }
 
+// An enemy's coming blow, beside it on the side the blow comes from: a disc in the cue's colour
+// holding an arrow that points out to that side (the way to flick) and the wind-up's countdown
+// (the cue's glyph once the blow comes), with a ring around it that closes as the blow comes.
+// Shape, arrow and number read without colour.
+const cueAngles = { 1: -Math.PI / 2, 2: Math.PI / 2, 3: 0, 4: Math.PI };
+function drawStrikeCue(ctx, item) {
+  const r = Math.min(item.w, item.h) / 2, cx = item.x + item.w / 2, cy = item.y + item.h / 2;
+  const angle = cueAngles[item.align] ?? 0, progress = item.fill / 255;
+  ctx.save();
+  ctx.beginPath();
+  ctx.arc(cx, cy, r * 0.8, 0, Math.PI * 2);
+  ctx.fillStyle = css(item.rgba);
+  ctx.fill();
+  // The ring: its gap shrinks to nothing as the wind-up runs out.
+  ctx.beginPath();
+  ctx.arc(cx, cy, r * 0.92, -Math.PI / 2, -Math.PI / 2 + Math.PI * 2 * Math.max(0.001, progress));
+  ctx.lineWidth = Math.max(3, r * 0.16);
+  ctx.strokeStyle = progress >= 1 ? '#ffffff' : '#000000';
+  ctx.stroke();
+  // The arrow, its point on the striking side.
+  ctx.translate(cx, cy);
+  ctx.rotate(angle);
+  ctx.beginPath();
+  ctx.moveTo(r * 0.72, 0);
+  ctx.lineTo(-r * 0.1, -r * 0.5);
+  ctx.lineTo(-r * 0.1, r * 0.5);
+  ctx.closePath();
+  ctx.fillStyle = 'rgba(0,0,0,0.85)';
+  ctx.fill();
+  ctx.restore();
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  ctx.font = `bold ${Math.round(r * 0.6)}px system-ui, sans-serif`;
+  ctx.fillStyle = css(item.rgba);
+  const dx = Math.cos(angle) * r * 0.22, dy = Math.sin(angle) * r * 0.22;
+  ctx.fillText(item.fontSize > 0 ? String(item.fontSize) : item.text, cx + dx, cy + dy);
+}
+
 function inside(item, box) {
   const x = item.x + item.w / 2, y = item.y + item.h / 2;
   return x >= box.x && x <= box.x + box.w && y >= box.y && y <= box.y + box.h;
@@ -252,22 +302,22 @@ export class Picture {
     return null;
   }
 
-  // The frame's cues, against the marks as they were before its changes (a struck enemy that died
-  // is gone from the frame).
-  cue(frame, now) {
+  // The frame's events, against the marks as they were before its changes (a struck enemy that
+  // died is gone from the frame).
+  play(frame, now) {
     if (this.audio) this.audio.setVolumes(frame.musicVolume, frame.effectsVolume);
-    for (const cue of frame.cues) {
-      if (cue.kind === CueSound) {
-        if (this.audio) this.audio.cue(cue.name, cue.volume, { loop: !!(cue.flags & CueLoop), stop: !!(cue.flags & CueStop) });
-        if (cue.name === 'coin') {
+    for (const event of frame.events) {
+      if (event.kind === EventSound) {
+        if (this.audio) this.audio.cue(event.name, event.volume, { loop: !!(event.flags & EventLoop), stop: !!(event.flags & EventStop) });
+        if (event.name === 'coin') {
           const counter = this.sorted.find((i) => i.kind === Box && i.text === 'coin');
           this.effects.gold(counter, this.width, this.height, now);
         }
         continue;
       }
-      const mark = this.items.get(cue.target);
-      this.effects.hit(cue, mark, this.hero(), now);
-      if (mark && cue.flags & CueLethal) this.effects.died(mark, now);
+      const mark = this.items.get(event.target);
+      this.effects.hit(event, mark, this.hero(), now);
+      if (mark && event.flags & EventLethal) this.effects.died(mark, now);
     }
     for (const item of frame.changed) {
       if (item.kind !== Mark || !item.sprite.endsWith('_strike')) continue;
@@ -277,7 +327,7 @@ export class Picture {
   }
 
   apply(frame) {
-    if (frame.cues && (frame.cues.length || this.audio)) this.cue(frame, performance.now());
+    if (frame.events && (frame.events.length || this.audio)) this.play(frame, performance.now());
     for (const item of frame.changed) this.items.set(item.id, item);
     for (const id of frame.removed) this.items.delete(id);
     if (frame.changed.length || frame.removed.length) {
@@ -313,6 +363,8 @@ export class Picture {
         if (moved.x || moved.y) drawMark(ctx, { ...item, x: item.x + moved.x, y: item.y + moved.y }, this.sprites, moved.flash);
         else drawMark(ctx, item, this.sprites, moved.flash);
       }
+      else if (item.kind === Cue) drawStrikeCue(ctx, item);
+      else if (item.kind === Line) drawLine(ctx, item);
     }
     effects.draw(ctx, this.sprites, drawMark, now);
     this.dirty = false;

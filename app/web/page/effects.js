@@ -1,12 +1,12 @@
-// What a hit looks like on the page, from the frames' cues: the struck mark flashes and is knocked
+// What a hit looks like on the page, from the frames' events: the struck mark flashes and is knocked
 // back from the hero, a number floats up (dealt, taken, blocked in their colours), a big hit shakes
 // the screen and holds the picture a moment; an enemy that dies bursts and sinks in its death pose,
 // gold flies from it to the counter, and an enemy that strikes lunges at the hero. Effects come
 // from fixed pools, reused.
 
-import { CueDealt, CueTaken, CueBlocked, CueBig } from './protocol.js';
+import { EventDealt, EventTaken, EventBlocked, EventBig } from './protocol.js';
 
-const colours = { [CueDealt]: '#fff1b8', [CueTaken]: '#ff6a5a', [CueBlocked]: '#9cc4ff' };
+const colours = { [EventDealt]: '#fff1b8', [EventTaken]: '#ff6a5a', [EventBlocked]: '#9cc4ff' };
 const numberSeconds = 0.9, flashSeconds = 0.12, knockSeconds = 0.16, lungeSeconds = 0.22;
 const burstSeconds = 0.5, deathSeconds = 0.6, coinSeconds = 0.7, shakeSeconds = 0.22, holdSeconds = 0.07;
 
@@ -40,24 +40,24 @@ export class Effects {
     return best;
   }
 
-  // A hit cue on `mark` (its item), away from `hero` (the hero's mark, or null).
-  hit(cue, mark, hero, now) {
+  // A hit event on `mark` (its item), away from `hero` (the hero's mark, or null).
+  hit(event, mark, hero, now) {
     if (!mark) return;
     const cx = mark.x + mark.w / 2, cy = mark.y + mark.h / 2;
     const n = this.take(this.numbers, now);
     n.at = now; n.until = now + numberSeconds * 1000;
-    n.x = cx + (Math.random() - 0.5) * mark.w * 0.4; n.y = mark.y; n.size = mark.w * (cue.flags & CueBig ? 0.5 : 0.38);
-    n.text = cue.kind === CueBlocked ? 'Blocked' : `${cue.kind === CueTaken ? '-' : ''}${cue.amount}`;
-    n.colour = colours[cue.kind] || '#fff';
+    n.x = cx + (Math.random() - 0.5) * mark.w * 0.4; n.y = mark.y; n.size = mark.w * (event.flags & EventBig ? 0.5 : 0.38);
+    n.text = event.kind === EventBlocked ? 'Blocked' : `${event.kind === EventTaken ? '-' : ''}${event.amount}`;
+    n.colour = colours[event.kind] || '#fff';
     this.count.numbers++;
-    if (cue.kind === CueBlocked) return;
+    if (event.kind === EventBlocked) return;
     let dx = 0, dy = -1;
     if (hero && hero !== mark) {
       dx = cx - (hero.x + hero.w / 2); dy = cy - (hero.y + hero.h / 2);
       const d = Math.hypot(dx, dy) || 1; dx /= d; dy /= d;
     }
     this.hits.set(mark.id, { at: now, dx, dy, size: mark.w });
-    if (cue.flags & CueBig) {
+    if (event.flags & EventBig) {
       if (this.shake) { this.shakeAt = now; this.shakeStrength = Math.max(4, mark.w * 0.08); }
       if (this.hold) this.holdUntil = now + holdSeconds * 1000;
     }
