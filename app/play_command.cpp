@@ -132,7 +132,15 @@ void AddPlayCommand(CLI::App& app, int& status) {
   play->add_option("--data-dir", options->dataDir, "Folder where progress is kept (created when missing)");
   play->add_option("--content", options->content, "Content folder (default: the game's content/)");
   play->add_option("--record", options->record, "Write each frame's delta and input to FILE (JSON lines)");
+  play->add_flag("--watch", options->watch,
+                 "Reload changed content files at the next level entry (a change with errors is shown and the "
+                 "last good content kept)");
   play->add_flag("--autopilot", options->autopilot, "Let the autopilot take the doors and fight, as in the demo");
+  // A recording replays from a run's start, which a kept run is not.
+  play->add_flag("--continue", options->resume,
+                 "Take up the run kept in the data folder (it goes on from its last level's entry)")
+      ->excludes("--record")
+      ->excludes("--character");
   play->callback([options, &status] { status = RunPlay(*options); });
 }
 

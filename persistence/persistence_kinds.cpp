@@ -4,6 +4,8 @@
 #include "persistence/audio_mixer_linker.h"
 #include "persistence/audio_mixer_select_snapshot.h"
 #include "persistence/auto_save.h"
+#include "persistence/run_keeper.h"
+#include "persistence/saved_run.h"
 #include "persistence/bool_player_pref_linker.h"
 #include "persistence/float_player_pref_linker.h"
 #include "persistence/int_player_pref_linker.h"
@@ -41,6 +43,8 @@ void RegisterPersistenceKinds(TypeRegistry& types) {
   types.Register<Persistable>("Persistable");
   types.Register<Persistables>("Persistables");
   types.Register<AutoSave>("AutoSave");
+  types.Register<SavedRun>("SavedRun");
+  types.Register<RunKeeper>("RunKeeper");
 
   // Preferences and application settings.
   types.Register<BoolPlayerPrefLinker>("BoolPlayerPrefLinker");

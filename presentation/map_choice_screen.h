@@ -8,7 +8,10 @@
 // stays usable until the player leaves it, a mystery's panel until a choice is made.
 //
 // Each way button may be told where its way leads: `wayNames` receive the kind of the next map
-// node ("Mystery", the blueprint's type name), or "Way N" when the map does not say.
+// node in the current language (the text of "map.kind.<type name>", else the blueprint's type
+// name: "Mystery"), or "Way N" when the map does not say. Ways of one kind are told apart by the
+// place of their node, left to right ("Battle, left", "Battle, middle", "Battle, right", from
+// "map.place.left", "map.place.middle" and "map.place.right"; beyond three, "Battle 1", "Battle 2").
 //
 // Order at a choice node: the way names are set, then the way values (true for ways 0..n-1,
 // false beyond), then
@@ -83,6 +86,7 @@ class MapChoiceScreen : public Component {
   PathNode* WaitingNode() const;
   void Open(PathNode& node);
   std::string WayName(size_t way) const;
+  std::string KindName(size_t way, int& column) const;
   void Close();
   RunState<State> state_;
 };

@@ -26,6 +26,7 @@
 #include "presentation/locked_ui.h"
 #include "presentation/map_choice_screen.h"
 #include "presentation/map_screen_hold.h"
+#include "presentation/mark_look.h"
 #include "presentation/new_equipement_ui.h"
 #include "presentation/on_change_value_spawn_item_ui.h"
 #include "presentation/on_change_value_spawn_ui.h"
@@ -70,6 +71,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<PopupTextMesh>("PopupTextMesh");
   types.Register<PopupMotion>("PopupMotion");
   types.Register<ChangeFlash>("ChangeFlash");
+  types.Register<MarkLook>("MarkLook");
 
   // Panels, tabs and the pause screen.
   types.Register<TabGroup>("TabGroup");

@@ -1,5 +1,7 @@
 #include "runmap/ui_map.h"
 
+#include <cmath>
+
 #include "platform/engine/engine.h"
 #include "platform/reflect.h"
 #include "platform/ui/image.h"
@@ -50,6 +52,15 @@ SceneObject& UIMap::CreateEmptyUI(const std::string& name, SceneObject* parent) 
   return CreateEmptyUI(name, parent, rect);
 }
 
+namespace {
+// Black or white, whichever reads better on an icon of colour `c` (by relative luminance).
+Color GlyphColourOn(const Color& c) {
+  auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  const float l = 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  return (l + 0.05f) / 0.05f > 1.05f / (l + 0.05f) ? Color(0.05f, 0.05f, 0.05f, 1) : Color(1, 1, 1, 1);
+}
+}  // namespace
+
 void UIMap::Draw() {
   const MapObject* holder = map.Get();
   if (!holder || !holder->Map()) {
@@ -63,8 +74,11 @@ void UIMap::Draw() {
   rect->SetAnchorMax(Vector2::zero);
   MapElements = &elements;
   SceneObject& lines = CreateEmptyUI("Lines", &elements);
+  SceneObject& wayFrames = CreateEmptyUI("Ways", &elements);
   SceneObject& nodes = CreateEmptyUI("Nodes", &elements);
   const float size = IconSize();
+  const NodeObject* standing = playerNode.Get();
+  const Node* here = standing && standing->node ? standing->node.get() : nullptr;
   for (const auto& node : current.Nodes()) {
     RectTransform* nodeRect = nullptr;
     SceneObject& icon = CreateEmptyUI("Node", &nodes, nodeRect);
@@ -84,13 +98,25 @@ void UIMap::Draw() {
         label.SetText(kind->mapIconGlyph);
         label.SetFontSize(size * 0.6f);
         label.alignment = Text::Alignment::MiddleCenter;
+        label.SetColor(GlyphColourOn(kind->mapIconColor));
         label.SetRaycastTarget(false);
       }
     }
     for (Point p : node->outgoingPoints)
       if (auto target = current.GetNode(p)) {
-        SceneObject& line = UIDrawing::DrawLine(GridPosition(*node), GridPosition(*target), lines, lineColor, lineSize);
+        const bool way = node.get() == here && wayLineColor.a > 0;
+        SceneObject& line = UIDrawing::DrawLine(GridPosition(*node), GridPosition(*target), lines,
+                                                way ? wayLineColor : lineColor, way ? lineSize * 1.5f : lineSize);
         if (auto* lineImage = line.GetComponent<Image>()) lineImage->SetRaycastTarget(false);
+        if (node.get() == here && wayColor.a > 0) {
+          RectTransform* frameRect = nullptr;
+          SceneObject& frame = CreateEmptyUI("Way", &wayFrames, frameRect);
+          frameRect->SetSizeDelta({size * 1.35f, size * 1.35f});
+          frameRect->SetAnchoredPosition(GridPosition(*target));
+          auto& frameImage = frame.AddComponent<Image>();
+          frameImage.SetColor(wayColor);
+          frameImage.SetRaycastTarget(false);
+        }
       }
   }
   RectTransform* playerRect = nullptr;
@@ -129,6 +155,8 @@ void UIMap::Describe(KindBuilder<UIMap>& k) {
   k.Field("lineColor", &UIMap::lineColor);
   k.Field("lineSize", &UIMap::lineSize);
   k.Field("iconSize", &UIMap::iconSize);
+  k.Field("wayLineColor", &UIMap::wayLineColor);
+  k.Field("wayColor", &UIMap::wayColor);
   k.Field("originTransform", &UIMap::originTransform);
   k.Op("Draw", &UIMap::Draw);
   k.Op("Clear", &UIMap::Clear);

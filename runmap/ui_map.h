@@ -31,6 +31,11 @@ class UIMap : public Component {
   Color lineColor = Color(0, 0, 0, 1);
   float lineSize = 7;
   float iconSize = 100;
+  // The ways onward from the player's node: their lines in `wayLineColor`, half again as thick,
+  // and their nodes on a frame of `wayColor` a third larger than the icon (a colour of alpha 0:
+  // drawn as the other lines and nodes).
+  Color wayLineColor = Color(0, 0, 0, 0);
+  Color wayColor = Color(0, 0, 0, 0);
   Ref<RectTransform> originTransform;
   Ref<Image> playerImage;
   Ref<SceneObject> MapElements;

@@ -10,7 +10,8 @@ void UIMapMovement::OnFrame() {
   const yg::UIMap* screen = UIMap.Get();
   RectTransform* move = rectTransformMove.Get();
   if (!screen || !move) return;
-  const Vector2 at = offset - screen->PlayerPosition();
+  Vector2 at = offset - screen->PlayerPosition();
+  if (!followHorizontally) at.x = offset.x;
   // Only a real move notes the interface as changed.
   if (move->AnchoredPosition() != at) move->SetAnchoredPosition(at);
 }
@@ -19,6 +20,7 @@ void UIMapMovement::Describe(KindBuilder<UIMapMovement>& k) {
   k.Field("UIMap", &UIMapMovement::UIMap);
   k.Field("rectTransformMove", &UIMapMovement::rectTransformMove);
   k.Field("offset", &UIMapMovement::offset);
+  k.Field("followHorizontally", &UIMapMovement::followHorizontally);
 }
 
 }  // namespace yg

@@ -1,5 +1,7 @@
 #pragma once
-// UIMapMovement: scrolls the map picture so that the player marker stays at `offset`.
+// UIMapMovement: scrolls the map picture so that the player marker stays at `offset`. With
+// `followHorizontally` off it scrolls only up and down, the picture kept at `offset.x` (a map as
+// wide as its view stays whole in it).
 
 #include <string_view>
 
@@ -21,6 +23,7 @@ class UIMapMovement : public Component {
   Ref<yg::UIMap> UIMap;
   Ref<RectTransform> rectTransformMove;
   Vector2 offset;
+  bool followHorizontally = true;
 
   void OnFrame() override;
 };

@@ -430,22 +430,40 @@ void Checker::Terminal(std::string* picture) {
       const char* kind = role == terminal::MarkRole::Hero ? "the hero" : role == terminal::MarkRole::Enemy ? "the enemy" : "the door";
       Report(cover, fmt::format("hides {} {}", kind, PathOf(*m.object.Get())));
     }
-  // Every numbered button's whole label in the help line, when the line names them.
+  // Every numbered button's label in the help line, shortened to whole words at most.
   const std::string_view help = front.HelpLine();
-  if (help.find(" press") == std::string_view::npos)
-    for (const terminal::ShortcutTarget& t : front.Interface().Targets()) {
+  if (help.find(" press") == std::string_view::npos) {
+    const auto& targets = front.Interface().Targets();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const terminal::ShortcutTarget& t = targets[i];
       if (!t.label || !t.object.Get()) continue;
-      std::string words;
+      std::vector<std::string> words(1);
       for (const TextRun& run : t.label->Runs())
         for (char c : run.text) {
-          const bool space = c == ' ' || c == '\n' || c == '\t';
-          if (space && (words.empty() || words.back() == ' ')) continue;
-          words += space ? ' ' : c;
+          if (c == ' ' || c == '\n' || c == '\t') {
+            if (!words.back().empty()) words.emplace_back();
+          } else {
+            words.back() += c;
+          }
         }
-      while (!words.empty() && words.back() == ' ') words.pop_back();
-      if (!words.empty() && help.find(words) == std::string_view::npos)
-        Report(PathOf(*t.object.Get()), fmt::format("its label \"{}\" is cut in the help line", words));
+      if (words.back().empty()) words.pop_back();
+      if (words.empty()) continue;
+      // "N words..." up to the next entry's two spaces.
+      const std::string key = fmt::format(" {} ", (i + 1) % 10);
+      const size_t at = help.find(key);
+      if (at == std::string_view::npos) continue;
+      const size_t from = at + key.size(), end = help.find("  ", from);
+      const std::string_view shown = help.substr(from, end == std::string_view::npos ? help.size() - from : end - from);
+      std::string whole;
+      bool ok = false;
+      for (const std::string& w : words) {
+        whole += (whole.empty() ? "" : " ") + w;
+        ok = ok || shown == whole;
+      }
+      if (!ok)
+        Report(PathOf(*t.object.Get()), fmt::format("the help line cuts its label \"{}\" to \"{}\"", whole, shown));
     }
+  }
   front.SetPaintNotes(nullptr);
 }
 

@@ -108,7 +108,8 @@ const std::vector<TerminalEvent>& CursesScreen::Poll(int timeoutMs, bool& resize
 }
 
 short CursesScreen::PairOf(const Cell& cell) const {
-  return static_cast<short>(1 + BasicBackground(cell) * 8 + BasicForeground(cell));
+  const ShownPair p = ShownPairOf(cell);
+  return static_cast<short>(1 + p.bg * 8 + p.fg);
 }
 
 void CursesScreen::Present(const CellGrid& grid) {
@@ -124,9 +125,9 @@ void CursesScreen::Present(const CellGrid& grid) {
       if (colour_) {
         pair = PairOf(cell);
         if (cell.fill) text[0] = L' ';
-        if (cell.style.hasFg && BrightColour(cell.style.fg) && !cell.fill) attrs |= A_BOLD;
+        if (ShownPairOf(cell).bold) attrs |= A_BOLD;
       }
-      if (cell.style.bold) attrs |= A_BOLD;
+      if (cell.style.bold && !colour_) attrs |= A_BOLD;
       if (cell.style.dim) attrs |= A_DIM;
       if (cell.style.reverse) attrs |= A_REVERSE;
       cchar_t c;

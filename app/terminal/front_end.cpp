@@ -185,22 +185,37 @@ void FrontEnd::NumberDoors() {
 }
 
 namespace {
-// Appends a button's label: its text without tags, on one line, cut short; else its name.
+// Appends a button's label: its text without tags, on one line, shortened to whole words of at
+// most `most` letters (the first word whole in any case); else its name.
 void AppendLabel(std::string& out, const ShortcutTarget& t, int most) {
+  const size_t start = out.size();
   int written = 0;
-  bool space = false;
+  size_t lastWordEnd = start;
+  bool space = false, cut = false;
   if (t.label)
     for (const TextRun& run : t.label->Runs())
-      for (size_t i = 0; i < run.text.size() && written < most;) {
+      for (size_t i = 0; i < run.text.size() && !cut;) {
         const char32_t c = DecodeUtf8(run.text, i);
         if (c == U'\n' || c == U' ' || c == U'\t') {
+          if (written > 0 && !space) lastWordEnd = out.size();
           space = written > 0;
           continue;
         }
-        if (space) out += ' ', ++written, space = false;
+        if (space) {
+          if (written + 1 >= most) {
+            cut = true;
+            break;
+          }
+          out += ' ', ++written, space = false;
+        }
+        if (written >= most && lastWordEnd > start) {
+          cut = true;
+          break;
+        }
         AppendUtf8(out, c);
         ++written;
       }
+  if (cut) out.resize(lastWordEnd);
   if (written == 0 && t.object.Get()) out.append(t.object.Get()->Name(), 0, most);
 }
 }  // namespace
@@ -273,6 +288,10 @@ void FrontEnd::Draw() {
   const int row = grid_.Rows() - 1;
   for (int col = 0; col < grid_.Cols(); ++col) grid_.Put(col, row, U' ', help);
   grid_.Write(0, row, help_, help, 0, grid_.Cols());
+  if (!toolNote_.empty()) {
+    for (int col = 0; col < grid_.Cols(); ++col) grid_.Put(col, 0, U' ', help);
+    grid_.Write(0, 0, toolNote_, help, 0, grid_.Cols());
+  }
 }
 
 }  // namespace yg::terminal

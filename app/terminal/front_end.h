@@ -57,6 +57,9 @@ class FrontEnd {
   bool QuitConfirmed() const { return quitConfirmed_; }
   bool TooSmall() const { return grid_.Cols() < kMinCols || grid_.Rows() < kMinRows; }
   std::string_view HelpLine() const { return help_; }
+  // A line of a tool's (a content reload's outcome) over the top row; empty for none.
+  void SetToolNote(std::string note) { toolNote_ = std::move(note); }
+  const std::string& ToolNote() const { return toolNote_; }
   const UiPainter& Interface() const { return ui_; }
   const ScenePainter& SceneView() const { return scene_; }
   const CellMapping& Mapping() const { return map_; }
@@ -82,6 +85,7 @@ class FrontEnd {
   UiPainter ui_;
   ScenePainter scene_;
   std::string help_;
+  std::string toolNote_;
   std::string keys_;  // the letter keys' part of the help line
   // Without numbered buttons, the number keys tap the doors in view, left to right.
   std::vector<Vector2> doors_;

@@ -1,5 +1,8 @@
 #include "app/terminal/glyph_rules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine.h"
 
 namespace yg::terminal {
@@ -20,6 +23,11 @@ constexpr GlyphRule kRules[] = {
 }  // namespace
 
 std::span<const GlyphRule> DefaultGlyphRules() { return kRules; }
+
+Rgb LookColour(const Color& c) {
+  auto channel = [](float v) { return static_cast<Rgb>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
 
 bool HasComponentKind(const SceneObject& object, std::string_view kind) {
   for (const auto& c : object.Components())

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/terminal/cell_grid.h"
+#include "platform/math/color.h"
 
 namespace yg {
 class SceneObject;
@@ -33,5 +34,7 @@ std::span<const GlyphRule> DefaultGlyphRules();
 // The first rule `object` passes, or nullptr.
 const GlyphRule* MatchGlyphRule(const SceneObject& object);
 bool HasComponentKind(const SceneObject& object, std::string_view kind);
+// An authored colour as the terminal's 24-bit colour.
+Rgb LookColour(const Color& c);
 
 }  // namespace yg::terminal

@@ -63,7 +63,9 @@ std::string ErrorsText(const ContentErrors& errors, const std::filesystem::path&
 PlaySession::PlaySession(Engine& engine, SessionOptions options)
     : engine_(engine), options_(std::move(options)), front_(engine, options_.frontEnd) {}
 
-PlaySession::~PlaySession() = default;
+PlaySession::~PlaySession() {
+  if (watch_) engine_.Scenes().beforeActivate = nullptr;
+}
 
 bool PlaySession::Start(std::string& error) {
   if (!PrepareDataFolder(options_.dataDir, error)) return false;
@@ -81,6 +83,11 @@ bool PlaySession::Start(std::string& error) {
       return false;
     }
   }
+  if (options_.resume)
+    if (std::string problem = run_->ContinueKeptRun(); !problem.empty()) {
+      error = "nothing to continue: " + problem;
+      return false;
+    }
   if (!options_.record.empty()) {
     RecordHeader h;
     h.seed = options_.seed;
@@ -93,6 +100,21 @@ bool PlaySession::Start(std::string& error) {
     h.screenHeight = options_.frontEnd.screenHeight;
     if (!recorder_.Open(options_.record, h, error)) return false;
   }
+  if (options_.watch) {
+    watch_ = std::make_unique<scenarios::ContentWatch>(folder);
+    // The changes are taken in as a scene activates, before its objects are built: the level
+    // about to be entered is the first to use them.
+    engine_.Scenes().beforeActivate = [this](const std::string&) {
+      if (!watch_->Pending()) return;
+      const scenarios::ContentWatch::Outcome outcome = watch_->Apply(engine_);
+      const std::string line = scenarios::ContentWatch::Describe(outcome);
+      if (outcome.applied) engine_.Log().Info(line);
+      else engine_.Log().Error(line);
+      for (size_t i = 1; i < outcome.errors.size(); ++i) engine_.Log().Error(Format(outcome.errors[i]));
+      front_.SetToolNote(line);
+      noteSeconds_ = 8;
+    };
+  }
   run_->Start();
   return true;
 }
@@ -102,6 +124,10 @@ void PlaySession::Frame(std::span<const TerminalEvent> events, float dt) {
   front_.FeedInput();
   recorder_.WriteFrame(dt, front_.Feed().Frame());
   front_.Feed().Clear();
+  if (watch_) {
+    watch_->Poll(dt);
+    if (noteSeconds_ > 0 && (noteSeconds_ -= dt) <= 0) front_.SetToolNote({});
+  }
   run_->Step(dt);
   front_.Draw();
 }

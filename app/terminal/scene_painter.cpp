@@ -10,6 +10,7 @@
 #include "combat/health.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "presentation/mark_look.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::terminal {
@@ -76,6 +77,11 @@ void ScenePainter::Collect(SceneObject& object, bool underHero) {
     if (m.glyph == U'\0') {
       const std::string& name = object.Name();
       m.glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
+    }
+    m.colour = rule->colour;
+    if (const MarkLook* look = object.GetComponent<MarkLook>()) {
+      if (const char32_t g = look->Glyph()) m.glyph = g;
+      if (look->colour.a > 0) m.colour = LookColour(look->colour);
     }
     if (rule->role == MarkRole::Enemy) {
       if (const Health* h = object.GetComponent<Health>()) m.health = h->MaxHealth() > 0 ? h->GetHealthRatio() : 0;
@@ -187,7 +193,7 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       continue;
     }
     CellStyle s;
-    s.fg = m.rule->colour;
+    s.fg = m.colour;
     s.hasFg = true;
     s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
     grid.Put(col, row, m.glyph, s);

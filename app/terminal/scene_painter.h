@@ -28,6 +28,7 @@ struct SceneMark {
   Ref<SceneObject> object;
   const GlyphRule* rule = nullptr;
   char32_t glyph = U'?';
+  Rgb colour = 0xc0c0c0;  // the rule's, or the object's own look
   Vector3 world;
   Vector2 screen;    // screen pixels, valid when `visible`
   bool visible = false;

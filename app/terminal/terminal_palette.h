@@ -16,7 +16,17 @@ bool BrightColour(Rgb c);
 // The basic foreground and background of a cell (7 and 0 when it has none).
 short BasicForeground(const Cell& cell);
 short BasicBackground(const Cell& cell);
+// The basic colours and boldness the cell is written with. A foreground that would read
+// below 4.5:1 against its background (a dark blue on black, white on a light grey) is written
+// in white or black instead, whichever reads; reversed cells are left as they are.
+struct ShownPair {
+  short fg = 7, bg = 0;
+  bool bold = false;
+};
+ShownPair ShownPairOf(const Cell& cell);
 // What the terminal shows for the cell, as 0xRRGGBB.
 void ShownColours(const Cell& cell, Rgb& fg, Rgb& bg);
+// WCAG's contrast ratio of two colours.
+float ContrastRatio(Rgb a, Rgb b);
 
 }  // namespace yg::terminal

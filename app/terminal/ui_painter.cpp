@@ -217,19 +217,23 @@ void UiPainter::PaintLine(Canvas& canvas, const UiElement& e, float radians, con
   map.CellOf({a.x, a.y}, c0, r0);
   map.CellOf({b.x, b.y}, c1, r1);
   const int dc = c1 - c0, dr = r1 - r0;
-  // The glyph follows the slope in cells (rows grow downwards).
-  char32_t glyph = U'╱';
-  if (std::abs(dr) * 3 <= std::abs(dc)) glyph = U'─';
-  else if (std::abs(dc) * 3 <= std::abs(dr)) glyph = U'│';
-  else if ((dc > 0) == (dr > 0)) glyph = U'╲';
   CellStyle s;
   s.fg = Pack(c.r, c.g, c.b);
   s.hasFg = true;
+  // Cell by cell along the longer axis: a run along a row is '─', along a column '│', and each
+  // step to another row and column a slant, so a shallow line reads as a staircase.
   const int steps = std::max(std::abs(dc), std::abs(dr));
+  int lastCol = c0, lastRow = r0;
   for (int i = 0; i <= steps; ++i) {
     const float t = steps ? static_cast<float>(i) / steps : 0.0f;
     const int col = c0 + static_cast<int>(std::lround(dc * t)), row = r0 + static_cast<int>(std::lround(dr * t));
+    char32_t glyph = std::abs(dr) > std::abs(dc) ? U'│' : U'─';
+    if (i > 0 && row != lastRow && col != lastCol) glyph = (col > lastCol) == (row > lastRow) ? U'╲' : U'╱';
+    else if (i > 0 && row != lastRow) glyph = U'│';
+    else if (i > 0 && col != lastCol) glyph = U'─';
     if (Inside(clip, col, row)) grid.Put(col, row, glyph, s);
+    lastCol = col;
+    lastRow = row;
   }
 }
 
@@ -489,6 +493,14 @@ void UiPainter::CollectTargets(Engine& engine, const CellMapping& map) {
       t.screen = centre;
       t.col = cells.col0;
       t.row = cells.row0;
+      // The number goes on the label's row (the middle one of a label over several).
+      if (label)
+        for (const UiElement& l : canvas.Elements())
+          if (l.object == &label->Owner()) {
+            const CellRect at = map.CellsOf(canvas.CanvasToScreen(l.worldRect));
+            if (!at.Empty()) t.row = std::clamp(at.row0 + (at.row1 - at.row0 - 1) / 2, cells.row0, std::max(cells.row0, cells.row1 - 1));
+            break;
+          }
       t.order = static_cast<int>(candidates_.size());
       t.label = label;
       candidates_.push_back(t);

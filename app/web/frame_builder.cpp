@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "presentation/mark_look.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::web {
@@ -73,6 +74,28 @@ uint32_t SpriteOrder(int sortingOrder, size_t index) {
   return static_cast<uint32_t>((layer << 20) | std::min<size_t>(index, 0xFFFFF));
 }
 
+// Cuts the segment from `a` to `b` to the rectangle (Liang-Barsky); false when none of it is inside.
+bool ClipSegment(const Rect& clip, Vector2& a, Vector2& b) {
+  float t0 = 0, t1 = 1;
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float p[4] = {-dx, dx, -dy, dy};
+  const float q[4] = {a.x - clip.x, clip.XMax() - a.x, a.y - clip.y, clip.YMax() - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const float t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const Vector2 start = a;
+  a = {start.x + dx * t0, start.y + dy * t0};
+  b = {start.x + dx * t1, start.y + dy * t1};
+  return true;
+}
+
 }  // namespace
 
 float MarkSide(const terminal::GlyphRule& rule, float shorterSide) { return MarkShare(rule) * shorterSide; }
@@ -107,8 +130,9 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHer
     const Vector3 s = t.LossyScale();
     const Vector3 centre = camera->WorldToScreenPoint(p);
     if (centre.z > 0) {
-      const Vector3 right = camera->WorldToScreenPoint(p + Vector3(std::fabs(s.x) * 0.5f, 0, 0));
-      const Vector3 up = camera->WorldToScreenPoint(p + Vector3(0, std::fabs(s.y) * 0.5f, 0));
+      // Along the sprite's own axes: one facing the camera (a backdrop under it) has both sides.
+      const Vector3 right = camera->WorldToScreenPoint(p + t.Right() * (std::fabs(s.x) * 0.5f));
+      const Vector3 up = camera->WorldToScreenPoint(p + t.Up() * (std::fabs(s.y) * 0.5f));
       float halfW = std::hypot(right.x - centre.x, right.y - centre.y);
       float halfH = std::hypot(up.x - centre.x, up.y - centre.y);
       // A sprite lying in the ground plane, seen from above, has no height on the screen: square it.
@@ -156,11 +180,24 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   mark.h = Pixel(side);
   mark.rgba = RgbaOf(rule.colour);
   char32_t glyph = rule.glyph;
+  MarkLook* look = object.GetComponent<MarkLook>();
+  if (look) {
+    if (const char32_t g = look->Glyph()) glyph = g;
+    if (look->colour.a > 0) mark.rgba = RgbaOf(terminal::LookColour(look->colour));
+  }
   if (glyph == U'\0') {
     const std::string& name = object.Name();
     glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
   }
   AssignGlyph(mark.text, glyph);
+  // The art of its pose follows the glyph after a line break.
+  if (look) {
+    const std::string_view art = look->Sprite();
+    if (!art.empty()) {
+      mark.text += '\n';
+      mark.text.append(art);
+    }
+  }
 
   const bool hero = rule.role == terminal::MarkRole::Hero;
   const bool enemy = rule.role == terminal::MarkRole::Enemy;
@@ -177,6 +214,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     item.h = Pixel(barHeight);
     item.rgba = RgbaOf(rgb);
     item.fill = Channel(value);
+    item.text.assign("bar_fill");
   };
   if (const Health* h = object.GetComponent<Health>())
     bar(kTagHealth, h->MaxHealth() > 0 ? h->GetHealthRatio() : 0, hero ? 0x5fd75f : 0xff5f5f, 0);
@@ -212,6 +250,8 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
       item.w = Pixel(across ? side : thick);
       item.h = Pixel(across ? thick : side);
       item.rgba = RgbaOf(0x87afff);
+      static constexpr std::string_view kShieldArt[] = {"shield_up", "shield_down", "shield_right", "shield_left"};
+      item.text.assign(kShieldArt[side_]);
     }
   if (const StrikeCue* cue = StrikeCue::ShownBy(object)) AddCue(*cue, order, x, top, side);
 }
@@ -254,7 +294,27 @@ void FrameBuilder::AddToolkit(Engine& engine) {
     for (const UiElement& e : canvas->Elements()) {
       ++order;
       if (!e.graphic || !e.graphic->IsActiveAndEnabled() || e.alpha <= 0) continue;
-      const Rect r = canvas->CanvasToScreen(e.worldRect);
+      Rect r = canvas->CanvasToScreen(e.worldRect);
+      // A thin image turned about the view axis is a line (the map's connections).
+      const Quaternion& q = e.object->GetTransform().LocalRotation();
+      const float turn = 2.0f * std::atan2(q.z, q.w);
+      const bool line = e.image && std::fabs(std::sin(turn)) > 0.02f && e.worldRect.height * 3.0f < e.worldRect.width;
+      const Vector2 half = Vector2{std::cos(turn), std::sin(turn)} * (r.width * 0.5f);
+      Vector2 from = r.Center() - half, to = r.Center() + half;
+      // What a mask hides is not sent: boxes are cut to it, lines clipped, texts shown whole or not.
+      if (e.clipped) {
+        const Rect clip = canvas->CanvasToScreen(e.clip);
+        if (line) {
+          if (!ClipSegment(clip, from, to)) continue;
+        } else if (e.text) {
+          if (r.x < clip.x - 1 || r.y < clip.y - 1 || r.XMax() > clip.XMax() + 1 || r.YMax() > clip.YMax() + 1) continue;
+        } else {
+          const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+          const float x1 = std::min(r.XMax(), clip.XMax()), y1 = std::min(r.YMax(), clip.YMax());
+          if (x1 <= x0 || y1 <= y0) continue;
+          r = Rect::MinMaxRect(x0, y0, x1, y1);
+        }
+      }
       DrawItem& item = Next();
       item.id = static_cast<uint32_t>(e.graphic->InstanceId());
       item.order = order;
@@ -269,7 +329,15 @@ void FrameBuilder::AddToolkit(Engine& engine) {
         if (state == Selectable::State::Pressed) item.flags |= kFlagPressed;
         if (state == Selectable::State::Disabled || !e.interactable) item.flags |= kFlagDisabled;
       }
-      if (e.text) {
+      if (line) {
+        item.kind = ItemKind::Line;
+        item.x = Pixel(from.x);
+        item.y = Pixel(screenHeight - from.y);
+        item.w = Pixel(to.x - from.x);
+        item.h = Pixel(from.y - to.y);
+        item.fontSize = static_cast<uint16_t>(std::clamp(r.height, 1.0f, 4000.0f));
+        item.flags &= static_cast<uint8_t>(~kFlagInteractable);
+      } else if (e.text) {
         item.kind = ItemKind::Text;
         item.align = static_cast<uint8_t>(e.text->alignment);
         item.fontSize = static_cast<uint16_t>(std::clamp(e.text->FontSize() * canvas->ScaleFactor(), 1.0f, 4000.0f));

@@ -24,7 +24,8 @@
 
 namespace yg::web {
 
-enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5 };
+// A Line runs from (x, y) to (x + w, y + h), fontSize pixels thick (w and h may be negative).
+enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6 };
 
 // Item flags.
 inline constexpr uint8_t kFlagInteractable = 1;  // a toolkit element the player can use

@@ -86,6 +86,9 @@ class Engine {
   void Step(float dt);
   // Advances `frames` frames of `dt` each.
   void Run(int frames, float dt);
+  // Puts the clock at a moment kept from another session (a resumed run): the frame timing
+  // becomes `to`, and routines waiting on seconds or frames keep the time they had left.
+  void MoveClock(const Time& to);
 
   // Creates a root object in the active scene.
   SceneObject& CreateObject(std::string name);

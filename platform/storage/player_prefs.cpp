@@ -164,7 +164,7 @@ std::string PlayerPrefs::Save() {
 }
 
 PlayerPrefs& Preferences() {
-  static PlayerPrefs prefs;
+  static thread_local PlayerPrefs prefs;
   return prefs;
 }
 

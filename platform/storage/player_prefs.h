@@ -58,7 +58,8 @@ std::string ParsePlayerPrefs(std::string_view text, std::map<std::string, Player
 // The text of a preferences file holding `entries`.
 std::string FormatPlayerPrefs(const std::map<std::string, PlayerPrefs::Value, std::less<>>& entries);
 
-// The process's preferences store (preferences belong to the device, not to one scene).
+// The preferences store (preferences belong to the device, not to one scene): one per thread,
+// so that a host running several players' games swaps each one's own in around its frames.
 PlayerPrefs& Preferences();
 
 }  // namespace yg

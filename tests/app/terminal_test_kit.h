@@ -17,6 +17,8 @@
 
 #include "app/terminal/play_session.h"
 #include "platform/app_info/app_info.h"
+#include "platform/energy/time_based_values.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/reactive.h"
 
@@ -70,6 +72,12 @@ struct FreshDataFolder {
 
 struct Session {
   explicit Session(SessionOptions options, int cols = 80, int rows = 24) : session(engine, std::move(options)) {
+    // The session's energy is its own (a store in memory, full at the start) and its real-time
+    // clock follows the session's frames, so the title's countdown is the same at every run.
+    TimeBasedValues& energy = TimeBasedValuesLibrary();
+    energy.Reset();
+    energy.SetStore(&energyStore);
+    energy.SetClock([this] { return 1'700'000'000.0 + engine.GetTime().unscaledTime; });
     std::string error;
     started = session.Start(error);
     EXPECT_TRUE(started) << error;
@@ -87,6 +95,9 @@ struct Session {
     Frame({TerminalEvent::Key(key)});
     Frames(4);  // the gesture plays over the next frames
   }
+  ~Session() { TimeBasedValuesLibrary().Reset(); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
   std::string Text() { return session.Front().Grid().ToText(); }
   template <typename T>
   T Shared(const std::string& id) {
@@ -94,6 +105,7 @@ struct Session {
     return v ? v->Value() : T{};
   }
 
+  PlayerPrefs energyStore;
   Engine engine;
   PlaySession session;
   bool started = false;

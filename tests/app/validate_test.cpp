@@ -8,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/sprite_art_check.h"
 #include "app/validate.h"
+#include "app/scenarios/game_content.h"
+#include "platform/engine.h"
 #include "platform/reflect/load_context.h"
 
 namespace yg {
@@ -100,6 +103,36 @@ TEST_F(ValidateRun, HiddenFilesAreWarnedOfAndDoNotFailTheFolder) {
   const auto [status, out] = Validate();
   EXPECT_EQ(status, 0);
   EXPECT_THAT(out, HasSubstr("warning: .draft.json: hidden file skipped"));
+}
+
+// Sprite names need a drawing in the folder's art/: found ones pass, each missing one is an error
+// at its file and JSON path (a look's "{}" is any name, a wiring's SetSprite names one too).
+TEST_F(ValidateRun, ASpriteNameWithoutArtIsAnErrorAtItsPath) {
+  std::filesystem::create_directories(folder_ / "art/heroes");
+  std::ofstream(folder_ / "art/banner.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  std::ofstream(folder_ / "art/heroes/Sigrid_idle.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  std::ofstream(folder_ / "looks.json") << R"({"templates": [{"id": "Sign", "root": {"name": "Sign", "components": [
+    {"kind": "SpriteRenderer", "sprite": "banner"},
+    {"kind": "SpriteRenderer", "sprite": "banner_torn"},
+    {"kind": "MarkLook", "idle": "heroes/{}_idle", "hurt": "heroes/{}_hurt", "strike": ""},
+    {"kind": "Action", "OnAct": [{"object": "Sign", "component": "SpriteRenderer", "index": 1, "call": "SetSprite", "arg": "flag"}]}
+  ]}}]})";
+  const auto [status, out] = Validate();
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(out, HasSubstr("looks.json: /templates/0/root/components/1/sprite: no art for the sprite \"banner_torn\" "
+                             "(expected a drawing art/banner_torn.svg)"));
+  EXPECT_THAT(out, HasSubstr("looks.json: /templates/0/root/components/2/hurt: no art for the sprite \"heroes/{}_hurt\""));
+  EXPECT_THAT(out, HasSubstr("looks.json: /templates/0/root/components/3/OnAct/0/arg: no art for the sprite \"flag\""));
+  EXPECT_THAT(out, HasSubstr("3 errors"));
+}
+
+// The game's own content has a drawing for every sprite name it uses.
+TEST(GameArt, EverySpriteNameOfTheGameHasArt) {
+  const std::filesystem::path content = std::filesystem::path(YG_SOURCE_DIR) / "content";
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  EXPECT_GT(ArtNames(content).size(), 50u);
+  for (const ContentError& e : CheckSpriteArt(content, engine.Types())) ADD_FAILURE() << e.file << ": " << e.path << ": " << e.message;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
 #include "platform/reactive.h"
+#include "runmap/node_object.h"
 #include "platform/render/screen.h"
 #include "presentation/strike_cue.h"
 
@@ -269,6 +270,45 @@ TEST(WebFrameTest, AWindUpIsACueItemBesideTheAttackerOnTheSideOfTheBlow) {
   }
   EXPECT_EQ(sides.size(), 4u);
   EXPECT_GT(cueFrames, 30);
+}
+
+// A page that leaves in the middle of a run and comes back (a reload, or the phone killing the
+// hidden page) goes on with that run by itself, from the entry of the level it was in.
+TEST_F(WebGameTest, APageThatComesBackGoesOnWithItsRunFromTheLevelsEntry) {
+  int layer = -1, gold = -1;
+  {
+    WebGame game(Options("keptslot1", 4, false));
+    game.Apply(Resize(1080, 1920));
+    game.Step(1.0f / 30);
+    Vector2 start;
+    for (int i = 0; i < 60 && !scenarios::FindScreenPoint(game.GetEngine(), scenarios::RunScenario::kStartButton, start); ++i)
+      game.Step(1.0f / 30);
+    ASSERT_TRUE(scenarios::FindScreenPoint(game.GetEngine(), scenarios::RunScenario::kStartButton, start));
+    game.Apply(Pointer(PointerPhase::Down, -1, start.x, 1920 - start.y));
+    game.Apply(Pointer(PointerPhase::Up, -1, start.x, 1920 - start.y));
+    for (int i = 0; i < 300 && game.Run().Summary().levels < 1; ++i) game.Step(1.0f / 30);
+    ASSERT_EQ(game.Run().Summary().levels, 1);
+    layer = game.Run().PlayerNode()->node->point.y;
+    gold = game.GetEngine().Assets().Find<SharedValue<int>>("PlayerGold")->Value();
+    for (int i = 0; i < 90; ++i) game.Step(1.0f / 30);
+    EXPECT_EQ(game.Quit(), "");
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "browser" / "keptslot1" / "PlayerRun.sav"));
+
+  WebGame back(Options("keptslot1", 4, false));
+  back.Apply(Resize(1080, 1920));
+  for (int i = 0; i < 300 && back.Run().Summary().levels < 1; ++i) back.Step(1.0f / 30);
+  EXPECT_TRUE(back.Continued());
+  EXPECT_FALSE(back.GetEngine().Scenes().GetSceneByName("Title"));
+  EXPECT_EQ(back.Run().Summary().levels, 1) << "the kept level counts once, as in the run before";
+  EXPECT_EQ(back.Run().PlayerNode()->node->point.y, layer);
+  EXPECT_EQ(back.GetEngine().Assets().Find<SharedValue<int>>("PlayerGold")->Value(), gold);
+
+  // Another page's slot has nothing kept: it begins at the title.
+  WebGame other(Options("otherslot2", 4, false));
+  other.Apply(Resize(1080, 1920));
+  for (int i = 0; i < 5; ++i) other.Step(1.0f / 30);
+  EXPECT_FALSE(other.Continued());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Draws the items of the last frames: scene sprites as shapes and glyphs, the toolkit's
-// images as boxes and its labels as text, in their order.
-import { Box, Text, Sprite, Mark, Cue, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
+// Draws the items of the last frames, in their order: scene sprites and the toolkit's images from
+// the game's art (shapes, glyphs and boxes where a name has none), marks as the art of their pose,
+// labels as text.
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX } from './protocol.js';
+import { Sprites } from './sprites.js';
 
 function css(rgba, alpha = 1) {
   const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
@@ -70,7 +72,8 @@ function symbolOf(name) {
 }
 const palette = { coin: '#e0b030', gold: '#e0b030', bar_fill: '#c0392b', bar_back: '#3a2020', notice: '#1f2a36',
                   skill_cooldown: '#304060' };
-// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name.
+// A white-tinted image is drawn in its sprite's colour: from the palette, or a muted one of its name
+// (app/web/page_colours.cpp follows this for the screen check: change both together).
 function boxColour(item, alpha) {
   if ((item.rgba >>> 8) !== 0xffffff) return css(item.rgba, alpha);
   const a = ((item.rgba & 255) / 255) * alpha;
@@ -84,9 +87,50 @@ function boxColour(item, alpha) {
   return `hsla(${hash(base) % 360},35%,${item.flags & FlagInteractable ? 38 : 30}%,${a.toFixed(3)})`;
 }
 
-function drawBox(ctx, item) {
-  const w = item.fill < 255 ? item.w * item.fill / 255 : item.w;
+// The art of an image: a plain white image that takes presses is a button's face; one that does
+// not is a picture still waiting for its sprite (an empty slot: nothing to draw).
+const Nothing = '-';
+function boxArt(item) {
+  if (item.text) return item.text;
+  if ((item.rgba >>> 8) !== 0xffffff) return '';
+  return item.flags & FlagInteractable ? 'button' : Nothing;
+}
+
+function drawArtBox(ctx, item, sprites, alpha) {
+  const name = boxArt(item);
+  if (name === Nothing) return true;
+  if (!name) return false;
+  const a = alpha * (item.rgba & 255) / 255;
+  if (name.startsWith('shield_')) {
+    // A raised shield: its plate across the guarded side, as wide as the bearer.
+    const side = Math.max(item.w, item.h), x = item.x + item.w / 2 - side / 2, y = item.y + item.h / 2 - side / 2;
+    const raster = sprites.get(name, side, side, item.rgba >>> 8);
+    if (!raster) return false;
+    ctx.globalAlpha = a;
+    ctx.drawImage(raster, x, y);
+    ctx.globalAlpha = 1;
+    return true;
+  }
+  const pressed = item.flags & FlagPressed;
+  const raster = sprites.get(name, item.w, item.h, item.rgba >>> 8);
+  if (!raster) return false;
+  ctx.globalAlpha = a;
+  if (item.fill < 255) {
+    const w = Math.round(item.w * item.fill / 255);
+    if (w > 0) ctx.drawImage(raster, 0, 0, w, raster.height, item.x, item.y, w, item.h);
+  } else if (pressed) {
+    ctx.drawImage(raster, item.x + item.w * 0.02, item.y + item.h * 0.04, item.w * 0.96, item.h * 0.96);
+  } else {
+    ctx.drawImage(raster, item.x, item.y);
+  }
+  ctx.globalAlpha = 1;
+  return true;
+}
+
+function drawBox(ctx, item, sprites) {
   let alpha = item.flags & FlagDisabled ? 0.45 : 1;
+  if (drawArtBox(ctx, item, sprites, alpha)) return;
+  const w = item.fill < 255 ? item.w * item.fill / 255 : item.w;
   ctx.fillStyle = boxColour(item, alpha);
   if (item.flags & FlagInteractable) {
     ctx.beginPath();
@@ -109,8 +153,36 @@ function drawBox(ctx, item) {
   }
 }
 
+// A connection between two points (the map's lines), with round ends.
+function drawLine(ctx, item) {
+  ctx.strokeStyle = css(item.rgba);
+  ctx.lineWidth = Math.max(2, item.fontSize);
+  ctx.lineCap = 'round';
+  ctx.beginPath();
+  ctx.moveTo(item.x, item.y);
+  ctx.lineTo(item.x + item.w, item.y + item.h);
+  ctx.stroke();
+}
+
 const arrows = { up: '↑', down: '↓', left: '←', right: '→' };
-function drawSprite(ctx, item) {
+function drawSprite(ctx, item, sprites, now) {
+  const raster = sprites.get(item.text, item.w, item.h, item.rgba >>> 8);
+  if (raster) {
+    ctx.globalAlpha = (item.rgba & 255) / 255;
+    const spin = item.text === 'shuriken' ? now / 60 : 0;
+    if (spin || item.flags & FlagFlipX) {
+      ctx.save();
+      ctx.translate(item.x + item.w / 2, item.y + item.h / 2);
+      if (item.flags & FlagFlipX) ctx.scale(-1, 1);
+      ctx.rotate(spin);
+      ctx.drawImage(raster, -item.w / 2, -item.h / 2);
+      ctx.restore();
+    } else {
+      ctx.drawImage(raster, item.x, item.y);
+    }
+    ctx.globalAlpha = 1;
+    return;
+  }
   // A sign pointing somewhere (an enemy's coming attack) is an arrow.
   const direction = item.text.slice(item.text.lastIndexOf('_') + 1);
   if (arrows[direction]) {
@@ -133,9 +205,23 @@ function drawSprite(ctx, item) {
   ctx.fillText((item.text[0] || '?').toUpperCase(), item.x + item.w / 2, item.y + item.h / 2);
 }
 
-// A scene object shown by what it is: a disc with its glyph, in its kind's colour.
-function drawMark(ctx, item) {
+// A scene object shown by what it is: the art of its pose standing on its spot (a ring at its
+// feet when it can be struck), or a disc with its glyph, in its kind's colour.
+function drawMark(ctx, item, sprites) {
   const r = Math.min(item.w, item.h) / 2, cx = item.x + item.w / 2, cy = item.y + item.h / 2;
+  const side = Math.round(r * 2.9);
+  const raster = item.sprite ? sprites.get(item.sprite, side, side) : null;
+  if (raster) {
+    if (item.flags & FlagInteractable) {
+      ctx.beginPath();
+      ctx.ellipse(cx, cy + r * 0.85, r * 1.05, r * 0.38, 0, 0, Math.PI * 2);
+      ctx.lineWidth = Math.max(3, r * 0.14);
+      ctx.strokeStyle = css(item.rgba, 0.95);
+      ctx.stroke();
+    }
+    ctx.drawImage(raster, cx - side / 2, cy + r * 1.05 - side * 0.9);
+    return;
+  }
   ctx.beginPath();
   ctx.arc(cx, cy, r, 0, Math.PI * 2);
   if (r < 12) { ctx.fillStyle = css(item.rgba, 0.8); ctx.fill(); return; }
@@ -191,8 +277,17 @@ function drawStrikeCue(ctx, item) {
   ctx.fillText(item.fontSize > 0 ? String(item.fontSize) : item.text, cx + dx, cy + dy);
 }
 
+function inside(item, box) {
+  const x = item.x + item.w / 2, y = item.y + item.h / 2;
+  return x >= box.x && x <= box.x + box.w && y >= box.y && y <= box.y + box.h;
+}
+
 export class Picture {
-  constructor() { this.items = new Map(); this.sorted = []; this.dirty = true; this.width = 0; this.height = 0; }
+  constructor(sprites = new Sprites()) {
+    this.items = new Map(); this.sorted = []; this.dirty = true; this.width = 0; this.height = 0;
+    this.sprites = sprites;
+    sprites.onReady = () => { this.dirty = true; };
+  }
   clear() { this.items.clear(); this.sorted = []; this.dirty = true; }
   apply(frame) {
     for (const item of frame.changed) this.items.set(item.id, item);
@@ -211,12 +306,20 @@ export class Picture {
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     // The server's screen is the canvas's size; between a resize and its frame, scale to fit.
     if (this.width && this.height) ctx.scale(ctx.canvas.width / this.width, ctx.canvas.height / this.height);
+    const now = performance.now();
+    let icon = null;
     for (const item of this.sorted) {
-      if (item.kind === Sprite) drawSprite(ctx, item);
-      else if (item.kind === Box) drawBox(ctx, item);
-      else if (item.kind === Text) drawText(ctx, item);
-      else if (item.kind === Mark) drawMark(ctx, item);
+      if (item.kind === Sprite) drawSprite(ctx, item, this.sprites, now);
+      else if (item.kind === Box) {
+        drawBox(ctx, item, this.sprites);
+        icon = item.text.startsWith('MapIcon') && this.sprites.has(item.text) ? item : null;
+      } else if (item.kind === Text) {
+        // A node's letter stands for its icon where the icon cannot be drawn.
+        if (!(icon && item.text.length <= 2 && inside(item, icon))) drawText(ctx, item);
+      }
+      else if (item.kind === Mark) drawMark(ctx, item, this.sprites);
       else if (item.kind === Cue) drawStrikeCue(ctx, item);
+      else if (item.kind === Line) drawLine(ctx, item);
     }
     this.dirty = false;
   }

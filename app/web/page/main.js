@@ -8,6 +8,7 @@ const canvas = document.getElementById('screen');
 const notice = document.getElementById('notice');
 const ctx = canvas.getContext('2d');
 const picture = new Picture();
+picture.sprites.load();
 
 function slot() {
   let value = localStorage.getItem('yggrun-slot');
@@ -20,7 +21,8 @@ function slot() {
 }
 
 // What the tests and the curious can read: frames received, bytes, the last draw's time.
-const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
+const stats = { unknownSprites: () => Object.fromEntries(picture.sprites.unknown),
+                connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
                 items: () => picture.sorted, sent: () => input.sent,
                 // Draws the current picture n times and returns the average milliseconds.
                 measure: (n) => { const t = performance.now(); for (let i = 0; i < n; i++) picture.draw(ctx);

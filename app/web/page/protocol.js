@@ -1,6 +1,6 @@
 // Messages between the page and the server (little-endian binary).
 export const PointerDown = 0, PointerMove = 1, PointerUp = 2;
-export const Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5;
+export const Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6;
 export const FlagInteractable = 1, FlagPressed = 2, FlagDisabled = 4, FlagFlipX = 8;
 
 const decoder = new TextDecoder();
@@ -22,6 +22,12 @@ export function decodeFrame(buffer) {
     const length = u16();
     item.text = decoder.decode(new Uint8Array(buffer, at, length));
     at += length;
+    // A mark's text is its glyph, then on a line of its own the art of its pose.
+    if (item.kind === Mark) {
+      const cut = item.text.indexOf('\n');
+      item.sprite = cut < 0 ? '' : item.text.slice(cut + 1);
+      if (cut >= 0) item.text = item.text.slice(0, cut);
+    }
     changed.push(item);
   }
   const removed = [];
