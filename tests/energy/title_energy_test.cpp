@@ -130,6 +130,8 @@ TEST(TitleEnergyTest, TheRefillControlPlaysTheAdAndItsRewardFillsTheEnergy) {
   TimeBasedValuesLibrary().Configure(kEnergyKind, kMaxEnergy, kEnergyRefillSeconds);
   TimeBasedValuesLibrary().Set(kEnergyKind, 0);
   {
+    // Gone before the next title is made: a new game takes over the process-wide character
+    // records this one's interface points into.
     TitleScreen title;
     ASSERT_TRUE(title.Tap("Refill")) << "the ad is ready";
     EXPECT_EQ(Energy(), 8);
