@@ -57,6 +57,12 @@ void FrontEnd::Resize(int cols, int rows) {
   map_ = CellMapping(options_.screenWidth, options_.screenHeight, cols, std::max(rows - 1, 1));
 }
 
+void FrontEnd::SetScreen(int width, int height) {
+  options_.screenWidth = width;
+  options_.screenHeight = height;
+  Resize(grid_.Cols(), grid_.Rows());
+}
+
 Vector2 FrontEnd::Centre() const {
   return {options_.screenWidth * 0.5f, options_.screenHeight * 0.5f};
 }

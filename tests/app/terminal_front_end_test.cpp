@@ -199,6 +199,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
 // within the slow motion's 3 s. Ten seconds later the pause screen is still up, time stands and
 // the hero's health is what it was; Esc again resumes.
 TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
+  test::FreshDataFolder data("pause");
   Session s(SessionOptions{});
   s.Frames(3);
   s.Key('1');
@@ -228,6 +229,7 @@ TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
 // winding up has no arrow beside it. Every side and every count of the countdown is met. The
 // first three wind-ups, and only they, bring the hint up.
 TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) {
+  test::FreshDataFolder data("windup");
   SessionOptions o;
   o.autopilot = true;
   Session s(o, 100, 30);
@@ -338,6 +340,7 @@ TEST(TerminalEndToEndTest, TheFirstBattleHasOneEnemyAndItsPromptsGoOnceDone) {
 // shields, throws and the wind-up's cue with their keys, and Esc goes back to where it was
 // opened; in Norsk it reads in Norsk.
 TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) {
+  test::FreshDataFolder data("howtoplay");
   Session s(SessionOptions{}, 100, 30);
   s.Frames(3);
   auto help = [&] { return std::string(s.session.Front().HelpLine()); };
