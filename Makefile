@@ -26,12 +26,12 @@ bench: deps build/release/build.ninja
 # The program, its content, bash completion and man page under PREFIX (bin/, share/).
 PREFIX ?= $(HOME)/.local
 install: deps build/release/build.ninja
-	cmake --build --preset release --target yggrun yggrun_docs
+	cmake --build --preset release --target yggrun
 	cmake --install build/release --prefix "$(PREFIX)"
 
 # A Debian package of the same files (prefix /usr) in build/release/.
 package: deps build/release/build.ninja
-	cmake --build --preset release --target yggrun yggrun_docs
+	cmake --build --preset release --target yggrun
 	cd build/release && cpack
 	@ls build/release/yggrun_*.deb
 

@@ -12,6 +12,7 @@
 #include "app/scenarios/demo_scene.h"
 #include "app/scenarios/game_content.h"
 #include "app/scenarios/run_scenario.h"
+#include "persistence/save_system.h"
 #include "platform/engine.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/app_info/app_info.h"
@@ -141,16 +142,25 @@ int RunTravel(const DemoOptions& options) {
   if (const std::string unlocked = OpenLootbox(engine, summary); !unlocked.empty())
     Print(scenarios::FormatRunLine(engine.GetTime().time, unlocked) + "\n");
   Analytics().Record("runEnded", {{"seed", options.seed}, {"won", summary.ended}, {"layer", summary.layer}, {"gold", summary.gold}});
-  // Quitting saves the game (AutoSave) and the preferences.
+  // Quitting saves the game (AutoSave) and the preferences. The save is written when the save
+  // system finishes it; what it reported on the way (a damaged file kept aside) is among the run's
+  // lines, and a save written all the same says so.
   CaptureSink quitLog;
+  auto* saveSystem = engine.Assets().Find<SaveSystem>("SaveSystem");
+  int savesWritten = 0;
+  const CallbackId onSaved = saveSystem ? saveSystem->onFinishSave.AddListener([&] { ++savesWritten; }) : 0;
   {
     ScopedSink attached(engine.Log(), quitLog);
     engine.Quit();
   }
+  if (saveSystem) saveSystem->onFinishSave.RemoveListener(onSaved);
   const std::string prefsProblem = Preferences().Save();
   if (!prefsProblem.empty()) std::fprintf(stderr, "yggrun demo: the preferences were not saved: %s\n", prefsProblem.c_str());
-  const bool saved = quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) == 0;
+  const bool problems = quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) > 0;
+  const bool saved = saveSystem ? savesWritten > 0 : !problems;
   if (!saved) std::fprintf(stderr, "yggrun demo: the game was not saved\n");
+  else if (problems && saveSystem && saveSystem->File())
+    Print(scenarios::FormatRunLine(engine.GetTime().time, "game saved: " + saveSystem->File()->fileName) + "\n");
   // Dying is one way a run ends; only a run cut off by the frame limit is a failure.
   return std::fflush(stdout) == 0 && saved && prefsProblem.empty() && (summary.ended || summary.died) ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "app/scenarios/autopilot_policy.h"
 #include "app/scenarios/content_folder.h"
 #include "app/scenarios/simulation_balance_page.h"
+#include "app/scenarios/simulation_html.h"
 #include "app/scenarios/simulation.h"
 
 namespace yg {
@@ -37,6 +38,7 @@ struct SimulateOptions {
   double timeLimit = 60;
   bool json = false;
   std::string out;
+  std::string html;
   std::vector<std::string> mergeFiles;
 };
 
@@ -122,6 +124,9 @@ int RunSimulate(const SimulateOptions& o) {
   const std::string text = o.json ? scenarios::ToJson(result.report).dump(2) + "\n"
                                   : scenarios::FormatSimulationReport(result.report, &result.machine);
   if (!Emit(text, o.out, "simulate")) return 1;
+  if (!o.html.empty() &&
+      !Emit(scenarios::FormatSimulationHtml({{"", &result.report}}, "Yggrun: simulated runs"), o.html, "simulate"))
+    return 1;
   // Runs that crashed or were cut are in the report; the exit code says there were some.
   const bool failed = !result.report.first.failures.empty() ||
                       (result.report.comparison && !result.report.comparison->second.failures.empty());
@@ -163,6 +168,11 @@ int RunBalance(const SimulateOptions& o, const std::string& command) {
     }
   }
   if (!Emit(scenarios::FormatBalancePage(page), o.out, "simulate balance")) return 1;
+  if (!o.html.empty() &&
+      !Emit(scenarios::FormatSimulationHtml({{"careful", &page.careful.report}, {"reckless", &page.reckless.report}},
+                                            "Yggrun: balance"),
+            o.html, "simulate balance"))
+    return 1;
   const bool failed = !page.careful.report.first.failures.empty() || !page.reckless.report.first.failures.empty();
   return failed ? 1 : 0;
 }
@@ -190,7 +200,11 @@ int RunMerge(const SimulateOptions& o) {
   }
   const std::string text =
       o.json ? scenarios::ToJson(merged).dump(2) + "\n" : scenarios::FormatSimulationReport(merged, nullptr);
-  return Emit(text, o.out, "simulate merge") ? 0 : 1;
+  if (!Emit(text, o.out, "simulate merge")) return 1;
+  if (!o.html.empty() &&
+      !Emit(scenarios::FormatSimulationHtml({{"", &merged}}, "Yggrun: simulated runs (merged)"), o.html, "simulate merge"))
+    return 1;
+  return 0;
 }
 
 }  // namespace
@@ -213,11 +227,13 @@ void AddSimulateCommand(CLI::App& app, int& status) {
       ->check(CLI::Range(0.01, 86400.0));
   simulate->add_flag("--json", o->json, "Print the report as JSON (for tools, and for merge)");
   simulate->add_option("--out", o->out, "Write the report to this file instead of standard output");
+  simulate->add_option("--html", o->html, "Also write the report as a page of charts (self-contained HTML) to this file");
 
   CLI::App* merge = simulate->add_subcommand("merge", "Merge the JSON reports of the shards of one plan");
   merge->add_option("files", o->mergeFiles, "Shard reports (simulate --shard K/M --json)")->required();
   merge->add_flag("--json", o->json, "Print the merged report as JSON");
   merge->add_option("--out", o->out, "Write the merged report to this file");
+  merge->add_option("--html", o->html, "Also write the merged report as a page of charts to this file");
   merge->callback([o, &status] { status = RunMerge(*o); });
 
   CLI::App* balance = simulate->add_subcommand(
@@ -232,6 +248,7 @@ void AddSimulateCommand(CLI::App& app, int& status) {
   balance->add_option("--time-limit", b->timeLimit, "Wall-clock seconds a run may take before it is cut")
       ->capture_default_str()
       ->check(CLI::Range(0.01, 86400.0));
+  balance->add_option("--html", b->html, "Also write both reports as a page of charts (self-contained HTML) to this file");
   balance->add_option("--out", b->out, "Write the page to this file (docs/balance.md) instead of standard output");
   balance->callback([b, &status] {
     // The command shown on the page, without the machine's --jobs and with the paths as given.

@@ -1,4 +1,4 @@
-// Formula assets: a cached parse against the same arithmetic in C++ and against parsing anew.
+// Formula assets: a compiled formula against the same arithmetic in C++ and against compiling anew.
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 #include "combat/instinct.h"
 
 #include "platform/engine/engine.h"
+#include "platform/feedback/time_scale_service.h"
 #include "platform/random.h"
 #include "platform/reflect.h"
 
@@ -27,14 +28,14 @@ void Instinct::Trigger() {
   Time& time = GetEngine().GetTime();
   if (!state_->active) state_->fixedStep = time.fixedDeltaTime;
   state_->active = true;
-  time.timeScale = scale;
+  GetEngine().TimeScale().Hold(TimeScaleLayer::Slowdown, scale);
   time.fixedDeltaTime = scale * state_->fixedStep;
   onStartInstinct.Invoke();
 }
 
 void Instinct::RestoreTime() {
   Time& time = GetEngine().GetTime();
-  time.timeScale = 1.0f;
+  GetEngine().TimeScale().Release(TimeScaleLayer::Slowdown);
   time.fixedDeltaTime = state_->active ? state_->fixedStep : kStep;
   state_->active = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Instinct: a slow-motion effect lasting a few seconds of real time.
 //
+// It holds the time scale's slowdown layer and releases it at its end: a pause taken meanwhile
+// sits above it, so the end of the slow motion never lifts a pause.
+//
 // The engine caps the real length of a frame (maximumDeltaTime), not its scaled length: lowering
 // that cap with the time scale would stretch the slow motion past its real-time duration, and
 // leaving it at one fixed step afterwards would slow every later frame longer than that step
@@ -45,7 +48,7 @@ class Instinct : public Component {
   // Slows time to timeScale, and the fixed step with it, for `duration` real seconds (a second
   // trigger restarts the count).
   void Trigger();
-  // Back to normal speed and the fixed step from before the instinct.
+  // Its slowdown released and the fixed step from before the instinct back.
   void OnComplete();
   bool Active() const { return state_->active; }
 
@@ -58,7 +61,7 @@ class Instinct : public Component {
     bool active = false;
     float fixedStep = kStep;
   };
-  // Normal speed and the fixed step from before the instinct; nothing raised.
+  // Its slowdown released and the fixed step back; nothing raised.
   void RestoreTime();
   RunState<State> state_;
 };

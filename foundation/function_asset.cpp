@@ -4,9 +4,31 @@
 #include "platform/reflect.h"
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "foundation/formula_parser.h"
 
 namespace yg {
+
+namespace {
+// The authored text of `math`, checked as it is read: a malformed formula is a content error
+// at its file and path, not a surprise at the first enemy's setup.
+struct FormulaText {
+  std::string text;
+};
+}  // namespace
+
+template <>
+struct Codec<FormulaText> {
+  static void Read(FormulaText& out, const Json& j, LoadContext& ctx) {
+    Codec<std::string>::Read(out.text, j, ctx);
+    if (out.text.empty()) return;  // the default of the assets of other kinds
+    if (std::string problem = FormulaParser::Check(out.text); !problem.empty())
+      ctx.Error(fmt::format("malformed formula \"{}\": {}", out.text, problem));
+  }
+  static Json Write(const FormulaText& v, WriteContext& ctx) { return Codec<std::string>::Write(v.text, ctx); }
+  static std::string TypeName(const TypeRegistry& types) { return Codec<std::string>::TypeName(types); }
+};
 
 FunctionAsset::FunctionAsset() = default;
 
@@ -52,7 +74,9 @@ void FunctionAsset::Describe(KindBuilder<FunctionAsset>& k) {
   k.Field("functionType", &FunctionAsset::functionType);
   k.Field("functionDatas", &FunctionAsset::functionDatas);
   k.Field("curve", &FunctionAsset::curve);
-  k.Field("math", &FunctionAsset::math);
+  k.Property<FormulaText>(
+      "math", [](const FunctionAsset& a) { return FormulaText{a.math}; },
+      [](FunctionAsset& a, FormulaText v) { a.math = std::move(v.text); });
   k.Op("Evaluate", static_cast<void (FunctionAsset::*)(float)>(&FunctionAsset::Evaluate));
   k.Op("Evaluate", static_cast<void (FunctionAsset::*)(int)>(&FunctionAsset::Evaluate));
 }

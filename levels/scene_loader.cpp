@@ -1,6 +1,7 @@
 #include "levels/scene_loader.h"
 
 #include "platform/engine/engine.h"
+#include "platform/feedback/time_scale_service.h"
 #include "platform/math/mathf.h"
 #include "platform/reflect.h"
 
@@ -51,7 +52,7 @@ void SceneLoader::SetLoading(bool value) {
 void SceneLoader::BeginLoad(Routine routine, bool lowPriority) {
   state_->isLoading = true;
   SetLoading(true);
-  GetEngine().GetTime().timeScale = 1.0f;
+  GetEngine().TimeScale().Reset();
   if (lowPriority) GetEngine().Scenes().backgroundLoadingPriority = LoadPriority::Low;
   onStartLoad.Invoke();
   // An inactive loader cannot run the load (the engine reports it); do not stay loading for ever.

@@ -6,11 +6,42 @@
 
 #include <fmt/format.h>
 
+#include "platform/storage/crc32.h"
+
 namespace yg {
 
 namespace {
 using Json = nlohmann::ordered_json;
+
+// The integrity check of a save text: the CRC-32 of the compact JSON of every other member, as
+// eight hex digits in the member "checksum" (which readers that know nothing of it skip).
+constexpr const char* kChecksumMember = "checksum";
+
+std::string ChecksumOf(const Json& root) {
+  return fmt::format("{:08x}", Crc32(root.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
+
+// Files of the builds before the check hold only these members.
+bool IsOlderMember(const std::string& key) { return key == "names" || key == "saves" || key == "references"; }
+
+// Empty when `root` is intact: its checksum matches, or it has none and nothing but the members
+// older builds wrote (a damaged "checksum" name is not taken for an older file). Takes the
+// checksum member out of `root`.
+std::string CheckIntegrity(Json& root) {
+  const auto member = root.find(kChecksumMember);
+  if (member == root.end()) {
+    for (const auto& [key, value] : root.items())
+      if (!IsOlderMember(key)) return fmt::format("unknown member \"{}\" and no checksum", key);
+    return {};
+  }
+  if (!member->is_string()) return "/checksum: expected a string";
+  const std::string stored = member->get<std::string>();
+  root.erase(member);
+  const std::string computed = ChecksumOf(root);
+  if (stored != computed) return fmt::format("the checksum does not match (stored {}, content {})", stored, computed);
+  return {};
+}
+}  // namespace
 
 SaveData::SaveData(const SaveData& other) : names(other.names) {
   saves.reserve(other.saves.size());
@@ -36,6 +67,7 @@ std::string SaveDataToJson(const SaveData& record, bool prettyPrint) {
   }
   root["saves"] = std::move(saves);
   root["references"] = Json{{"RefIds", std::move(refs)}};
+  root[kChecksumMember] = ChecksumOf(root);
   // Text that is not UTF-8 cannot be written as JSON; its bad bytes become U+FFFD rather than
   // losing the whole save.
   return prettyPrint ? root.dump(2, ' ', false, Json::error_handler_t::replace)
@@ -54,6 +86,7 @@ std::string SaveDataFromJson(std::string_view text, SaveData& record) {
     return "malformed JSON: a number out of range";
   }
   if (!root.is_object()) return "the save text is not a JSON object";
+  if (std::string problem = CheckIntegrity(root); !problem.empty()) return problem;
 
   SaveData result;
   bool hasNames = false, hasSaves = false;

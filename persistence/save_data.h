@@ -5,10 +5,14 @@
 //   {"names": ["Hero", "Gold"],
 //    "saves": [{"rid": 0}, {"rid": 1}],
 //    "references": {"RefIds": [{"rid": 0, "type": "StringData", "data": {"value": "..."}},
-//                              {"rid": 1, "type": "IntData", "data": {"value": 120}}]}}
+//                              {"rid": 1, "type": "IntData", "data": {"value": 120}}]},
+//    "checksum": "5e0c8a1f"}
 //
 // Each element of "saves" refers by "rid" to an entry of "references"/"RefIds", which records
-// its kind (one of the six Data kinds) and its content.
+// its kind (one of the six Data kinds) and its content. "checksum" is the CRC-32 of the compact
+// JSON of the other members: a text whose content does not match it is damaged. A text without
+// one (written before the check) is read as it is, unless it holds members those builds never
+// wrote.
 
 #include <memory>
 #include <string>

@@ -8,7 +8,15 @@ namespace yg {
 
 void Pause::PauseTimeScale(bool pause) {
   paused = pause;
-  GetEngine().TimeScale().SetTimeScale(pause ? 0.0f : 1.0f, 0, false);
+  TimeScaleService& scale = GetEngine().TimeScale();
+  if (pause)
+    scale.Hold(TimeScaleLayer::Pause, 0.0f);
+  else
+    scale.Release(TimeScaleLayer::Pause);
+}
+
+void Pause::OnDisabled() {
+  if (paused) PauseTimeScale(false);
 }
 
 void Pause::Describe(KindBuilder<Pause>& k) {

@@ -1,5 +1,7 @@
 #pragma once
-// Pause: stops and restarts game time through the feedback library's time-scale change.
+// Pause: stops and restarts game time. It holds the time scale's top layer at 0, so nothing else
+// that changes the time scale (a slow motion ending, a feedback) undoes it; only this component
+// lifts it, when unpaused or disabled (its screen going away).
 
 #include <string_view>
 
@@ -17,8 +19,11 @@ class Pause : public Component {
 
   bool paused = false;
 
-  // Time scale 0 while paused, 1 otherwise, held with no time limit and no easing.
+  // Time stopped while paused; unpaused, the scale below the pause comes back (a slow motion
+  // still running, or normal speed).
   void PauseTimeScale(bool pause);
+
+  void OnDisabled() override;
 };
 
 }  // namespace yg

@@ -31,6 +31,8 @@
 #include "presentation/screen_kinds.h"
 #include "presentation/send_state_event.h"
 #include "presentation/state_animation_events.h"
+#include "presentation/strike_cue.h"
+#include "presentation/counted_hint.h"
 #include "presentation/state_machine_value_listener.h"
 #include "presentation/state_machine_value_listener_bool.h"
 #include "presentation/state_machine_value_listener_float.h"
@@ -81,6 +83,9 @@ void RegisterPresentationKinds(TypeRegistry& types) {
   types.Register<StateMachineValueListenerFloat>("StateMachineValueListenerFloat");
   types.Register<StateMachineValueListenerInt>("StateMachineValueListenerInt");
   types.Register<StateMachineValueListenerTrigger>("StateMachineValueListenerTrigger");
+  // What a player reads of a battle: the coming blow, the first times' hint.
+  types.Register<StrikeCue>("StrikeCue");
+  types.Register<CountedHint>("CountedHint");
   // Widgets, panels, pause screens and biome selection.
   RegisterWidgetKinds(types);
   // The screens outside the run.

@@ -10,6 +10,7 @@
 #include "combat/health.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "presentation/strike_cue.h"
 
 namespace yg::terminal {
 
@@ -19,6 +20,25 @@ namespace {
 constexpr float kViewUnits = 24.0f;
 constexpr float kHeroHeight = 0.25f;
 constexpr int kBarCells = 4;
+
+// The first code point of UTF-8 text (U'!' for none).
+char32_t FirstGlyph(const std::string& text) {
+  if (text.empty()) return U'!';
+  const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+  const char32_t c = b(0);
+  if (c < 0x80) return c;
+  if ((c & 0xE0) == 0xC0 && text.size() >= 2) return (c & 0x1F) << 6 | (b(1) & 0x3F);
+  if ((c & 0xF0) == 0xE0 && text.size() >= 3) return (c & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  if ((c & 0xF8) == 0xF0 && text.size() >= 4)
+    return (c & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  return U'!';
+}
+
+Rgb RgbOf(const Color& c) {
+  const auto channel = [](float v) { return static_cast<Rgb>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
 }  // namespace
 
 ScenePainter::ScenePainter() { marks_.reserve(512); }
@@ -70,6 +90,12 @@ void ScenePainter::Collect(SceneObject& object, bool underHero) {
             default: break;
           }
         }
+      if (const StrikeCue* cue = StrikeCue::ShownBy(object)) {
+        m.cueSide = cue->Side();
+        m.cueCount = cue->Countdown();
+        m.cueGlyph = FirstGlyph(cue->glyph);
+        m.cueColour = RgbOf(cue->colour);
+      }
     }
     if (rule->role == MarkRole::Hero)
       if (const Health* h = object.GetComponent<Health>()) m.health = h->MaxHealth() > 0 ? h->GetHealthRatio() : 0;
@@ -100,6 +126,43 @@ bool ScenePainter::Project(Engine& engine, const CellMapping& map, const Vector3
   return true;
 }
 
+void ScenePainter::PaintCue(const SceneMark& m, int col, int row, CellGrid& grid) {
+  if (m.cueSide == Direction::None) return;
+  CellStyle s;
+  s.fg = 0x000000;
+  s.bg = m.cueColour;
+  s.hasFg = true;
+  s.hasBg = true;
+  s.bold = true;
+  s.reverse = false;
+  // The glyph, the arrow and the countdown read outward from the enemy (past its shield plate);
+  // once the blow comes the countdown is the glyph again.
+  const char32_t count = m.cueCount > 0 ? static_cast<char32_t>(U'0' + std::min(m.cueCount, 9)) : m.cueGlyph;
+  switch (m.cueSide) {
+    case Direction::Left:
+      grid.Put(col - 2, row, U'⇐', s);
+      grid.Put(col - 3, row, m.cueGlyph, s);
+      grid.Put(col - 4, row, count, s);
+      break;
+    case Direction::Right:
+      grid.Put(col + 2, row, U'⇒', s);
+      grid.Put(col + 3, row, m.cueGlyph, s);
+      grid.Put(col + 4, row, count, s);
+      break;
+    case Direction::Up:
+      grid.Put(col - 1, row - 2, m.cueGlyph, s);
+      grid.Put(col, row - 2, U'⇑', s);
+      grid.Put(col + 1, row - 2, count, s);
+      break;
+    case Direction::Down:
+      grid.Put(col - 1, row + 2, m.cueGlyph, s);
+      grid.Put(col, row + 2, U'⇓', s);
+      grid.Put(col + 1, row + 2, count, s);
+      break;
+    default: break;
+  }
+}
+
 void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid) {
   marks_.clear();
   haveHero_ = false;
@@ -128,13 +191,15 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     s.hasFg = true;
     s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
     grid.Put(col, row, m.glyph, s);
+    // A cue on the right stands where the bars begin: they move past it.
+    const int barCol = col + 2 + (m.cueSide == Direction::Right ? 3 : 0);
     auto bar = [&](int r, float value, Rgb colour) {
       if (value < 0) return;
       CellStyle b;
       b.fg = colour;
       b.hasFg = true;
       const int filled = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kBarCells));
-      for (int k = 0; k < kBarCells; ++k) grid.Put(col + 2 + k, r, k < filled ? U'█' : U'░', b);
+      for (int k = 0; k < kBarCells; ++k) grid.Put(barCol + k, r, k < filled ? U'█' : U'░', b);
     };
     if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
     if (m.rule->role != MarkRole::Enemy) continue;
@@ -147,6 +212,7 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     if (m.shields & 8) grid.Put(col - 1, row, U'◀', shield);
     bar(row, m.health, 0xff5f5f);
     bar(row + 1, m.energy, 0xffd700);
+    PaintCue(m, col, row, grid);
   }
 }
 

@@ -2,7 +2,9 @@
 // ScenePainter: draws the live scenes' objects into the cell grid as seen from the level's
 // camera (the screen's main camera), one glyph and colour per kind of object, chosen by what
 // the object carries (GlyphRules). Enemies get their health and energy bars beside them and
-// their shields on the sides they guard, the hero its health bar. Without a camera it looks down on the ground plane
+// their shields on the sides they guard, the hero its health bar. An enemy winding up shows its
+// strike cue: the cue's glyph, an arrow pointing out to the side the blow comes from (the way
+// to flick) and the wind-up's countdown, in reverse video, beyond its shield on that side. Without a camera it looks down on the ground plane
 // around the hero, forward up.
 
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/terminal/cell_grid.h"
 #include "app/terminal/cell_mapping.h"
 #include "app/terminal/glyph_rules.h"
+#include "combat/direction.h"
 #include "platform/math.h"
 #include "platform/object/object.h"
 
@@ -31,6 +34,12 @@ struct SceneMark {
   float health = -1;  // 0..1, or -1 without a bar
   float energy = -1;
   uint8_t shields = 0;  // bits: 1 up, 2 down, 4 right, 8 left
+  // An enemy's coming blow (its strike cue): the side it comes from, the countdown of its
+  // wind-up (0 once the blow comes), the cue's glyph and colour. No side: no blow coming.
+  Direction cueSide = Direction::None;
+  int cueCount = 0;
+  char32_t cueGlyph = U'!';
+  Rgb cueColour = 0xff8c1a;
   int order = 0;        // hierarchy order among the marks
 };
 
@@ -48,6 +57,7 @@ class ScenePainter {
 
  private:
   void Collect(SceneObject& object, bool underHero);
+  static void PaintCue(const SceneMark& m, int col, int row, CellGrid& grid);
   bool Project(Engine& engine, const CellMapping& map, const Vector3& world, Vector2& screen) const;
 
   std::vector<SceneMark> marks_;

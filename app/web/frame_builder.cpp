@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "presentation/strike_cue.h"
 
 namespace yg::web {
 
@@ -119,7 +120,9 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHer
   const Screen& screen = engine.GetScreen();
   Camera* camera = screen.MainCamera();
   auto* sprite = object.GetComponent<SpriteRenderer>();
-  const bool drawsSprite = sprite && sprite->IsActiveAndEnabled() && !sprite->sprite.empty();
+  // An attack sign with a strike cue is drawn as its enemy's cue, not as a sprite.
+  const bool drawsSprite = sprite && sprite->IsActiveAndEnabled() && !sprite->sprite.empty() &&
+                           !object.GetComponent<StrikeCue>();
   if (drawsSprite && camera) {
     const Transform& t = object.GetTransform();
     const Vector3 p = t.Position();
@@ -232,6 +235,38 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
       item.h = Pixel(across ? thick : side);
       item.rgba = RgbaOf(0x87afff);
     }
+  if (const StrikeCue* cue = StrikeCue::ShownBy(object)) AddCue(*cue, order, x, top, side);
+}
+
+void FrameBuilder::AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side) {
+  const Direction from = cue.Side();
+  float dx = 0, dy = 0;  // page directions: y grows downward
+  switch (from) {
+    case Direction::Up: dy = -1; break;
+    case Direction::Down: dy = 1; break;
+    case Direction::Right: dx = 1; break;
+    case Direction::Left: dx = -1; break;
+    default: return;
+  }
+  // A cue most of the enemy's mark's size, clear of its shield plate on that side (toward the
+  // hero it stops short of the hero's mark at the nearest attack spot).
+  const float size = side * 0.7f;
+  const float distance = side * 1.05f;
+  const float cx = x + side * 0.5f + dx * distance, cy = top + side * 0.5f + dy * distance;
+  DrawItem& item = Next();
+  item.id = static_cast<uint32_t>(cue.InstanceId());  // a component's id, as sprites take
+  item.kind = ItemKind::Cue;
+  item.order = order + 2;
+  item.x = Pixel(cx - size * 0.5f);
+  item.y = Pixel(cy - size * 0.5f);
+  item.w = Pixel(size);
+  item.h = Pixel(size);
+  const Color& c = cue.colour;
+  item.rgba = Rgba(c, 1);
+  item.align = static_cast<uint8_t>(from);
+  item.fill = Channel(cue.Progress());
+  item.fontSize = static_cast<uint16_t>(cue.Countdown());
+  item.text.assign(cue.glyph);
 }
 
 void FrameBuilder::AddToolkit(Engine& engine) {

@@ -4,7 +4,7 @@
 // and the scene projected by the main camera (drawn below the toolkit): sprite renderers by
 // sorting order, and objects without a sprite as marks chosen by what they carry (the
 // terminal's glyph rules: the hero, enemies with their health and energy bars and shields,
-// projectiles, jars, doors, path nodes), flips them to the page's top-left origin and compares them with the items
+// projectiles, jars, doors, path nodes; an enemy's coming blow as a cue beside it), flips them to the page's top-left origin and compares them with the items
 // of the previous frame by id. Its storage is kept between frames: steady frames allocate nothing.
 
 #include <string>
@@ -16,6 +16,7 @@ namespace yg {
 class Camera;
 class Engine;
 class SceneObject;
+class StrikeCue;
 }  // namespace yg
 namespace yg::terminal {
 struct GlyphRule;
@@ -39,6 +40,7 @@ class FrameBuilder {
   DrawItem& Next();
   void AddSprites(Engine& engine, SceneObject& object, bool underHero);
   void AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera);
+  void AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side);
   void AddToolkit(Engine& engine);
 
   std::vector<DrawItem> current_;

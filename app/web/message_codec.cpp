@@ -124,7 +124,7 @@ std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
   for (DrawItem& item : out.changed) {
     item.id = r.U32();
     const uint8_t kind = r.U8();
-    if (kind < 1 || kind > 5) return fmt::format("unknown item kind {}", kind);
+    if (kind < 1 || kind > 6) return fmt::format("unknown item kind {}", kind);
     item.kind = static_cast<ItemKind>(kind);
     item.flags = r.U8();
     item.order = r.U32();

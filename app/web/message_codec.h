@@ -25,7 +25,7 @@
 namespace yg::web {
 
 // A Line runs from (x, y) to (x + w, y + h), fontSize pixels thick (w and h may be negative).
-enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3, Mark = 4, Line = 5 };
+enum class ItemKind : uint8_t { Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6 };
 
 // Item flags.
 inline constexpr uint8_t kFlagInteractable = 1;  // a toolkit element the player can use
@@ -36,7 +36,10 @@ inline constexpr uint8_t kFlagFlipX = 8;         // a sprite drawn mirrored
 // One thing drawn: a toolkit image (Box), a toolkit text label (Text), a scene sprite (Sprite) or
 // a scene object without a sprite shown by what it is (Mark: the hero, an enemy, a door, a jar).
 // `text` is the label's plain text, the sprite's or image's sprite name (its shape and colour),
-// or the mark's glyph. A scene object's bars and shields are Boxes.
+// or the mark's glyph. A scene object's bars and shields are Boxes. An enemy's coming blow is a
+// Cue beside its mark on the side the blow comes from: `text` its glyph, `align` that side
+// (Direction's value: 1 up, 2 down, 3 right, 4 left), `fill` how far its wind-up has gone
+// (255: the blow comes) and `fontSize` the wind-up's countdown (0 once the blow comes).
 struct DrawItem {
   uint32_t id = 0;
   ItemKind kind = ItemKind::Box;

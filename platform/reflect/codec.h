@@ -31,6 +31,41 @@ namespace yg {
 // ---------------------------------------------------------------------------
 // Basic values
 
+namespace detail {
+// The JSON Schema of what Codec<V> reads, or {} (any value) for a codec that does not say.
+template <typename V>
+Json SchemaOf(const TypeRegistry& types) {
+  if constexpr (SchemaDescribed<V>) return Codec<V, void>::Schema(types);
+  else return Json::object();
+}
+// N numbers as an array, or (when `keys` are given) an object of named components.
+Json NumbersSchema(int minimum, int maximum, std::initializer_list<const char*> keys, bool integers);
+Json CurveSchema();
+Json SceneReferenceSchema();
+// A constant of `value`, {"constant": v}, {"asset": id}, {"instance": path} or {"instance", "key"}.
+Json ValueRefSchema(Json value);
+// Forms of a reference: an asset id, an object path, a component reference or any of them.
+enum class RefForm { Asset, Object, Component, Any };
+Json RefSchema(RefForm form, const std::string& kindName);
+template <typename T>
+Json RefSchema(const TypeRegistry& types) {
+  if constexpr (std::is_base_of_v<DataAsset, T>) return RefSchema(RefForm::Asset, types.NameOf<T>());
+  else if constexpr (std::is_same_v<T, SceneObject>) return RefSchema(RefForm::Object, types.NameOf<T>());
+  else if constexpr (std::is_base_of_v<Component, T>) return RefSchema(RefForm::Component, types.NameOf<T>());
+  else return RefSchema(RefForm::Any, types.NameOf<T>());
+}
+template <typename E>
+Json EnumSchema() {
+  if constexpr (NamedEnum<E>) {
+    Json names = Json::array();
+    for (const EnumValue& v : EnumNames(E{})) names.push_back(std::string(v.name));
+    return Json{{"anyOf", Json::array({Json{{"enum", names}}, Json{{"type", "integer"}}})}};
+  } else {
+    return Json{{"type", "integer"}};
+  }
+}
+}  // namespace detail
+
 template <>
 struct Codec<bool> {
   static void Read(bool& out, const Json& j, LoadContext& ctx) {
@@ -38,6 +73,7 @@ struct Codec<bool> {
   }
   static Json Write(bool v, WriteContext&) { return v; }
   static std::string TypeName(const TypeRegistry&) { return "bool"; }
+  static Json Schema(const TypeRegistry&) { return Json{{"type", "boolean"}}; }
 };
 
 namespace detail {
@@ -52,6 +88,7 @@ struct Codec<int> {
   static void Read(int& out, const Json& j, LoadContext& ctx) { detail::ReadInt(out, j, ctx); }
   static Json Write(int v, WriteContext&) { return v; }
   static std::string TypeName(const TypeRegistry&) { return "int"; }
+  static Json Schema(const TypeRegistry&) { return Json{{"type", "integer"}}; }
 };
 
 template <>
@@ -59,6 +96,7 @@ struct Codec<float> {
   static void Read(float& out, const Json& j, LoadContext& ctx) { detail::ReadFloat(out, j, ctx); }
   static Json Write(float v, WriteContext&) { return v; }
   static std::string TypeName(const TypeRegistry&) { return "float"; }
+  static Json Schema(const TypeRegistry&) { return Json{{"type", "number"}}; }
 };
 
 template <>
@@ -68,6 +106,7 @@ struct Codec<std::string> {
   }
   static Json Write(const std::string& v, WriteContext&) { return v; }
   static std::string TypeName(const TypeRegistry&) { return "string"; }
+  static Json Schema(const TypeRegistry&) { return Json{{"type", "string"}}; }
 };
 
 template <typename E>
@@ -125,6 +164,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     return static_cast<int>(v);
   }
   static std::string TypeName(const TypeRegistry& types) { return types.NameOf<E>(); }
+  static Json Schema(const TypeRegistry&) { return detail::EnumSchema<E>(); }
 };
 
 namespace detail {
@@ -187,6 +227,7 @@ struct Codec<Vector2> {
   }
   static Json Write(const Vector2& v, WriteContext&) { return Json::array({v.x, v.y}); }
   static std::string TypeName(const TypeRegistry&) { return "Vector2"; }
+  static Json Schema(const TypeRegistry&) { return detail::NumbersSchema(2, 2, {"x", "y"}, false); }
 };
 
 template <>
@@ -198,6 +239,7 @@ struct Codec<Vector3> {
   }
   static Json Write(const Vector3& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
   static std::string TypeName(const TypeRegistry&) { return "Vector3"; }
+  static Json Schema(const TypeRegistry&) { return detail::NumbersSchema(3, 3, {"x", "y", "z"}, false); }
 };
 
 template <>
@@ -209,6 +251,7 @@ struct Codec<Vector4> {
   }
   static Json Write(const Vector4& v, WriteContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
   static std::string TypeName(const TypeRegistry&) { return "Vector4"; }
+  static Json Schema(const TypeRegistry&) { return detail::NumbersSchema(4, 4, {"x", "y", "z", "w"}, false); }
 };
 
 template <>
@@ -219,6 +262,7 @@ struct Codec<Vector2Int> {
   }
   static Json Write(const Vector2Int& v, WriteContext&) { return Json::array({v.x, v.y}); }
   static std::string TypeName(const TypeRegistry&) { return "Vector2Int"; }
+  static Json Schema(const TypeRegistry&) { return detail::NumbersSchema(2, 2, {}, true); }
 };
 
 template <>
@@ -229,6 +273,7 @@ struct Codec<Vector3Int> {
   }
   static Json Write(const Vector3Int& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
   static std::string TypeName(const TypeRegistry&) { return "Vector3Int"; }
+  static Json Schema(const TypeRegistry&) { return detail::NumbersSchema(3, 3, {}, true); }
 };
 
 template <>
@@ -240,6 +285,7 @@ struct Codec<Color> {
   }
   static Json Write(const Color& c, WriteContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
   static std::string TypeName(const TypeRegistry&) { return "Color"; }
+  static Json Schema(const TypeRegistry&) { return detail::NumbersSchema(3, 4, {"r", "g", "b", "a"}, false); }
 };
 
 // Rotations are authored as Euler angles in degrees.
@@ -252,6 +298,7 @@ struct Codec<Quaternion> {
   }
   static Json Write(const Quaternion& q, WriteContext& ctx) { return Codec<Vector3>::Write(q.EulerAngles(), ctx); }
   static std::string TypeName(const TypeRegistry&) { return "Rotation"; }
+  static Json Schema(const TypeRegistry&) { return detail::NumbersSchema(3, 3, {"x", "y", "z"}, false); }
 };
 
 // Easing curves: {"keys": [[time, value, inTangent, outTangent], ...]},
@@ -261,6 +308,7 @@ struct Codec<EasingCurve> {
   static void Read(EasingCurve& out, const Json& j, LoadContext& ctx);
   static Json Write(const EasingCurve& c, WriteContext& ctx);
   static std::string TypeName(const TypeRegistry&) { return "EasingCurve"; }
+  static Json Schema(const TypeRegistry&) { return detail::CurveSchema(); }
 };
 
 // A scene of the build list: its name, or {"name", "path", "buildIndex"}.
@@ -269,6 +317,7 @@ struct Codec<SceneReference> {
   static void Read(SceneReference& out, const Json& j, LoadContext& ctx);
   static Json Write(const SceneReference& s, WriteContext& ctx);
   static std::string TypeName(const TypeRegistry&) { return "SceneReference"; }
+  static Json Schema(const TypeRegistry&) { return detail::SceneReferenceSchema(); }
 };
 
 // ---------------------------------------------------------------------------
@@ -345,6 +394,7 @@ struct Codec<Ref<T>> {
     if constexpr (!std::is_base_of_v<DataAsset, T>) map.Remap(ref);
   }
   static std::string TypeName(const TypeRegistry& types) { return "Ref<" + types.NameOf<T>() + ">"; }
+  static Json Schema(const TypeRegistry& types) { return detail::RefSchema<T>(types); }
 };
 
 // ValueRef<T>: a literal (its own constant), {"constant": v}, {"asset": id} for a shared
@@ -419,6 +469,7 @@ struct Codec<ValueRef<T>> {
   }
   static void Remap(ValueRef<T>& v, const ReferenceMap& map) { v.RemapReferences(map); }
   static std::string TypeName(const TypeRegistry& types) { return "ValueRef<" + Codec<T>::TypeName(types) + ">"; }
+  static Json Schema(const TypeRegistry& types) { return detail::ValueRefSchema(detail::SchemaOf<T>(types)); }
 };
 
 namespace detail {
@@ -460,6 +511,7 @@ struct Codec<std::vector<V>> {
     for (auto& v : values) RemapValue(v, map);
   }
   static std::string TypeName(const TypeRegistry& types) { return "List<" + Codec<V>::TypeName(types) + ">"; }
+  static Json Schema(const TypeRegistry& types) { return Json{{"type", "array"}, {"items", detail::SchemaOf<V>(types)}}; }
 };
 
 namespace detail {
@@ -496,6 +548,7 @@ struct Codec<R, std::enable_if_t<DescribedRecord<R>>> {
       detail::RemapRecord(&r, *kind, map);
   }
   static std::string TypeName(const TypeRegistry& types) { return types.NameOf<R>(); }
+  static Json Schema(const TypeRegistry& types) { return Json{{"$ref", "#/$defs/record." + types.NameOf<R>()}}; }
 };
 
 namespace detail {
@@ -516,6 +569,7 @@ struct Codec<Signal<Args...>> {
   }
   static Json Write(const Signal<Args...>& s, WriteContext& ctx) { return detail::WriteConnections(s.Connections(), ctx); }
   static void Remap(Signal<Args...>& s, const ReferenceMap& map) { s.RemapReferences(map); }
+  static Json Schema(const TypeRegistry&) { return Json{{"type", "array"}, {"items", {{"$ref", "#/$defs/connection"}}}}; }
   static std::string TypeName(const TypeRegistry& types) {
     if constexpr (!SignalName<Args...>::value.empty()) return std::string(SignalName<Args...>::value);
     constexpr ArgKind payload = Signal<Args...>::PayloadKind();
@@ -545,6 +599,7 @@ KindBuilder<T>& KindBuilder<T>::Property(std::string name, Get get, Set set) {
   FieldDesc f;
   f.name = std::move(name);
   f.typeName = Codec<V, void>::TypeName(types_);
+  f.schema = [](const TypeRegistry& types) { return detail::SchemaOf<V>(types); };
   f.read = [get, set](void* self, const Json& j, LoadContext& ctx) {
     T& t = *static_cast<T*>(self);
     V value = get(std::as_const(t));
@@ -579,6 +634,7 @@ KindBuilder<T>& KindBuilder<T>::Field(std::string name, V C::*member) {
   FieldDesc f;
   f.name = std::move(name);
   f.typeName = Codec<V, void>::TypeName(types_);
+  f.schema = [](const TypeRegistry& types) { return detail::SchemaOf<V>(types); };
   f.read = [member](void* self, const Json& j, LoadContext& ctx) {
     Codec<V, void>::Read(static_cast<T*>(self)->*member, j, ctx);
   };

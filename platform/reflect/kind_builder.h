@@ -24,6 +24,12 @@ class TypeRegistry;
 template <typename V, typename = void>
 struct Codec;
 
+// Codecs that can say what they read as a JSON Schema (codec.h).
+template <typename V>
+concept SchemaDescribed = requires(const TypeRegistry& types) {
+  { Codec<V, void>::Schema(types) } -> std::convertible_to<Json>;
+};
+
 template <typename V>
 concept Remappable = requires(V& v, const ReferenceMap& m) { Codec<V>::Remap(v, m); };
 

@@ -21,6 +21,7 @@ namespace yg {
 using Json = nlohmann::ordered_json;
 
 class LoadContext;
+class TypeRegistry;
 class WriteContext;
 
 // One authored field. `self` is a pointer to the type that declared the field.
@@ -37,6 +38,8 @@ struct FieldDesc {
   std::optional<double> min, max;
   bool minExclusive = false;  // "above min" rather than "at least min"
   bool integral = false;
+  // The JSON Schema of the authored value (`yggrun kinds --schema`); empty for "any value".
+  std::function<Json(const TypeRegistry&)> schema;
 };
 
 // Reports through `ctx` a number of `field` outside its declared range, naming the range.

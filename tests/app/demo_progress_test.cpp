@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <tuple>
 #include <string>
 
 #include "app/demo.h"
@@ -63,6 +66,45 @@ TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
   EXPECT_THAT(second, Not(HasSubstr("encyclopedia note opened: Draugr"))) << "the draugr's notes were all open before";
   EXPECT_THAT(second, HasSubstr("character unlocked: Freydis (lootbox)"));
   std::filesystem::remove_all(data);
+}
+
+// A save damaged between two launches: the demo loads the backup, keeps the damaged file aside,
+// writes the new save, says so and succeeds.
+TEST(DemoProgress, ADamagedSaveIsKeptAsideAndTheNewSaveIsReportedAsWritten) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / ("yggrun-demo-damaged-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  auto play = [&] {
+    DemoOptions options;
+    options.dataDir = data.string();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = RunDemo(options);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    return std::tuple{status, ::testing::internal::GetCapturedStdout(), err};
+  };
+  ASSERT_EQ(std::get<0>(play()), 0);
+  const fs::path main = data / "PlayerFile.sav";
+  fs::copy_file(main, data / "PlayerFile.sav.bak");
+  std::string bytes;
+  {
+    std::ifstream in(main, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const size_t at = bytes.find("runsPlayed");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 3] = static_cast<char>(bytes[at + 3] ^ 2);
+  std::ofstream(main, std::ios::binary | std::ios::trunc) << bytes;
+
+  const auto [status, out, err] = play();
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_THAT(out, HasSubstr("the checksum does not match"));
+  EXPECT_THAT(out, HasSubstr("Loaded the backup"));
+  EXPECT_THAT(out, HasSubstr("it is kept as PlayerFile.sav.corrupt-"));
+  EXPECT_THAT(out, HasSubstr("game saved: PlayerFile.sav"));
+  EXPECT_THAT(out, HasSubstr("progress: runs played 2")) << "the backup's count, not a fresh one";
+  EXPECT_THAT(err, Not(HasSubstr("not saved")));
+  fs::remove_all(data);
 }
 
 }  // namespace

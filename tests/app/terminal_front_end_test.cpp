@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
+#include "combat/damager.h"
+#include "combat/direction.h"
+#include "combat/health.h"
 #include "levels/path_movement.h"
 #include "levels/path_node.h"
 #include "runmap/map.h"
@@ -18,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "presentation/strike_cue.h"
 #include "tests/app/terminal_test_kit.h"
 
 namespace yg::terminal {
@@ -185,6 +191,105 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
   EXPECT_GT(summary.battles.enemiesKilled, 0);
   ASSERT_TRUE(atShop) << "no merchant reached";
   EXPECT_LT(goldAfter, goldBefore) << "nothing bought";
+}
+
+// A person playing by keys who lets the first enemy strike: the hit slows time, and Esc pauses
+// within the slow motion's 3 s. Ten seconds later the pause screen is still up, time stands and
+// the hero's health is what it was; Esc again resumes.
+TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
+  Session s(SessionOptions{});
+  s.Frames(3);
+  s.Key('1');
+  Health* health = nullptr;
+  for (int frame = 0; frame < 30 * 10 && !health; ++frame, s.Frame())
+    if (PathMovement* hero = s.session.Run().Hero()) health = hero->Owner().GetComponent<Health>();
+  ASSERT_NE(health, nullptr) << "no run started";
+  const int full = health->CurrentHealth();
+  for (int frame = 0; frame < 30 * 60 && health->CurrentHealth() == full; ++frame) s.Frame();
+  ASSERT_LT(health->CurrentHealth(), full) << "no enemy struck";
+  ASSERT_LT(s.engine.GetTime().timeScale, 1.0f) << "the hit slowed time";
+  s.Key(kKeyEscape);
+  const int paused = health->CurrentHealth();
+  s.Frames(30 * 10);
+  EXPECT_THAT(s.Text(), HasSubstr("Paused"));
+  EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f);
+  EXPECT_EQ(health->CurrentHealth(), paused);
+  s.Key(kKeyEscape);
+  s.Frames(15);
+  EXPECT_THAT(s.Text(), Not(HasSubstr("Paused")));
+  EXPECT_EQ(s.engine.GetTime().timeScale, 1.0f);
+}
+
+// The frames of a battle as the autopilot fights it: while an enemy winds up, the cells beside
+// it on the side its blow comes from (the side a shield must face) show the cue's arrow pointing
+// that way, its glyph and a countdown that only goes down, in reverse colours; an enemy not
+// winding up has no arrow beside it. Every side and every count of the countdown is met. The
+// first three wind-ups, and only they, bring the hint up.
+TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) {
+  SessionOptions o;
+  o.autopilot = true;
+  Session s(o, 100, 30);
+  struct Side {
+    Direction side;
+    int dc, dr;        // the arrow's cell from the enemy's
+    int countDc;       // the countdown's cell from the arrow's, on the same row
+    char32_t arrow;
+  };
+  const Side sides[] = {{Direction::Left, -2, 0, -2, U'⇐'},
+                        {Direction::Right, 2, 0, 2, U'⇒'},
+                        {Direction::Up, 0, -2, 1, U'⇑'},
+                        {Direction::Down, 0, 2, 1, U'⇓'}};
+  std::set<Direction> seenSides;
+  std::set<char32_t> seenCounts;
+  std::map<const SceneObject*, char32_t> lastCount;
+  int windUps = 0, hints = 0;
+  bool cueBefore = false, hintBefore = false;
+  for (int frame = 0; frame < 30 * 240 && (seenSides.size() < 4 || seenCounts.size() < 4 || windUps < 5); ++frame) {
+    s.Frame();
+    bool cueNow = false;
+    const bool hintNow = s.Text().find("Flick toward the coming strike") != std::string::npos;
+    hints += hintNow && !hintBefore;
+    hintBefore = hintNow;
+    const CellGrid& grid = s.session.Front().Grid();
+    auto glyph = [&](int col, int row) { return grid.Contains(col, row) ? grid.At(col, row).glyph : U' '; };
+    for (const SceneMark& m : s.session.Front().SceneView().Marks()) {
+      const SceneObject* enemy = m.object.Get();
+      if (!enemy || !m.visible || m.rule->role != MarkRole::Enemy) continue;
+      int col = 0, row = 0;
+      s.session.Front().Mapping().CellOf(m.screen, col, row);
+      const StrikeCue* cue = StrikeCue::ShownBy(*enemy);
+      cueNow = cueNow || cue;
+      const Damager* weapon = enemy->GetComponentInChildren<Damager>();
+      for (const Side& side : sides) {
+        const bool expected = cue && cue->Side() == side.side;
+        const Cell& arrow = grid.Contains(col + side.dc, row + side.dr) ? grid.At(col + side.dc, row + side.dr) : Cell{};
+        if (!expected) {
+          EXPECT_NE(arrow.glyph, side.arrow) << "frame " << frame << ": an arrow beside " << enemy->Name();
+          continue;
+        }
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", " << enemy->Name() << " winding up");
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(cue->Side(), InverseDirection(weapon->attackDirection)) << "the side a shield must face";
+        EXPECT_EQ(arrow.glyph, side.arrow);
+        EXPECT_TRUE(arrow.style.hasBg);
+        const char32_t count = glyph(col + side.dc + side.countDc, row + side.dr);
+        EXPECT_TRUE((count >= U'1' && count <= U'3') || count == U'!') << static_cast<uint32_t>(count);
+        char32_t& last = lastCount[enemy];
+        if (last >= U'1' && last <= U'3' && count >= U'1' && count <= U'3') EXPECT_LE(count, last);
+        last = count;
+        seenSides.insert(side.side);
+        seenCounts.insert(count);
+      }
+      if (!cue) lastCount.erase(enemy);
+    }
+    if (hintNow) EXPECT_TRUE(cueNow) << "the hint without a wind-up, frame " << frame;
+    windUps += cueNow && !cueBefore;
+    cueBefore = cueNow;
+  }
+  EXPECT_GE(windUps, 5);
+  EXPECT_EQ(hints, 3);
+  EXPECT_EQ(seenSides.size(), 4u);
+  EXPECT_EQ(seenCounts, (std::set<char32_t>{U'1', U'2', U'3', U'!'}));
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {

@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "app/scenarios/run_scenario.h"
+#include "combat/battle_mover.h"
+#include "combat/direction.h"
 #include "app/terminal/play_record.h"
 #include "app/terminal/play_session.h"
 #include "app/web/frame_builder.h"
@@ -16,6 +21,7 @@
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
 #include "platform/render/screen.h"
+#include "presentation/strike_cue.h"
 
 namespace yg::web {
 namespace {
@@ -153,6 +159,77 @@ TEST_F(WebGameTest, TheRunStartsOnceThePageSaysItsSizeOrAfterASecondWithout) {
   }
   EXPECT_EQ(frames, 30);
   EXPECT_EQ(silent.GetEngine().GetScreen().width, 1080);
+}
+
+// The page's frames of a battle the autopilot fights, decoded as the page reads them: while an
+// enemy winds up, a cue item stands beside its mark, outside it, on the side its blow comes from
+// (the item's side), with its wind-up filling and its countdown going down; no cue otherwise.
+TEST(WebFrameTest, AWindUpIsACueItemBesideTheAttackerOnTheSideOfTheBlow) {
+  Engine engine;
+  scenarios::RunOptions options(1);
+  scenarios::RunScenario run(engine, YG_CONTENT_DIR, options, [](double, std::string_view) {});
+  ASSERT_TRUE(run.Errors().empty());
+  run.Start();
+  FrameBuilder builder;
+  FrameMessage message, decoded;
+  std::string bytes;
+  std::map<uint32_t, DrawItem> page;
+  std::set<int> sides;
+  std::map<uint32_t, std::pair<int, int>> last;  // cue id: fill, countdown
+  int cueFrames = 0;
+  for (int frame = 0; frame < 30 * 240 && sides.size() < 4; ++frame) {
+    run.Step();
+    builder.Build(engine, message);
+    EncodeFrame(message, bytes);
+    ASSERT_EQ(DecodeFrame(bytes, decoded), "");
+    for (const DrawItem& item : decoded.changed) page[item.id] = item;
+    for (uint32_t id : decoded.removed) page.erase(id);
+    int cues = 0;
+    for (const auto& [id, cue] : page) {
+      if (cue.kind != ItemKind::Cue) continue;
+      ++cues;
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      // The attacker stands at its attack spot: the nearest mark that can be struck.
+      const DrawItem* mark = nullptr;
+      float best = 1e9f;
+      const float cx = cue.x + cue.w * 0.5f, cy = cue.y + cue.h * 0.5f;
+      for (const auto& [otherId, other] : page) {
+        if (other.kind != ItemKind::Mark || !(other.flags & kFlagInteractable)) continue;
+        const float d = std::hypot(other.x + other.w * 0.5f - cx, other.y + other.h * 0.5f - cy);
+        if (d < best) best = d, mark = &other;
+      }
+      ASSERT_NE(mark, nullptr);
+      const float dx = cx - (mark->x + mark->w * 0.5f), dy = cy - (mark->y + mark->h * 0.5f);
+      EXPECT_GE(best, (mark->w + cue.w) * 0.5f) << "outside the mark";
+      switch (static_cast<Direction>(cue.align)) {
+        case Direction::Up: EXPECT_LT(dy, -std::fabs(dx)); break;  // the page's y grows downward
+        case Direction::Down: EXPECT_GT(dy, std::fabs(dx)); break;
+        case Direction::Right: EXPECT_GT(dx, std::fabs(dy)); break;
+        case Direction::Left: EXPECT_LT(dx, -std::fabs(dy)); break;
+        default: ADD_FAILURE() << "no side: " << static_cast<int>(cue.align);
+      }
+      sides.insert(cue.align);
+      EXPECT_EQ(cue.text, "!");
+      EXPECT_LE(cue.fontSize, 3);
+      if (auto seen = last.find(id); seen != last.end()) {
+        EXPECT_GE(cue.fill, seen->second.first) << "the ring only closes";
+        EXPECT_LE(cue.fontSize, seen->second.second) << "the countdown only goes down";
+      }
+      last[id] = {cue.fill, cue.fontSize};
+    }
+    int windingUp = 0;
+    SceneManager& scenes = engine.Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+      for (const auto& root : scenes.GetSceneAt(i).Roots()) {
+        std::vector<BattleMover*> movers;
+        root->GetComponentsInChildren(movers);
+        for (BattleMover* m : movers) windingUp += StrikeCue::ShownBy(m->Owner()) != nullptr;
+      }
+    EXPECT_EQ(cues, windingUp) << "frame " << frame;
+    cueFrames += cues > 0;
+  }
+  EXPECT_EQ(sides.size(), 4u);
+  EXPECT_GT(cueFrames, 30);
 }
 
 }  // namespace

@@ -299,6 +299,9 @@ TEST(FoundationKinds, ReportAuthoringMistakesAgainstTheirDescriptions) {
        R"({"templates": [{"id": "T", "root": {"name": "T", "components": [
          {"kind": "TimerComponent", "onComplete": [{"object": "T", "component": "TimerComponent", "call": "Act"}]}]}}]})",
        "TimerComponent has no operation \"Act\""},
+      {"malformed formula",
+       R"({"assets": [{"kind": "FunctionAsset", "id": "Hp", "functionType": "Math", "math": "10 + * x"}]})",
+       "test.json: /assets/0/math: malformed formula \"10 + * x\": Unexpected operator \"*\" found at position 5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -130,5 +130,31 @@ TEST(TimeScaleServiceTest, ATimedChangeReturnsToThePreviousScale) {
   EXPECT_NEAR(engine.GetTime().timeScale, 0.7f, 1e-4f);
 }
 
+// Layers over the feedback change: the highest held one sets the scale, whatever happens below
+// it, and releasing it uncovers the next one; a reset leaves a pause alone.
+TEST(TimeScaleServiceTest, OnlyThePauseLiftsAPause) {
+  Engine engine;
+  TimeScaleService& scale = engine.TimeScale();
+  const float& now = engine.GetTime().timeScale;
+  scale.Hold(TimeScaleLayer::Slowdown, 0.5f);
+  scale.Hold(TimeScaleLayer::Pause, 0);
+  EXPECT_FLOAT_EQ(now, 0);
+  scale.Release(TimeScaleLayer::Slowdown);  // the slow motion ends during the pause
+  scale.SetTimeScale(2);                    // a feedback under it
+  scale.Reset();                            // a scene load
+  for (int i = 0; i < 30; ++i) engine.Step(1.0f / 3);
+  EXPECT_FLOAT_EQ(now, 0) << "still paused after 10 s";
+  EXPECT_FLOAT_EQ(engine.GetTime().deltaTime, 0);
+  scale.Hold(TimeScaleLayer::Slowdown, 0.5f);
+  scale.Release(TimeScaleLayer::Pause);
+  EXPECT_FLOAT_EQ(now, 0.5f) << "unpaused into a slow motion still running";
+  scale.SetTimeScale(0.1f, 0.2f);
+  engine.Step(0.3f);
+  EXPECT_FLOAT_EQ(now, 0.5f);
+  scale.Release(TimeScaleLayer::Slowdown);
+  EXPECT_FLOAT_EQ(now, 1) << "the timed feedback ran out under the slowdown";
+  EXPECT_FALSE(scale.Held(TimeScaleLayer::Pause));
+}
+
 }  // namespace
 }  // namespace yg

@@ -166,6 +166,32 @@ TEST(GameFlowTest, ATapOnTheSkillButtonUsesTheEquippedSkill) {
   EXPECT_GT(cooldown.Value(), 7.5f) << "Mjolnir recharges for 8 s after a use";
 }
 
+// The enemies strike a hero who does not fight; the first hit slows time, and the person pauses
+// within its 3 s. The slow motion ends behind the pause screen, and the pause holds: ten seconds
+// later no enemy has struck. Resumed, the battle goes on.
+TEST(GameFlowTest, APauseWithinTheInstinctHoldsUntilThePersonResumes) {
+  RunOptions options(1);
+  options.fight = false;
+  PersonRun p(options);
+  p.run.Start();
+  ASSERT_TRUE(p.StepUntil([&] { return p.run.Hero() && p.Shows("HudCanvas/PauseButton"); }, 3));
+  Health& health = *p.run.Hero()->Owner().GetComponent<Health>();
+  const int full = health.CurrentHealth();
+  ASSERT_TRUE(p.StepUntil([&] { return health.CurrentHealth() < full; }, 60)) << "no enemy struck";
+  ASSERT_LT(p.engine.GetTime().timeScale, 1.0f) << "the hit slowed time";
+  ASSERT_TRUE(p.Tap("HudCanvas/PauseButton"));
+  const int paused = health.CurrentHealth();
+  for (int i = 0; i < 30 * 10; ++i) {
+    p.run.Step();
+    ASSERT_EQ(p.engine.GetTime().timeScale, 0.0f) << "after " << i << " frames of the pause";
+  }
+  EXPECT_EQ(health.CurrentHealth(), paused);
+  ASSERT_TRUE(p.StepUntil([&] { return p.Shows("PauseCanvas/PausePanel/Resume"); }, 1));
+  ASSERT_TRUE(p.Tap("PauseCanvas/PausePanel/Resume"));
+  EXPECT_TRUE(p.StepUntil([&] { return p.engine.GetTime().timeScale == 1.0f; }, 1)) << "the instinct is over";
+  EXPECT_TRUE(p.StepUntil([&] { return health.CurrentHealth() < paused; }, 60)) << "the battle goes on";
+}
+
 // What a run starts from, read once the HUD is up.
 struct RunStartState {
   int gold, health, maxHealth, damage, defense, items, layer;

@@ -1,6 +1,6 @@
 // Draws the items of the last frames: scene sprites as shapes and glyphs, the toolkit's
 // images as boxes and its labels as text, in their order.
-import { Box, Text, Sprite, Mark, Line, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
 
 function css(rgba, alpha = 1) {
   const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
@@ -165,6 +165,44 @@ function drawMark(ctx, item) {
   ctx.fillText(item.text || '?', cx, cy + r * 0.05);
 }
 
+// An enemy's coming blow, beside it on the side the blow comes from: a disc in the cue's colour
+// holding an arrow that points out to that side (the way to flick) and the wind-up's countdown
+// (the cue's glyph once the blow comes), with a ring around it that closes as the blow comes.
+// Shape, arrow and number read without colour.
+const cueAngles = { 1: -Math.PI / 2, 2: Math.PI / 2, 3: 0, 4: Math.PI };
+function drawStrikeCue(ctx, item) {
+  const r = Math.min(item.w, item.h) / 2, cx = item.x + item.w / 2, cy = item.y + item.h / 2;
+  const angle = cueAngles[item.align] ?? 0, progress = item.fill / 255;
+  ctx.save();
+  ctx.beginPath();
+  ctx.arc(cx, cy, r * 0.8, 0, Math.PI * 2);
+  ctx.fillStyle = css(item.rgba);
+  ctx.fill();
+  // The ring: its gap shrinks to nothing as the wind-up runs out.
+  ctx.beginPath();
+  ctx.arc(cx, cy, r * 0.92, -Math.PI / 2, -Math.PI / 2 + Math.PI * 2 * Math.max(0.001, progress));
+  ctx.lineWidth = Math.max(3, r * 0.16);
+  ctx.strokeStyle = progress >= 1 ? '#ffffff' : '#000000';
+  ctx.stroke();
+  // The arrow, its point on the striking side.
+  ctx.translate(cx, cy);
+  ctx.rotate(angle);
+  ctx.beginPath();
+  ctx.moveTo(r * 0.72, 0);
+  ctx.lineTo(-r * 0.1, -r * 0.5);
+  ctx.lineTo(-r * 0.1, r * 0.5);
+  ctx.closePath();
+  ctx.fillStyle = 'rgba(0,0,0,0.85)';
+  ctx.fill();
+  ctx.restore();
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  ctx.font = `bold ${Math.round(r * 0.6)}px system-ui, sans-serif`;
+  ctx.fillStyle = css(item.rgba);
+  const dx = Math.cos(angle) * r * 0.22, dy = Math.sin(angle) * r * 0.22;
+  ctx.fillText(item.fontSize > 0 ? String(item.fontSize) : item.text, cx + dx, cy + dy);
+}
+
 export class Picture {
   constructor() { this.items = new Map(); this.sorted = []; this.dirty = true; this.width = 0; this.height = 0; }
   clear() { this.items.clear(); this.sorted = []; this.dirty = true; }
@@ -190,6 +228,7 @@ export class Picture {
       else if (item.kind === Box) drawBox(ctx, item);
       else if (item.kind === Text) drawText(ctx, item);
       else if (item.kind === Mark) drawMark(ctx, item);
+      else if (item.kind === Cue) drawStrikeCue(ctx, item);
       else if (item.kind === Line) drawLine(ctx, item);
     }
     this.dirty = false;
