@@ -131,6 +131,8 @@ void FrontEnd::HandleKey(int key) {
   }
   const KeyCode code = KeyCodeOf(key);
   if (code != KeyCode::None) feed_.Tap(code);
+  // Tab turns the numbers to the next ten buttons when a screen has more.
+  if (key == kKeyTab && ui_.MoreThanNumbered()) ui_.NextPage();
   switch (key) {
     case kKeyUp: case 'w': case 'W': Stroke(Vector2::up); return;
     case kKeyDown: case 's': case 'S': Stroke(Vector2::down); return;
@@ -238,6 +240,7 @@ void FrontEnd::BuildHelp() {
     keys_ += "  Esc ";
     keys_ += ui_.EscapeWord();
   }
+  if (ui_.MoreThanNumbered()) keys_ += "  Tab more";
   keys_ += "  Q quit";
   // The numbered buttons by their labels, shortened if need be, else only their numbers.
   const auto& targets = ui_.Targets();
