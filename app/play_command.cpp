@@ -104,6 +104,7 @@ int RunPlay(terminal::SessionOptions options) {
       session.Frame(events, dt);
       events.clear();
       screen.Present(session.Front().Grid());
+      if (options.bell && session.Front().SceneView().HeavyHitTaken()) screen.Bell();
     }
     session.Quit();
     screen.Close();
@@ -132,6 +133,7 @@ void AddPlayCommand(CLI::App& app, int& status) {
   play->add_option("--data-dir", options->dataDir, "Folder where progress is kept (created when missing)");
   play->add_option("--content", options->content, "Content folder (default: the game's content/)");
   play->add_option("--record", options->record, "Write each frame's delta and input to FILE (JSON lines)");
+  play->add_flag("--bell", options->bell, "Ring the terminal's bell when the hero takes a heavy hit");
   play->add_flag("--watch", options->watch,
                  "Reload changed content files at the next level entry (a change with errors is shown and the "
                  "last good content kept)");
