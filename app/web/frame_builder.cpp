@@ -201,12 +201,10 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   AssignGlyph(mark.text, glyph);
   if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) AddHits(*feedback, mark.id, false);
   // The art of its pose follows the glyph after a line break.
-  if (look) {
-    const std::string_view art = look->Sprite();
-    if (!art.empty()) {
-      mark.text += '\n';
-      mark.text.append(art);
-    }
+  const std::string_view art = look ? look->Sprite() : rule.art;
+  if (!art.empty()) {
+    mark.text += '\n';
+    mark.text.append(art);
   }
 
   const bool hero = rule.role == terminal::MarkRole::Hero;

@@ -10,6 +10,7 @@
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
+#include "combat/battle_mover.h"
 #include "combat/damager.h"
 #include "combat/direction.h"
 #include "combat/health.h"
@@ -24,6 +25,7 @@
 #include "platform/render.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/strike_cue.h"
 #include "tests/app/terminal_test_kit.h"
 
@@ -593,6 +595,36 @@ TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
 
 // With a camera the scene is seen through it: the hero in front of it at the centre of the
 // game area, what lies behind it not drawn.
+// The bell's signal: a frame that saw the hero take a big hit, and only that frame; hits on an
+// enemy or small ones do not count.
+TEST(TerminalLayoutTest, AHeavyHitOnTheHeroIsSeenOnceByTheFrameThatDrawsIt) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  SceneObject& hero = engine.CreateObject("Hero");
+  hero.AddComponent<PathMovement>();
+  auto& taken = hero.AddComponent<HitFeedback>();
+  taken.taken = true;
+  SceneObject& enemy = engine.CreateObject("Draugr");
+  enemy.AddComponent<BattleMover>();
+  auto& dealt = enemy.AddComponent<HitFeedback>();
+  const auto frame = [&] {
+    engine.Step(1.0f / 30.0f);
+    front.Draw();
+    return front.SceneView().HeavyHitTaken();
+  };
+  EXPECT_FALSE(frame());
+  dealt.Hurt(50);
+  taken.Hurt(taken.bigHit - 1);
+  EXPECT_FALSE(frame());
+  taken.Hurt(taken.bigHit);
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(frame());
+}
+
 TEST(TerminalLayoutTest, TheSceneIsProjectedThroughTheMainCamera) {
   Engine engine;
   RegisterGameKinds(engine.Types());
