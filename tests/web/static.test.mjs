@@ -1,7 +1,8 @@
 // Browser tests of the static page (build/web, `make web`): the game compiled to WebAssembly
 // playing in the page, served by a plain static file server. Skipped without build/web.
 import { test, expect } from '@playwright/test';
-import { existsSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startStatic, webDir } from './static-server.mjs';
@@ -104,6 +105,13 @@ test.describe('the static page', () => {
     await startRun(page);
     await strikeUntilHit(page, null);
     await context.setOffline(false);
+  });
+
+  test('the whole build transfers in at most 4 MB compressed', () => {
+    const files = readdirSync(webDir, { recursive: true, withFileTypes: true }).filter((f) => f.isFile());
+    const bytes = files.reduce((sum, f) => sum + gzipSync(readFileSync(join(f.parentPath ?? f.path, f.name))).length, 0);
+    console.log(`static page: ${files.length} files, ${(bytes / 1e6).toFixed(2)} MB compressed`);
+    expect(bytes).toBeLessThan(4e6);
   });
 
   for (const seed of [1, 7]) {
