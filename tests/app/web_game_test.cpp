@@ -232,6 +232,8 @@ TEST(WebFrameTest, AWindUpIsACueItemBesideTheAttackerOnTheSideOfTheBlow) {
   }
   EXPECT_EQ(sides.size(), 4u);
   EXPECT_GT(cueFrames, 30);
+}
+
 // A page that leaves in the middle of a run and comes back (a reload, or the phone killing the
 // hidden page) goes on with that run by itself, from the entry of the level it was in.
 TEST_F(WebGameTest, APageThatComesBackGoesOnWithItsRunFromTheLevelsEntry) {
@@ -269,6 +271,26 @@ TEST_F(WebGameTest, APageThatComesBackGoesOnWithItsRunFromTheLevelsEntry) {
   other.Apply(Resize(1080, 1920));
   for (int i = 0; i < 5; ++i) other.Step(1.0f / 30);
   EXPECT_FALSE(other.Continued());
+}
+
+// The frames carry what the game plays and the mixer's volumes: the title's music loop as it starts.
+TEST_F(WebGameTest, FramesCarryTheSoundsTheGamePlaysAndTheVolumes) {
+  WebGame game(Options("soundslot", 1, false));
+  game.Apply(Resize(540, 960));
+  std::vector<std::string> sounds;
+  std::string bytes;
+  FrameMessage frame;
+  for (int i = 0; i < 200 && sounds.empty(); ++i) {
+    game.Step(1.0f / 30);
+    game.Draw(bytes);
+    ASSERT_EQ(DecodeFrame(bytes, frame), "");
+    for (const FrameEvent& cue : frame.events)
+      if (cue.kind == EventKind::Sound) sounds.push_back(cue.name + (cue.flags & kEventLoop ? " loop" : "") +
+                                                        (cue.flags & kEventMusic ? " music" : ""));
+  }
+  EXPECT_EQ(sounds, std::vector<std::string>{"music_title loop music"});
+  EXPECT_EQ(frame.musicVolume, 204);  // the authored 0.8
+  EXPECT_EQ(frame.effectsVolume, 204);
 }
 
 }  // namespace

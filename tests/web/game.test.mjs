@@ -104,6 +104,27 @@ test.describe('on the desktop, with the mouse', () => {
       expect(await second.stop()).toBe(0);
     }
   });
+
+  test('a run costs energy, which lasts across a restart of the server, and the refill fills it', async ({ page }) => {
+    const texts = async () => (await items(page)).filter((i) => i.kind === Text).map((i) => i.text);
+    const first = await startServer(game);
+    await page.goto(first.url);
+    await waitForText(page, 'A run costs 2 energy', 15000);
+    expect(await texts()).toEqual(expect.arrayContaining(['8', '--:--']));
+    await startRun(page);
+    expect(await first.stop()).toBe(0);
+    const second = await startServer({ ...game, port: first.port, dataDir: first.dataDir });
+    try {
+      await waitForText(page, 'Start', 15000);
+      expect(await texts()).toContain('6');
+      await waitForText(page, /^(29|30):\d\d$/);  // the next unit comes in half an hour
+      await tap(page, await waitForText(page, 'Refill energy'));
+      await waitForText(page, '8');
+      await waitForText(page, '--:--');
+    } finally {
+      expect(await second.stop()).toBe(0);
+    }
+  });
 });
 
 test.describe('on a phone, with touch', () => {

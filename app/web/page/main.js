@@ -5,14 +5,17 @@
 // page sends the same messages and draws the same frames.
 import { decodeFrame, resizeMessage, visibilityMessage } from './protocol.js';
 import { Picture } from './draw.js';
+import { GameAudio } from './audio.js';
 import { PointerInput } from './input.js';
 import { transport } from './transport.js';
 
 const canvas = document.getElementById('screen');
 const notice = document.getElementById('notice');
 const ctx = canvas.getContext('2d');
-const picture = new Picture();
+const audio = new GameAudio();
+const picture = new Picture(undefined, audio);
 picture.sprites.load();
+audio.load();
 
 function slot() {
   let value = localStorage.getItem('yggrun-slot');
@@ -26,6 +29,10 @@ function slot() {
 
 // What the tests and the curious can read: frames received, bytes, the last draw's time.
 const stats = { unknownSprites: () => Object.fromEntries(picture.sprites.unknown),
+                effects: () => picture.effects.count, heard: () => audio.heard, unknownSounds: () => [...audio.unknown],
+                audio: () => audio.context && { state: audio.context.state, music: audio.musicGain.gain.value,
+                                                effects: audio.effectsGain.gain.value,
+                                                volumes: [audio.musicVolume, audio.effectsVolume] },
                 connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
                 items: () => picture.sorted, sent: () => input.sent,
                 // Draws the current picture n times and returns the average milliseconds.
@@ -93,10 +100,23 @@ function connect() {
 window.addEventListener('resize', size);
 document.addEventListener('visibilitychange', () => send(visibilityMessage(document.hidden)));
 
+// Sound may start only once the player touches the page.
+for (const type of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(type, () => audio.start(), { capture: true });
+canvas.addEventListener('pointerdown', (event) => {
+  // A tap on something that takes taps clicks.
+  const box = canvas.getBoundingClientRect();
+  const x = (event.clientX - box.left) * canvas.width / box.width * (picture.width || canvas.width) / canvas.width;
+  const y = (event.clientY - box.top) * canvas.height / box.height * (picture.height || canvas.height) / canvas.height;
+  if (picture.sorted.some((i) => i.flags & 1 && i.kind !== 4 && x >= i.x && x <= i.x + i.w && y >= i.y && y <= i.y + i.h)) audio.play('tap');
+});
+
 function frame(now) {
   input.flush();
   if (local) local.tick(now);
-  if (picture.dirty) {
+  now = performance.now();
+  // A big hit holds the picture a moment; effects in flight keep it moving.
+  if (now < picture.effects.holdUntil) { requestAnimationFrame(frame); return; }
+  if (picture.dirty || picture.effects.busy(now)) {
     const start = performance.now();
     picture.draw(ctx);
     stats.lastDrawMs = performance.now() - start;
