@@ -54,6 +54,8 @@ class FrontEnd {
   bool QuitConfirmed() const { return quitConfirmed_; }
   bool TooSmall() const { return grid_.Cols() < kMinCols || grid_.Rows() < kMinRows; }
   std::string_view HelpLine() const { return help_; }
+  // Whether the help line names the numbered buttons by their labels (not "1-9 press").
+  bool HelpNamesButtons() const { return helpNamesButtons_; }
   const UiPainter& Interface() const { return ui_; }
   const ScenePainter& SceneView() const { return scene_; }
   const CellMapping& Mapping() const { return map_; }
@@ -68,6 +70,8 @@ class FrontEnd {
   Vector2 Centre() const;
   void NumberDoors();
   void BuildHelp();
+  // The help line's words of `key` in the current language, else `english`.
+  std::string_view Word(std::string_view key, std::string_view english) const;
   void DrawTooSmall();
 
   Engine& engine_;
@@ -85,6 +89,7 @@ class FrontEnd {
   bool mouseDown_ = false;
   bool quitAsked_ = false;
   bool quitConfirmed_ = false;
+  bool helpNamesButtons_ = false;
 };
 
 // The engine key a terminal key stands for (KeyCode::None when none).
