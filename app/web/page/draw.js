@@ -1,6 +1,6 @@
 // Draws the items of the last frames: scene sprites as shapes and glyphs, the toolkit's
 // images as boxes and its labels as text, in their order.
-import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled } from './protocol.js';
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagLabelled } from './protocol.js';
 
 function css(rgba, alpha = 1) {
   const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
@@ -101,7 +101,7 @@ function drawBox(ctx, item) {
   }
   // A small, square image is an icon: its symbol on it.
   const side = Math.min(item.w, item.h);
-  if (item.text && side >= 24 && side <= 260 && Math.max(item.w, item.h) <= side * 1.6 && item.fill === 255) {
+  if (item.text && !(item.flags & FlagLabelled) && side >= 24 && side <= 260 && Math.max(item.w, item.h) <= side * 1.6 && item.fill === 255) {
     ctx.font = `bold ${Math.round(side * 0.55)}px system-ui, sans-serif`;
     ctx.textAlign = 'center';
     ctx.textBaseline = 'middle';
