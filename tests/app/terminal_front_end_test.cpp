@@ -807,5 +807,17 @@ TEST(TerminalInputTest, TabTurnsTheNumbersToTheNextTenButtons) {
   EXPECT_EQ(help(), first) << "past the last ten, the first ten again";
 }
 
+// In Norsk the help line's own words are Norsk too, the buttons' labels those of the screen.
+TEST(TerminalInputTest, TheHelpLineSpeaksTheGamesLanguage) {
+  SessionOptions o;
+  Session s(o, 100, 30);
+  s.Frames(3);
+  s.engine.Texts().SetLanguage("Norsk");
+  s.Frames(2);
+  const std::string help(s.session.Front().HelpLine());
+  EXPECT_THAT(help, HasSubstr("Q avslutt"));
+  EXPECT_THAT(help, Not(HasSubstr("quit")));
+}
+
 }  // namespace
 }  // namespace yg::terminal
