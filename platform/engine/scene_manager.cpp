@@ -136,8 +136,11 @@ void SceneManager::Activate(AsyncOperation& op) {
   op.done_ = true;
   // A copy: a listener may add or remove listeners.
   const auto listeners = activationListeners_;
-  for (const auto& [id, listener] : listeners)
+  for (const auto& entry : listeners) {
+    // Named apart from the pair: a lambda may not capture a structured binding before clang 16.
+    const auto& listener = entry.second;
     if (scene.IsLoaded()) engine_.Guard(nullptr, "a scene activation listener", [&] { listener(scene); });
+  }
 }
 
 int SceneManager::AddActivationListener(std::function<void(Scene&)> listener) {
