@@ -306,6 +306,9 @@ export class Picture {
   // died is gone from the frame).
   play(frame, now) {
     if (this.audio) this.audio.setVolumes(frame.musicVolume, frame.effectsVolume);
+    // The player's settings: big hits shake the screen (1) and hold the picture (2).
+    this.effects.shake = !!(frame.feedback & 1);
+    this.effects.hold = !!(frame.feedback & 2);
     for (const event of frame.events) {
       if (event.kind === EventSound) {
         if (this.audio) this.audio.cue(event.name, event.volume, { loop: !!(event.flags & EventLoop), stop: !!(event.flags & EventStop) });
