@@ -250,6 +250,7 @@ Json RunSnapshot::Capture(Engine& engine, const RunParts& parts) {
   random["shuffle"] = RandomJson(ArrayUtility::ShuffleGenerator());
   run["random"] = std::move(random);
   run["time"] = TimeJson(engine.GetTime());
+  run["time"]["fixedBacklog"] = engine.FixedBacklog();
   return run;
 }
 
@@ -332,7 +333,12 @@ std::string RunSnapshot::ApplyEntry(Engine& engine, const RunParts& parts, const
     ReadRandom(GlobalRandom(), Member(random, "global", "random"), "random/global");
     ReadRandom(ArrayUtility::ShuffleGenerator(), Member(random, "shuffle", "random"), "random/shuffle");
   });
-  attempt([&] { engine.MoveClock(ReadTime(Member(run, "time", "run"))); });
+  attempt([&] {
+    const Json& time = Member(run, "time", "run");
+    const Json& backlog = Member(time, "fixedBacklog", "time");
+    if (!backlog.is_number()) throw std::runtime_error("time/fixedBacklog: expected a number");
+    engine.MoveClock(ReadTime(time), backlog.get<double>());
+  });
   std::string text;
   for (const std::string& p : problems) text += (text.empty() ? "" : "; ") + p;
   return text;

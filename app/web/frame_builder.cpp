@@ -201,12 +201,10 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   AssignGlyph(mark.text, glyph);
   if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) AddHits(*feedback, mark.id, false);
   // The art of its pose follows the glyph after a line break.
-  if (look) {
-    const std::string_view art = look->Sprite();
-    if (!art.empty()) {
-      mark.text += '\n';
-      mark.text.append(art);
-    }
+  const std::string_view art = look ? look->Sprite() : rule.art;
+  if (!art.empty()) {
+    mark.text += '\n';
+    mark.text.append(art);
   }
 
   const bool hero = rule.role == terminal::MarkRole::Hero;
@@ -276,10 +274,10 @@ void FrameBuilder::AddCue(const StrikeCue& cue, uint32_t order, float x, float t
     case Direction::Left: dx = -1; break;
     default: return;
   }
-  // A cue most of the enemy's mark's size, clear of its shield plate on that side (toward the
-  // hero it stops short of the hero's mark at the nearest attack spot).
-  const float size = side * 0.7f;
-  const float distance = side * 1.05f;
+  // A cue about the enemy's mark's size, clear of its shield plate on that side (toward the hero
+  // it may touch the hero's mark at the nearest attack spot, never cover it).
+  const float size = side * 0.95f;
+  const float distance = side * 1.15f;
   const float cx = x + side * 0.5f + dx * distance, cy = top + side * 0.5f + dy * distance;
   DrawItem& item = Next();
   item.id = static_cast<uint32_t>(cue.InstanceId());  // a component's id, as sprites take

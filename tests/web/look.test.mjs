@@ -125,6 +125,7 @@ test.describe('the look of the game', () => {
       await shoot(page, 'merchant');
       await tapText(page, 'Leave');
       await waitForText(page, 'Choose your path');
+      await page.waitForTimeout(800);  // the map screen fades in
       await shoot(page, 'map');
       expect(await unknownSprites(page)).toEqual({});
     } finally {

@@ -89,13 +89,13 @@ function boxColour(item, alpha) {
   return `hsla(${hash(base) % 360},35%,${item.flags & FlagInteractable ? 38 : 30}%,${a.toFixed(3)})`;
 }
 
-// The art of an image: a plain white image that takes presses is a button's face; one that does
-// not is a picture still waiting for its sprite (an empty slot: nothing to draw).
+// The art of an image: an image without a sprite that takes presses is a button's face; a plain
+// white one that does not is a picture still waiting for its sprite (an empty slot: nothing).
 const Nothing = '-';
 function boxArt(item) {
   if (item.text) return item.text;
-  if ((item.rgba >>> 8) !== 0xffffff) return '';
-  return item.flags & FlagInteractable ? 'button' : Nothing;
+  if (item.flags & FlagInteractable) return 'button';
+  return (item.rgba >>> 8) === 0xffffff ? Nothing : '';
 }
 
 function drawArtBox(ctx, item, sprites, alpha) {
