@@ -107,6 +107,7 @@ int RunPlay(terminal::SessionOptions options) {
       session.Frame(events, dt);
       events.clear();
       screen.Present(session.Front().Grid());
+      if (options.bell && session.Front().SceneView().HeavyHitTaken()) screen.Bell();
     }
     session.Quit();
     screen.Close();
@@ -139,6 +140,7 @@ void AddPlayCommand(CLI::App& app, int& status) {
   play->add_flag("--daily", *daily,
                  "Play today's daily run: the same seed for every player this UTC day (`yggrun board submit` sends "
                  "its recording to a board)");
+  play->add_flag("--bell", options->bell, "Ring the terminal's bell when the hero takes a heavy hit");
   play->add_flag("--watch", options->watch,
                  "Reload changed content files at the next level entry (a change with errors is shown and the "
                  "last good content kept)");

@@ -23,13 +23,14 @@ target_link_options(yggrun_page PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString','HEAPU8']"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content" "SHELL:--exclude-file *.svg"
   --closure=0)
 
 # The page's files (the same as `yggrun serve` serves), the key codes module it imports, and
 # the static page's own: the in-page transport, the manifest, the icons and the service worker.
 set(yg_page_stamp ${CMAKE_BINARY_DIR}/web-page.stamp)
-file(GLOB_RECURSE yg_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/* ${CMAKE_SOURCE_DIR}/app/wasm/page/*)
+file(GLOB_RECURSE yg_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/* ${CMAKE_SOURCE_DIR}/app/wasm/page/*
+     ${CMAKE_SOURCE_DIR}/content/art/* ${CMAKE_SOURCE_DIR}/content/sound/*)
 add_custom_command(
   OUTPUT ${yg_page_stamp}
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUTPUT=${yg_web_dir}

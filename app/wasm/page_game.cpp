@@ -17,7 +17,6 @@
 #include "app/web/message_codec.h"
 #include "app/web/web_game.h"
 #include "platform/app_info/app_info.h"
-#include "platform/storage/player_prefs.h"
 
 namespace {
 
@@ -63,13 +62,6 @@ EMSCRIPTEN_KEEPALIVE int yg_open(int seed, int record) {
   Page& page = ThePage();
   page.game.reset();
   yg::Application().persistentDataPath = kSave;
-  static bool preferencesOpen = false;
-  if (!preferencesOpen) {
-    preferencesOpen = true;
-    if (std::string problem = yg::Preferences().Open(std::filesystem::path(kSave) / yg::PlayerPrefs::kFileName);
-        !problem.empty())
-      std::fprintf(stderr, "[warning] %s\n", problem.c_str());
-  }
   yg::web::GameOptions options;
   options.content = kContent;
   options.slot = "page";
@@ -78,6 +70,8 @@ EMSCRIPTEN_KEEPALIVE int yg_open(int seed, int record) {
   page.game = std::make_unique<yg::web::WebGame>(std::move(options));
   page.lastWrite = NewestWrite();
   page.text.clear();
+  if (!page.game->PreferencesProblem().empty())
+    std::fprintf(stderr, "[warning] %s\n", page.game->PreferencesProblem().c_str());
   if (!page.game->Errors().empty()) {
     for (const yg::ContentError& e : page.game->Errors()) page.text += yg::Format(e) + "\n";
     return 1;

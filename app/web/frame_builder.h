@@ -15,6 +15,7 @@
 #include "app/web/message_codec.h"
 #include "platform/math.h"
 #include "platform/object/object.h"
+#include "platform/reactive/shared_value.h"
 
 namespace yg {
 class AudioMixer;
@@ -67,6 +68,7 @@ class FrameBuilder {
   std::vector<DrawItem> previous_;
   std::vector<FrameEvent> events_;
   std::vector<Ref<AudioMixer>> mixers_;
+  Ref<SharedValue<bool>> shake_, pause_;
   bool mixersFound_ = false;
   uint8_t music_ = 255, effects_ = 255;
   size_t used_ = 0;

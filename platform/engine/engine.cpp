@@ -589,7 +589,7 @@ void Engine::Resume(size_t index) {
   promise.wait.until = time_.time + promise.wait.seconds;
 }
 
-void Engine::MoveClock(const Time& to) {
+void Engine::MoveClock(const Time& to, double fixedBacklog) {
   const double shift = to.time - time_.time;
   const int64_t frames = static_cast<int64_t>(to.frameCount) - static_cast<int64_t>(time_.frameCount);
   for (RoutineEntry& entry : routines_) {
@@ -599,6 +599,7 @@ void Engine::MoveClock(const Time& to) {
     wait.frame = static_cast<uint64_t>(static_cast<int64_t>(wait.frame) + frames);
   }
   time_ = to;
+  fixedAccumulator_ = fixedBacklog;
 }
 
 void Engine::ResumeRoutines(bool endOfFrame) {

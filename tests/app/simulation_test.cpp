@@ -25,6 +25,7 @@
 #include "app/scenarios/simulation_balance_page.h"
 #include "app/scenarios/simulated_run.h"
 #include "app/scenarios/simulation.h"
+#include "platform/app_info/app_info.h"
 
 namespace yg::scenarios {
 namespace {
@@ -171,6 +172,10 @@ TEST(RunPool, AHangingRunIsCutAndACrashingOneReportedWhileTheOthersGoOn) {
 // whichever way the autopilot plays: over a range of seeds (12 and 59 among them, runs that
 // once stalled or lost the hero's maximum health), in forked workers.
 TEST(GameRuns, EverySeedOfARangeEndsWonOrFallenWithNothingLogged) {
+  // As `yggrun simulate` plays them: without a data folder (a demo played earlier in this process
+  // leaves its own behind).
+  const fs::path kept = Application().persistentDataPath;
+  Application().persistentDataPath.clear();
   for (const char* policy : {"careful", "reckless"}) {
     SCOPED_TRACE(policy);
     SimulationOptions options;
@@ -188,9 +193,10 @@ TEST(GameRuns, EverySeedOfARangeEndsWonOrFallenWithNothingLogged) {
     EXPECT_EQ(t.won + t.died, 64);
     for (const SeedNote& failure : t.failures)
       ADD_FAILURE() << "seed " << failure.seed << " " << failure.level << ": " << failure.message;
-    EXPECT_EQ(t.warnings + t.errors, 0);
+    EXPECT_EQ(t.warnings + t.errors, 0) << (t.problems.empty() ? std::string() : t.problems.front().message);
     EXPECT_LT(t.longestFrames, RunOptions().maxFrames / 2);
   }
+  Application().persistentDataPath = kept;
 }
 
 TEST(SimulatedCharacters, AnUnlockedCharacterIsPlayedAndUnknownOrLockedOnesAreRefusedByName) {

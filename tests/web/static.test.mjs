@@ -1,7 +1,8 @@
 // Browser tests of the static page (build/web, `make web`): the game compiled to WebAssembly
 // playing in the page, served by a plain static file server. Skipped without build/web.
 import { test, expect } from '@playwright/test';
-import { existsSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startStatic, webDir } from './static-server.mjs';
@@ -104,6 +105,38 @@ test.describe('the static page', () => {
     await startRun(page);
     await strikeUntilHit(page, null);
     await context.setOffline(false);
+  });
+
+  test('a new build published over the old one replaces it in a returning browser', async ({ page }) => {
+    test.setTimeout(60000);
+    const folder = mkdtempSync(join(tmpdir(), 'yggrun-site-'));
+    cpSync(webDir, folder, { recursive: true });
+    const copy = await startStatic(folder);
+    try {
+      await page.goto(copy.url);
+      await waitForText(page, 'Start', 15000);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const first = await page.evaluate(() => caches.keys());
+      expect(first).toHaveLength(1);
+      // The next build: a file changed, so the worker's version changed.
+      writeFileSync(join(folder, 'style.css'), `${readFileSync(join(folder, 'style.css'), 'utf8')}\n/* next build */\n`);
+      const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+      writeFileSync(join(folder, 'sw.js'), worker.replace(/const version = '[^']*'/, "const version = 'next-build'"));
+      await page.reload();
+      await expect.poll(() => page.evaluate(() => caches.keys()), { timeout: 15000 }).toEqual(['yggrun-next-build']);
+      await page.reload();
+      await waitForText(page, 'Start', 15000);
+      expect(await page.evaluate(() => fetch('./style.css').then((r) => r.text()))).toContain('next build');
+    } finally {
+      await copy.stop();
+    }
+  });
+
+  test('the whole build transfers in at most 4 MB compressed', () => {
+    const files = readdirSync(webDir, { recursive: true, withFileTypes: true }).filter((f) => f.isFile());
+    const bytes = files.reduce((sum, f) => sum + gzipSync(readFileSync(join(f.parentPath ?? f.path, f.name))).length, 0);
+    console.log(`static page: ${files.length} files, ${(bytes / 1e6).toFixed(2)} MB compressed`);
+    expect(bytes).toBeLessThan(4e6);
   });
 
   for (const seed of [1, 7]) {
