@@ -409,6 +409,26 @@ void FrameBuilder::AddSounds(Engine& engine) {
   }
 }
 
+void FrameBuilder::AddBadges(Engine& engine) {
+  const Screen& screen = engine.GetScreen();
+  const float side = 0.05f * static_cast<float>(std::min(screen.width, screen.height));
+  for (const Badge& b : badges_) {
+    DrawItem& item = Next();
+    // Ids and orders above everything the toolkit has.
+    item.id = 0xFFFFFF00u + static_cast<uint32_t>(b.number & 0xFF);
+    item.kind = ItemKind::Text;
+    item.order = 0xFFFFFF00u + static_cast<uint32_t>(b.number & 0xFF);
+    item.x = Pixel(b.screen.x - side * 0.5f);
+    item.y = Pixel(static_cast<float>(screen.height) - b.screen.y - side * 0.5f);
+    item.w = Pixel(side);
+    item.h = Pixel(side);
+    item.rgba = 0xffd75fffu;
+    item.align = 4;  // middle centre
+    item.fontSize = static_cast<uint16_t>(std::clamp(side * 0.8f, 1.0f, 4000.0f));
+    AssignGlyph(item.text, static_cast<char32_t>(U'0' + b.number % 10));
+  }
+}
+
 void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   used_ = 0;
   events_.clear();
@@ -419,6 +439,7 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
     for (const auto& root : scene.Roots()) AddSprites(engine, *root, false);
   }
   AddToolkit(engine);
+  AddBadges(engine);
   AddSounds(engine);
   std::sort(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(used_),
             [](const DrawItem& a, const DrawItem& b) { return a.id < b.id; });

@@ -377,7 +377,7 @@ TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) 
   s.Key(kKeyEscape);
   s.Frames(10);
   EXPECT_THAT(s.Text(), Not(HasSubstr("Parer: sveip kort")));
-  EXPECT_THAT(help(), HasSubstr("Esc fortsett")) << "back on the pause screen, in Norsk";
+  EXPECT_NE(NumberOf(help(), "Korleis spele"), 0) << "back on the pause screen: " << help();
   EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f) << "still paused";
   // The language is a preference of the process: English again for the tests after this one.
   s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("English");
