@@ -30,7 +30,7 @@ target_link_options(yggrun_page PRIVATE
 # the static page's own: the in-page transport, the manifest, the icons and the service worker.
 set(yg_page_stamp ${CMAKE_BINARY_DIR}/web-page.stamp)
 file(GLOB_RECURSE yg_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/* ${CMAKE_SOURCE_DIR}/app/wasm/page/*
-     ${CMAKE_SOURCE_DIR}/content/art/*)
+     ${CMAKE_SOURCE_DIR}/content/art/* ${CMAKE_SOURCE_DIR}/content/sound/*)
 add_custom_command(
   OUTPUT ${yg_page_stamp}
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUTPUT=${yg_web_dir}
@@ -41,7 +41,3 @@ add_custom_command(
   COMMENT "Writing the static page in build/web"
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${yg_page_stamp})
-
-# The engine's sources keep file-local helpers of the same name (dump.cpp and schema.cpp): each
-# is compiled on its own.
-set_target_properties(yg_platform PROPERTIES UNITY_BUILD OFF)

@@ -355,6 +355,9 @@ void FrameBuilder::AddToolkit(Engine& engine) {
         if (e.image) {
           item.fill = Channel(e.image->FillAmount());
           item.text.assign(e.image->sprite);
+          // An icon with its own label over it (a map node's glyph) needs no symbol guessed for it.
+          for (const auto& child : e.object->Children())
+            if (child->ActiveSelf() && child->GetComponent<Text>()) item.flags |= kFlagLabelled;
         }
       }
     }

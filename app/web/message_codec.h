@@ -37,6 +37,7 @@ inline constexpr uint8_t kFlagInteractable = 1;  // a toolkit element the player
 inline constexpr uint8_t kFlagPressed = 2;       // its selectable is pressed
 inline constexpr uint8_t kFlagDisabled = 4;      // its selectable is not interactable
 inline constexpr uint8_t kFlagFlipX = 8;         // a sprite drawn mirrored
+inline constexpr uint8_t kFlagLabelled = 16;     // an image with a label of its own over it
 
 // One thing drawn: a toolkit image (Box), a toolkit text label (Text), a scene sprite (Sprite) or
 // a scene object without a sprite shown by what it is (Mark: the hero, an enemy, a door, a jar).
