@@ -1,5 +1,8 @@
 #include "presentation/character_card_ui.h"
 
+#include <cctype>
+
+#include "platform/engine/engine.h"
 #include "platform/reflect.h"
 #include "progression/rarity.h"
 
@@ -11,12 +14,21 @@ void CharacterCardUI::Show(Character* shown) {
   UpdateUI();
 }
 
+// The rarity's name in the current language (the text of "characters.<name in lower case>"),
+// else its asset name.
+std::string CharacterCardUI::RarityName(const Rarity& rarity) const {
+  std::string key = "characters.";
+  for (char c : rarity.Name()) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string_view text = GetEngine().Texts().Text(key);
+  return text == key ? rarity.Name() : std::string(text);
+}
+
 void CharacterCardUI::UpdateUI() {
   const Character* shown = character.Get();
   if (!shown) return;
   if (const Rarity* rarity = shown->rarity.Get()) {
     if (Image* i = rarityImage.Get()) i->SetColor(rarity->GetColor());
-    if (Text* t = rarityName.Get()) t->SetText(rarity->Name());
+    if (Text* t = rarityName.Get()) t->SetText(RarityName(*rarity));
   }
   if (Image* i = picture.Get()) i->SetSprite(shown->CardTexture());
   if (Text* t = title.Get()) t->SetText(shown->CharacterTitle());

@@ -11,6 +11,8 @@
 
 namespace yg {
 
+class Rarity;
+
 template <typename T>
 class KindBuilder;
 
@@ -29,6 +31,9 @@ class CharacterCardUI : public Component {
   void Show(Character* shown);
   void UpdateUI();
   void OnFirstRun() override { UpdateUI(); }
+
+ private:
+  std::string RarityName(const Rarity& rarity) const;
 };
 
 }  // namespace yg

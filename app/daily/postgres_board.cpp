@@ -14,7 +14,7 @@ namespace yg::daily {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kPostgresSchemaVersion = 1;
 
 class Result {
  public:
@@ -62,10 +62,10 @@ class PostgresBoard : public BoardStore {
     Result v(PQexec(conn_, "SELECT max(version) FROM yggrun_board_schema"));
     if (!v.Ok()) return Abort("cannot read the board's schema version");
     const int version = std::atoi(PQgetvalue(v.get(), 0, 0));
-    if (version > kSchemaVersion) {
+    if (version > kPostgresSchemaVersion) {
       Abort("");
       return "the board's database has schema version " + std::to_string(version) + ", newer than this build's " +
-             std::to_string(kSchemaVersion);
+             std::to_string(kPostgresSchemaVersion);
     }
     Result commit(PQexec(conn_, "COMMIT"));
     if (!commit.Ok()) return Abort("cannot prepare the board's tables");

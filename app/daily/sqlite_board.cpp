@@ -13,7 +13,7 @@ std::unique_ptr<BoardStore> OpenPostgresBoard(const std::string& url, std::strin
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSqliteSchemaVersion = 1;
 
 class SqliteBoard : public BoardStore {
  public:
@@ -32,9 +32,9 @@ class SqliteBoard : public BoardStore {
     if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
       version = sqlite3_column_int(s, 0);
     sqlite3_finalize(s);
-    if (version > kSchemaVersion)
+    if (version > kSqliteSchemaVersion)
       return "the board " + file + " has schema version " + std::to_string(version) + ", newer than this build's " +
-             std::to_string(kSchemaVersion);
+             std::to_string(kSqliteSchemaVersion);
     if (version < 1) {
       // Version 1: the entries and the index a day's board is read by.
       if (std::string e = Exec(

@@ -432,7 +432,7 @@ void Checker::Terminal(std::string* picture) {
     }
   // Every numbered button's label in the help line, shortened to whole words at most.
   const std::string_view help = front.HelpLine();
-  if (help.find(" press") == std::string_view::npos) {
+  if (front.HelpNamesButtons()) {
     const auto& targets = front.Interface().Targets();
     for (size_t i = 0; i < targets.size(); ++i) {
       const terminal::ShortcutTarget& t = targets[i];

@@ -224,24 +224,37 @@ void AppendLabel(std::string& out, const ShortcutTarget& t, int most) {
 
 // The keys of what is on the screen: the numbered buttons by their labels when they fit, the
 // doors, the battle's strokes, then Esc's and E's buttons.
+std::string_view FrontEnd::Word(std::string_view key, std::string_view english) const {
+  const std::string_view text = engine_.Texts().Text(key);
+  return text == key ? english : text;
+}
+
 void FrontEnd::BuildHelp() {
   help_.clear();
+  helpNamesButtons_ = false;
   if (quitAsked_) {
-    help_ = " Quit Yggrun? Y: quit, any other key: go on";
+    help_ = Word("help.quitAsk", " Quit Yggrun? Y: quit, any other key: go on");
     return;
   }
   keys_.clear();
+  auto key = [&](std::string_view words) {
+    keys_ += "  ";
+    keys_ += words;
+  };
   // Strokes are for an enemy in view that no screen covers (the pause screen does).
   const SceneMark* enemy = scene_.NearestEnemy(Centre());
   const bool battle = enemy && !ui_.Covered(engine_, enemy->screen);
-  if (battle) keys_ += "  arrows/WASD strike  IJKL shield  T throw";
-  if (ui_.SkillTarget()) keys_ += "  E skill";
+  if (battle) key(Word("help.battle", "arrows/WASD strike  IJKL shield  T throw"));
+  if (ui_.SkillTarget()) key(Word("help.skill", "E skill"));
   if (ui_.EscapeTarget()) {
-    keys_ += "  Esc ";
-    keys_ += ui_.EscapeWord();
+    const std::string_view word = ui_.EscapeWord();
+    if (word == "pause") key(Word("help.esc.pause", "Esc pause"));
+    else if (word == "resume") key(Word("help.esc.resume", "Esc resume"));
+    else if (word == "back") key(Word("help.esc.back", "Esc back"));
+    else key(Word("help.esc.close", "Esc close"));
   }
-  if (ui_.MoreThanNumbered()) keys_ += "  Tab more";
-  keys_ += "  Q quit";
+  if (ui_.MoreThanNumbered()) key(Word("help.more", "Tab more"));
+  key(Word("help.quit", "Q quit"));
   // The numbered buttons by their labels, shortened if need be, else only their numbers.
   const auto& targets = ui_.Targets();
   const int room = grid_.Cols() - Utf8Length(keys_);
@@ -253,14 +266,22 @@ void FrontEnd::BuildHelp() {
     }
     if (Utf8Length(help_) <= room) break;
   }
+  helpNamesButtons_ = !targets.empty();
   if (Utf8Length(help_) > room) {
     help_.clear();
-    if (targets.size() == 1) help_ += " 1 press";
-    else fmt::format_to(std::back_inserter(help_), " 1-{} press", targets.size() >= 10 ? 0 : targets.size());
+    helpNamesButtons_ = false;
+    const std::string_view press = Word("help.press", "press");
+    if (targets.size() == 1) fmt::format_to(std::back_inserter(help_), " 1 {}", press);
+    else fmt::format_to(std::back_inserter(help_), " 1-{} {}", targets.size() >= 10 ? 0 : targets.size(), press);
   }
-  if (doors_.size() == 1) help_ += " 1 door";
-  else if (doors_.size() > 1) fmt::format_to(std::back_inserter(help_), " 1-{} door", doors_.size() >= 10 ? 0 : doors_.size());
-  if (targets.empty() && doors_.empty() && !battle) help_ += " space tap";
+  const std::string_view door = Word("help.door", "door");
+  if (doors_.size() == 1) fmt::format_to(std::back_inserter(help_), " 1 {}", door);
+  else if (doors_.size() > 1)
+    fmt::format_to(std::back_inserter(help_), " 1-{} {}", doors_.size() >= 10 ? 0 : doors_.size(), door);
+  if (targets.empty() && doors_.empty() && !battle) {
+    help_ += ' ';
+    help_ += Word("help.tap", "space tap");
+  }
   help_.append(keys_, help_.empty() ? 1 : 0);
 }
 

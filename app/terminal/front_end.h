@@ -60,6 +60,8 @@ class FrontEnd {
   // A line of a tool's (a content reload's outcome) over the top row; empty for none.
   void SetToolNote(std::string note) { toolNote_ = std::move(note); }
   const std::string& ToolNote() const { return toolNote_; }
+  // Whether the help line names the numbered buttons by their labels (not "1-9 press").
+  bool HelpNamesButtons() const { return helpNamesButtons_; }
   const UiPainter& Interface() const { return ui_; }
   const ScenePainter& SceneView() const { return scene_; }
   const CellMapping& Mapping() const { return map_; }
@@ -74,6 +76,8 @@ class FrontEnd {
   Vector2 Centre() const;
   void NumberDoors();
   void BuildHelp();
+  // The help line's words of `key` in the current language, else `english`.
+  std::string_view Word(std::string_view key, std::string_view english) const;
   void DrawTooSmall();
 
   Engine& engine_;
@@ -92,6 +96,7 @@ class FrontEnd {
   bool mouseDown_ = false;
   bool quitAsked_ = false;
   bool quitConfirmed_ = false;
+  bool helpNamesButtons_ = false;
 };
 
 // The engine key a terminal key stands for (KeyCode::None when none).

@@ -355,6 +355,9 @@ void FrameBuilder::AddToolkit(Engine& engine) {
         if (e.image) {
           item.fill = Channel(e.image->FillAmount());
           item.text.assign(e.image->sprite);
+          // An icon with its own label over it (a map node's glyph) needs no symbol guessed for it.
+          for (const auto& child : e.object->Children())
+            if (child->ActiveSelf() && child->GetComponent<Text>()) item.flags |= kFlagLabelled;
         }
       }
     }
@@ -380,6 +383,9 @@ void FrameBuilder::AddSounds(Engine& engine) {
   if (!mixersFound_) {
     mixers_.clear();
     for (AudioMixer* mixer : engine.Assets().FindAll<AudioMixer>()) mixers_.emplace_back(mixer);
+    // The settings big hits follow on the page (preferences of the settings screen).
+    shake_ = engine.Assets().Find<SharedValue<bool>>("ScreenShake");
+    pause_ = engine.Assets().Find<SharedValue<bool>>("HitPause");
     mixersFound_ = true;
   }
   for (const Ref<AudioMixer>& ref : mixers_) {
@@ -426,6 +432,10 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   for (const FrameEvent& event : events_) out.events.push_back(event);
   out.musicVolume = music_;
   out.effectsVolume = effects_;
+  const SharedValue<bool>* shake = shake_.Get();
+  const SharedValue<bool>* pause = pause_.Get();
+  out.feedback = static_cast<uint8_t>((!shake || shake->Value() ? kFeedbackShake : 0) |
+                                      (!pause || pause->Value() ? kFeedbackPause : 0));
   size_t i = 0, j = 0;
   while (i < used_ || j < previous_.size()) {
     if (j == previous_.size() || (i < used_ && current_[i].id < previous_[j].id)) {

@@ -14,6 +14,7 @@
 
 #include "app/web/message_codec.h"
 #include "platform/object/object.h"
+#include "platform/reactive/shared_value.h"
 
 namespace yg {
 class AudioMixer;
@@ -56,6 +57,7 @@ class FrameBuilder {
   std::vector<DrawItem> previous_;
   std::vector<FrameEvent> events_;
   std::vector<Ref<AudioMixer>> mixers_;
+  Ref<SharedValue<bool>> shake_, pause_;
   bool mixersFound_ = false;
   uint8_t music_ = 255, effects_ = 255;
   size_t used_ = 0;

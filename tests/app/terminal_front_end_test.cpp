@@ -377,7 +377,7 @@ TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) 
   s.Key(kKeyEscape);
   s.Frames(10);
   EXPECT_THAT(s.Text(), Not(HasSubstr("Parer: sveip kort")));
-  EXPECT_THAT(help(), HasSubstr("Esc resume")) << "back on the pause screen";
+  EXPECT_THAT(help(), HasSubstr("Esc fortsett")) << "back on the pause screen, in Norsk";
   EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f) << "still paused";
   // The language is a preference of the process: English again for the tests after this one.
   s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("English");
@@ -805,6 +805,18 @@ TEST(TerminalInputTest, TabTurnsTheNumbersToTheNextTenButtons) {
   EXPECT_EQ(NumberedLabels(help()), second);
   s.Key(kKeyTab);
   EXPECT_EQ(help(), first) << "past the last ten, the first ten again";
+}
+
+// In Norsk the help line's own words are Norsk too, the buttons' labels those of the screen.
+TEST(TerminalInputTest, TheHelpLineSpeaksTheGamesLanguage) {
+  SessionOptions o;
+  Session s(o, 100, 30);
+  s.Frames(3);
+  s.engine.Texts().SetLanguage("Norsk");
+  s.Frames(2);
+  const std::string help(s.session.Front().HelpLine());
+  EXPECT_THAT(help, HasSubstr("Q avslutt"));
+  EXPECT_THAT(help, Not(HasSubstr("quit")));
 }
 
 }  // namespace

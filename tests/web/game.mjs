@@ -2,7 +2,7 @@
 // and the scene's marks with their bars and shields (ids tagged in their top three bits).
 import { expect } from '@playwright/test';
 
-export const Box = 1, Text = 2, Sprite = 3, Mark = 4;
+export const Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6;
 
 export async function items(page) {
   return page.evaluate(() => window.yggrun.items().map((i) => ({ id: i.id, kind: i.kind, flags: i.flags, text: i.text,

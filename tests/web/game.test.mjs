@@ -4,7 +4,7 @@ import { mkdtempSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startServer, merchantFirstContent, replay } from './server.mjs';
-import { Text, items, marks, waitForText, tap, swipe, openDirections, guardedStrokes, readyEnemy, markById } from './game.mjs';
+import { Box, Text, Line, items, marks, waitForText, tap, swipe, openDirections, guardedStrokes, readyEnemy, markById } from './game.mjs';
 
 // The game's own content with a fixed seed (seed 1: the first battle's enemies come at once).
 const game = { content: null, seed: 1 };
@@ -218,6 +218,34 @@ test.describe('on a phone, with touch', () => {
       await tap(page, slot, { touch: true });
       await tap(page, await waitForText(page, 'Buy'), { touch: true });
       await expect.poll(() => gold(page), { timeout: 5000 }).toBe(500 - price);
+    } finally {
+      expect(await server.stop()).toBe(0);
+    }
+  });
+
+  test('the map screen is a map: lines run between its nodes, the ways onward named on their buttons', async ({ page }) => {
+    const server = await startServer({ content: merchantFirstContent(500), seed: 1 });
+    try {
+      await page.goto(server.url);
+      await startRun(page, { touch: true });
+      await tap(page, await waitForText(page, 'Leave'), { touch: true });
+      await waitForText(page, 'Choose your path');
+      await page.waitForTimeout(500);
+      const all = await items(page);
+      const nodes = all.filter((i) => i.kind === Box && /^MapIcon/.test(i.text));
+      const lines = all.filter((i) => i.kind === Line);
+      expect(nodes.length).toBeGreaterThan(3);
+      const onNode = (x, y) => nodes.some((n) => x >= n.x - 2 && x <= n.x + n.w + 2 && y >= n.y - 2 && y <= n.y + n.h + 2);
+      // Lines join nodes (a line cut by the map's view has at least one end on a node), and they
+      // are not flat bars: some climb from one layer to the next.
+      const joined = lines.filter((l) => onNode(l.x, l.y) && onNode(l.x + l.w, l.y + l.h));
+      expect(joined.length).toBeGreaterThan(2);
+      expect(lines.every((l) => onNode(l.x, l.y) || onNode(l.x + l.w, l.y + l.h))).toBe(true);
+      expect(lines.some((l) => Math.abs(l.h) > 20)).toBe(true);
+      // Every way button names where it leads.
+      const ways = all.filter((i) => i.kind === Text && /^(Battle|Elite|Merchant|Mystery|Jar|Boss)(, (left|middle|right))?$/.test(i.text));
+      expect(ways.length).toBeGreaterThan(0);
+      await page.screenshot({ path: test.info().outputPath('map.png') });
     } finally {
       expect(await server.stop()).toBe(0);
     }

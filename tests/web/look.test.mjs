@@ -91,7 +91,7 @@ test.describe('the look of the game', () => {
     }
   });
 
-  test("the audio starts at the first touch and its gains follow the settings' volumes", async ({ page }) => {
+  test("the audio starts at the first touch, its gains follow the settings' volumes, and the shake can be switched off", async ({ page }) => {
     const server = await startServer({ seed: 1 });
     try {
       await page.goto(server.url);
@@ -109,7 +109,16 @@ test.describe('the look of the game', () => {
       await tap(page, plus[1]);
       await expect.poll(async () => (await audio()).volumes.map((v) => Math.round(v * 100))).toEqual([60, 90]);
       await expect.poll(async () => Math.round((await audio()).music * 100)).toBe(60);
-      expect(Math.round((await audio()).effects * 100)).toBe(90);
+      await expect.poll(async () => Math.round((await audio()).effects * 100)).toBe(90);
+      // The switch on the row of "Screen shake": big hits no longer shake, they still hold.
+      const feedback = () => page.evaluate(() => window.yggrun.feedback());
+      expect(await feedback()).toEqual({ shake: true, hold: true });
+      const label = await waitForText(page, 'Screen shake');
+      const all = await items(page);
+      const toggle = all.find((i) => i.text === 'button' && i.flags & 1 && Math.abs(i.y + i.h / 2 - (label.y + label.h / 2)) < label.h);
+      await tap(page, toggle);
+      await expect.poll(feedback).toEqual({ shake: false, hold: true });
+      await shoot(page, 'settings');
     } finally {
       expect(await server.stop()).toBe(0);
     }

@@ -1,7 +1,7 @@
 // Draws the items of the last frames, in their order: scene sprites and the toolkit's images from
 // the game's art (shapes, glyphs and boxes where a name has none), marks as the art of their pose,
 // labels as text.
-import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, EventSound, EventLoop,
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, FlagLabelled, EventSound, EventLoop,
          EventStop, EventLethal } from './protocol.js';
 import { Sprites } from './sprites.js';
 import { Effects } from './effects.js';
@@ -146,7 +146,7 @@ function drawBox(ctx, item, sprites) {
   }
   // A small, square image is an icon: its symbol on it.
   const side = Math.min(item.w, item.h);
-  if (item.text && side >= 24 && side <= 260 && Math.max(item.w, item.h) <= side * 1.6 && item.fill === 255) {
+  if (item.text && !(item.flags & FlagLabelled) && side >= 24 && side <= 260 && Math.max(item.w, item.h) <= side * 1.6 && item.fill === 255) {
     ctx.font = `bold ${Math.round(side * 0.55)}px system-ui, sans-serif`;
     ctx.textAlign = 'center';
     ctx.textBaseline = 'middle';
@@ -306,6 +306,9 @@ export class Picture {
   // died is gone from the frame).
   play(frame, now) {
     if (this.audio) this.audio.setVolumes(frame.musicVolume, frame.effectsVolume);
+    // The player's settings: big hits shake the screen (1) and hold the picture (2).
+    this.effects.shake = !!(frame.feedback & 1);
+    this.effects.hold = !!(frame.feedback & 2);
     for (const event of frame.events) {
       if (event.kind === EventSound) {
         if (this.audio) this.audio.cue(event.name, event.volume, { loop: !!(event.flags & EventLoop), stop: !!(event.flags & EventStop) });

@@ -1,7 +1,7 @@
 // Messages between the page and the server (little-endian binary).
 export const PointerDown = 0, PointerMove = 1, PointerUp = 2;
 export const Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6;
-export const FlagInteractable = 1, FlagPressed = 2, FlagDisabled = 4, FlagFlipX = 8;
+export const FlagInteractable = 1, FlagPressed = 2, FlagDisabled = 4, FlagFlipX = 8, FlagLabelled = 16;
 export const EventDealt = 1, EventTaken = 2, EventBlocked = 3, EventSound = 16;
 export const EventBig = 1, EventLoop = 2, EventMusic = 4, EventStop = 8, EventLethal = 16;
 
@@ -44,8 +44,8 @@ export function decodeFrame(buffer) {
     at += length;
     events.push(event);
   }
-  const musicVolume = u8(), effectsVolume = u8();
-  return { frame, width, height, changed, removed, events, musicVolume, effectsVolume };
+  const musicVolume = u8(), effectsVolume = u8(), feedback = u8();
+  return { frame, width, height, changed, removed, events, musicVolume, effectsVolume, feedback };
 }
 
 export function pointerMessage(phase, id, x, y) {
