@@ -1,18 +1,17 @@
 # The game as a static page (the web preset): the program built to WebAssembly with the page's
 # front end (frame builder, message codec, the run of a page) and the terminal's input feed,
-# recorder and state hash; no ncurses, no civetweb. `web_page` assembles build/web/.
-set(yg_page_front_sources
-  ${CMAKE_SOURCE_DIR}/app/terminal/cell_grid.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/glyph_rules.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/input_feed.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/play_record.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/state_hash.cpp
-  ${CMAKE_SOURCE_DIR}/app/web/frame_builder.cpp
-  ${CMAKE_SOURCE_DIR}/app/web/message_codec.cpp
-  ${CMAKE_SOURCE_DIR}/app/web/web_game.cpp)
+# recorder, state hash and key shortcuts. `web_page` assembles build/web/.
+#
+# The terminal's and the page's front-end sources, less the terminal's screen (ncurses), the
+# server (Boost.Beast) and the page's files built into the server; a library, so that the
+# program takes what it uses.
+file(GLOB yg_page_front_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/terminal/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+list(FILTER yg_page_front_sources EXCLUDE REGEX "/app/terminal/curses_screen\\.cpp$|/app/web/web_server\\.cpp$|/app/web/page_files\\.cpp$")
+add_library(yg_page_front STATIC ${yg_page_front_sources})
+target_link_libraries(yg_page_front PUBLIC yg_scenarios)
 file(GLOB yg_wasm_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/wasm/*.cpp)
-add_executable(yggrun_page ${yg_page_front_sources} ${yg_wasm_sources})
-target_link_libraries(yggrun_page PRIVATE yg_scenarios)
+add_executable(yggrun_page ${yg_wasm_sources})
+target_link_libraries(yggrun_page PRIVATE yg_page_front)
 set(yg_web_dir ${CMAKE_SOURCE_DIR}/build/web)
 set_target_properties(yggrun_page PROPERTIES OUTPUT_NAME yggrun SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${yg_web_dir})
 file(GLOB_RECURSE yg_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
