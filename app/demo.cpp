@@ -173,10 +173,12 @@ int RunTravel(const DemoOptions& options) {
 
 int RunDemo(const DemoOptions& options) {
   if (options.muster) return RunMuster(options);
+  const std::filesystem::path dataFolder = Application().persistentDataPath;
   const int status = RunTravel(options);
-  // The preferences file is the demo's own: a caller in the same process (a test) goes on
-  // without it, its energy not lasting as the demo's does.
+  // The data folder and its preferences file are the demo's own: a caller in the same process
+  // (a test) goes on without them, its saves and energy not lasting as the demo's do.
   Preferences().Close();
+  Application().persistentDataPath = dataFolder;
   return status;
 }
 

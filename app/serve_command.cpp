@@ -9,6 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/daily/daily_board.h"
+#include "app/daily/daily_run.h"
+
 #include "app/scenarios/content_folder.h"
 #include "app/scenarios/game_content.h"
 #include "app/web/web_server.h"
@@ -31,6 +34,7 @@ struct ServeOptions {
   int seed = -1;
   std::string record;
   bool watch = false;
+  std::string db;  // the daily board's database ("": daily.sqlite in the data folder)
 };
 
 int RunServe(const ServeOptions& options) {
@@ -83,7 +87,32 @@ int RunServe(const ServeOptions& options) {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
   };
+  // The daily board: results verified by replaying the runs, kept in SQLite or PostgreSQL.
+  const std::string db = options.db.empty() ? (data / "daily.sqlite").string() : options.db;
+  std::string dbError;
+  std::unique_ptr<daily::BoardStore> store = daily::OpenBoardStore(db, dbError);
+  if (!store) {
+    std::fprintf(stderr, "yggrun serve: --db %s: %s\n", db.c_str(), dbError.c_str());
+    return 1;
+  }
+  daily::VerifierOptions verifier;
+  std::error_code ec;
+  verifier.program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  verifier.content = content.path;
+  verifier.contentVersion = daily::ContentVersion(content.path);
+  daily::DailyBoard board(std::move(store), verifier);
+  serverOptions.maxBodyBytes = daily::DailyBoard::kMaxSubmissionBytes + 1024;
   web::WebServer server(serverOptions);
+  server.Handle("POST", "/daily/submit", [&board](const web::HttpRequest& r) {
+    const std::string address = r.peer.substr(0, r.peer.rfind(':'));
+    const daily::SubmitAnswer a = board.Submit(r.body, address);
+    return web::HttpResponse{a.status, "application/json", a.json};
+  });
+  server.Handle("GET", "/daily", [&board](const web::HttpRequest& r) {
+    std::string day;
+    if (r.query.starts_with("date=")) day = r.query.substr(5, 10);
+    return web::HttpResponse{200, "text/html; charset=utf-8", board.Page(day)};
+  });
   if (const std::string problem = server.Start(); !problem.empty()) {
     std::fprintf(stderr, "yggrun serve: %s\n", problem.c_str());
     return 1;
@@ -132,6 +161,9 @@ void AddServeCommand(CLI::App& app, int& status) {
   serve->add_flag("--watch", options->watch,
                   "Reload changed content files in every game at its next level entry (a change with errors is "
                   "logged and the last good content kept)");
+  serve->add_option("--db", options->db,
+                    "The daily board's database: a SQLite file (default: daily.sqlite in the data folder) or a "
+                    "postgresql:// address that several servers share");
   serve->add_option("--record", options->record,
                     "Folder where each game's frames and input are written (game-<slot>-<n>.jsonl; `yggrun replay` "
                     "plays one)");

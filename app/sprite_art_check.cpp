@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -36,6 +37,7 @@ bool HasArt(const std::set<std::string>& art, const std::string& name) {
 struct Walk {
   const TypeRegistry& types;
   const std::set<std::string>& art;
+  const std::set<std::string>& sounds;
   const std::string& file;
   ContentErrors& errors;
 
@@ -45,6 +47,14 @@ struct Walk {
     if (name.empty() || HasArt(art, name)) return;
     errors.push_back({file, path, fmt::format("no art for the sprite \"{}\" (expected a drawing art/{}.svg)", name,
                                               name)});
+  }
+
+  void CheckSound(const Json& value, const std::string& path) {
+    if (!value.is_string()) return;
+    const std::string& name = value.get_ref<const std::string&>();
+    if (name.empty() || sounds.contains(name)) return;
+    errors.push_back({file, path, fmt::format("no sound \"{}\" (expected a preset or music loop of that name in "
+                                              "sound/presets.txt)", name)});
   }
 
   void Visit(const Json& j, const std::string& path) {
@@ -58,6 +68,8 @@ struct Walk {
     if (const auto k = j.find("kind"); k != j.end() && k->is_string()) kind = types.Find(k->get_ref<const std::string&>());
     const bool look = kind && kind->name == "MarkLook";
     const bool setsSprite = j.contains("call") && j["call"] == "SetSprite";
+    const bool playsClip = j.contains("call") && j["call"] == "PlayClip";
+    const bool source = kind && kind->name == "AudioSource";
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& key = it.key();
       const std::string at = path + "/" + key;
@@ -67,6 +79,8 @@ struct Walk {
           (look && std::find(kPoseFields.begin(), kPoseFields.end(), key) != kPoseFields.end()) ||
           (setsSprite && key == "arg"))
         Check(*it, at);
+      else if ((source && key == "clip") || (playsClip && key == "arg"))
+        CheckSound(*it, at);
       else
         Visit(*it, at);
     }
@@ -89,8 +103,23 @@ std::set<std::string> ArtNames(const fs::path& folder) {
   return names;
 }
 
+std::set<std::string> SoundNames(const fs::path& folder) {
+  std::set<std::string> names;
+  std::ifstream in(folder / "sound/presets.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string first, second;
+    if (!(words >> first) || first.starts_with('#')) continue;
+    if (first != "music") names.insert(first);
+    else if (words >> second) names.insert(second);
+  }
+  return names;
+}
+
 ContentErrors CheckSpriteArt(const fs::path& folder, const TypeRegistry& types) {
   const std::set<std::string> art = ArtNames(folder);
+  const std::set<std::string> sounds = SoundNames(folder);
   std::vector<fs::path> files;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -108,7 +137,7 @@ ContentErrors CheckSpriteArt(const fs::path& folder, const TypeRegistry& types) 
     const Json doc = Json::parse(in, nullptr, false);
     if (doc.is_discarded()) continue;  // the loader reports it
     const std::string file = p.lexically_relative(folder).generic_string();
-    Walk{types, art, file, errors}.Visit(doc, "");
+    Walk{types, art, sounds, file, errors}.Visit(doc, "");
   }
   return errors;
 }

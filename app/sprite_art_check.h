@@ -18,7 +18,11 @@ class TypeRegistry;
 std::set<std::string> ArtNames(const std::filesystem::path& folder);
 
 // One error per sprite name of a .json file under `folder` without a drawing, at its JSON path;
-// the kinds of `types` tell which of their fields hold names.
+// the kinds of `types` tell which of their fields hold names. Sound clips (an AudioSource's clip,
+// a wiring's PlayClip) need a preset in `folder`/sound/presets.txt, checked the same way.
 ContentErrors CheckSpriteArt(const std::filesystem::path& folder, const TypeRegistry& types);
+
+// The names of the sound presets and music loops of `folder`/sound/presets.txt.
+std::set<std::string> SoundNames(const std::filesystem::path& folder);
 
 }  // namespace yg

@@ -1,20 +1,25 @@
 # Writes OUTPUT, a C++ source that holds every file under ROOT as bytes:
 #   yg::web::EmbeddedFile kEmbeddedFiles[] = {{"/index.html", {...}}, ...}; and its count.
 # Run as `cmake -DROOT=... -DOUTPUT=... -P EmbedFiles.cmake` by the build when a file changes.
-# With -DART=<folder>, that folder's files are served under /art/ too (the content's drawings).
+# With -DART=<folder> and -DSOUND=<folder>, those folders' files are served under /art/ and
+# /sound/ too (the content's drawings and sound presets).
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/*")
 list(SORT files)
 set(sources "")
 foreach(name ${files})
   list(APPEND sources "${ROOT}/${name}|${name}")
 endforeach()
-if(DEFINED ART)
-  file(GLOB_RECURSE art_files RELATIVE "${ART}" "${ART}/*")
-  list(SORT art_files)
-  foreach(name ${art_files})
-    list(APPEND sources "${ART}/${name}|art/${name}")
-  endforeach()
-endif()
+foreach(prefix art sound)
+  string(TOUPPER ${prefix} variable)
+  if(DEFINED ${variable})
+    set(dir "${${variable}}")
+    file(GLOB_RECURSE extra_files RELATIVE "${dir}" "${dir}/*")
+    list(SORT extra_files)
+    foreach(name ${extra_files})
+      list(APPEND sources "${dir}/${name}|${prefix}/${name}")
+    endforeach()
+  endif()
+endforeach()
 set(body "// Written by cmake/EmbedFiles.cmake from ${ROOT}; do not edit.\n")
 string(APPEND body "#include \"app/web/embedded_file.h\"\n\nnamespace yg::web {\nnamespace {\n")
 set(index 0)

@@ -21,6 +21,7 @@
 #include "persistence/string_player_pref_linker.h"
 #include "persistence/version_text_linker.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
 #include "platform/localization/localization_table.h"
 #include "platform/localization/localized_label.h"
 #include "platform/quality/render_pipeline_asset.h"
@@ -33,6 +34,7 @@ void RegisterPersistenceKinds(TypeRegistry& types) {
   // label, render pipelines.
   types.Register<AudioMixerParameter>("AudioMixerParameter");
   types.Register<AudioMixer>("AudioMixer");
+  types.Register<AudioSource>("AudioSource");
   types.Register<AudioMixerSnapshot>("AudioMixerSnapshot");
   types.Register<LocalizedLabel>("LocalizedLabel");
   types.Register<RenderPipelineAsset>("RenderPipelineAsset");

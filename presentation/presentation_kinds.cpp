@@ -34,6 +34,7 @@
 #include "presentation/strike_cue.h"
 #include "presentation/counted_hint.h"
 #include "presentation/lesson_prompt.h"
+#include "presentation/run_report.h"
 #include "presentation/state_machine_value_listener.h"
 #include "presentation/state_machine_value_listener_bool.h"
 #include "presentation/state_machine_value_listener_float.h"
@@ -88,6 +89,7 @@ void RegisterPresentationKinds(TypeRegistry& types) {
   types.Register<StrikeCue>("StrikeCue");
   types.Register<CountedHint>("CountedHint");
   types.Register<LessonPrompt>("LessonPrompt");
+  types.Register<RunReport>("RunReport");
   // Widgets, panels, pause screens and biome selection.
   RegisterWidgetKinds(types);
   // The screens outside the run.

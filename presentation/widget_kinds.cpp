@@ -17,6 +17,7 @@
 #include "presentation/fix_selection_biome.h"
 #include "presentation/float_image_linker.h"
 #include "presentation/float_text_mesh.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/image_filler.h"
 #include "presentation/int_delta_text_mesh.h"
 #include "presentation/int_instance_text_mesh.h"
@@ -72,6 +73,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<PopupMotion>("PopupMotion");
   types.Register<ChangeFlash>("ChangeFlash");
   types.Register<MarkLook>("MarkLook");
+  types.Register<HitFeedback>("HitFeedback");
 
   // Panels, tabs and the pause screen.
   types.Register<TabGroup>("TabGroup");

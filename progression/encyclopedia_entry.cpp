@@ -28,6 +28,7 @@ void EncyclopediaEntry::Describe(KindBuilder<EncyclopediaEntry>& k) {
   k.Field("entryTexts", &EncyclopediaEntry::entryTexts);
   k.Field("progress", &EncyclopediaEntry::progress);
   k.Field("unlockTreshold", &EncyclopediaEntry::unlockTreshold);
+  k.Field("unlockHint", &EncyclopediaEntry::unlockHint);
   k.Call<int>("AddProgress", [](EncyclopediaEntry& e, int amount) { e.AddProgress(amount); });
 }
 

@@ -30,6 +30,9 @@ class EncyclopediaEntry : public DataAsset, public IIdentifier<std::string> {
   int progress = 0;
   // Progress per revealed note.
   int unlockTreshold = 1;
+  // What gives the entry progress, shown on its locked notes ("Pick it up in a run"); empty:
+  // the page's own words.
+  std::string unlockHint;
 
   // "WIP" when the title key is empty or exactly "[]", otherwise its text in the current language.
   std::string EntryTitle() const;

@@ -38,6 +38,11 @@ void EntryUI::SetId(const std::string& id) {
       SceneObject& copy = engine.Instantiate(*lockedTemplate->Root(), &Owner());
       lockedObject.emplace_back(&copy);
       const int64_t needed = static_cast<int64_t>(entry->UnlockTreshold()) * (a + 1) - entry->Progress();
+      // What gives the progress, in the current language.
+      const std::string& words = entry->unlockHint.empty() ? neededText : entry->unlockHint;
+      if (!words.empty())
+        if (SceneObject* label = copy.Find("Label"))
+          if (Text* text = label->GetComponent<Text>()) text->SetText(std::string(engine.Texts().Text(words)));
       if (SceneObject* number = copy.Find("Group/Number"))
         if (Text* text = number->GetComponent<Text>()) text->SetText(std::to_string(needed));
     }
@@ -54,6 +59,7 @@ void EntryUI::Describe(KindBuilder<EntryUI>& k) {
   k.Field("entryTextTemplate", &EntryUI::entryTextTemplate);
   k.Field("lockedTemplate", &EntryUI::lockedTemplate);
   k.Field("currentID", &EntryUI::currentID);
+  k.Field("neededText", &EntryUI::neededText);
   k.Op("SetId", &EntryUI::SetId);
   k.Op("Refresh", &EntryUI::Refresh);
 }

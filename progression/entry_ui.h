@@ -32,6 +32,9 @@ class EntryUI : public Component {
   std::vector<Ref<Text>> texts;
   std::vector<Ref<SceneObject>> lockedObject;
   std::string currentID;
+  // Localization key of the words on a locked note (its "Label" text) when the entry has no
+  // unlock hint of its own; empty: the template's words.
+  std::string neededText;
 
   // Shows the entry `id`; an unknown ID leaves the page as it was.
   void SetId(const std::string& id);

@@ -57,6 +57,12 @@ void FrontEnd::Resize(int cols, int rows) {
   map_ = CellMapping(options_.screenWidth, options_.screenHeight, cols, std::max(rows - 1, 1));
 }
 
+void FrontEnd::SetScreen(int width, int height) {
+  options_.screenWidth = width;
+  options_.screenHeight = height;
+  Resize(grid_.Cols(), grid_.Rows());
+}
+
 Vector2 FrontEnd::Centre() const {
   return {options_.screenWidth * 0.5f, options_.screenHeight * 0.5f};
 }
@@ -125,6 +131,8 @@ void FrontEnd::HandleKey(int key) {
   }
   const KeyCode code = KeyCodeOf(key);
   if (code != KeyCode::None) feed_.Tap(code);
+  // Tab turns the numbers to the next ten buttons when a screen has more.
+  if (key == kKeyTab && ui_.MoreThanNumbered()) ui_.NextPage();
   switch (key) {
     case kKeyUp: case 'w': case 'W': Stroke(Vector2::up); return;
     case kKeyDown: case 's': case 'S': Stroke(Vector2::down); return;
@@ -232,6 +240,7 @@ void FrontEnd::BuildHelp() {
     keys_ += "  Esc ";
     keys_ += ui_.EscapeWord();
   }
+  if (ui_.MoreThanNumbered()) keys_ += "  Tab more";
   keys_ += "  Q quit";
   // The numbered buttons by their labels, shortened if need be, else only their numbers.
   const auto& targets = ui_.Targets();

@@ -42,6 +42,9 @@ class FrontEnd {
 
   // The terminal's size in cells; sets the engine's screen.
   void Resize(int cols, int rows);
+  // The screen the game is drawn for, when it is not the one the options gave (a browser page
+  // that takes the front end's keys); the cells keep their count.
+  void SetScreen(int width, int height);
   void Handle(const TerminalEvent& event);
   // Reports this frame's gesture steps to the engine; call once before each engine step.
   void FeedInput();

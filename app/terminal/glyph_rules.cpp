@@ -10,15 +10,15 @@ namespace yg::terminal {
 namespace {
 using T = GlyphRule::Test;
 constexpr GlyphRule kRules[] = {
-    {T::Kind, "PathMovement", "", U'@', 0xffd75f, 90, MarkRole::Hero},
-    {T::Tag, "Player", "", U'@', 0xffd75f, 90, MarkRole::Hero},
-    {T::Kind, "BattleMover", "", U'\0', 0xff5f5f, 80, MarkRole::Enemy},
-    {T::Tag, "Enemy", "", U'\0', 0xff5f5f, 80, MarkRole::Enemy},
-    {T::Kind, "Rigidbody", "Damager", U'*', 0xff87ff, 70, MarkRole::Projectile},
-    {T::Tag, "Projectile", "", U'*', 0xff87ff, 70, MarkRole::Projectile},
-    {T::Kind, "JarArea", "", U'u', 0xd7875f, 60, MarkRole::Plain},
-    {T::NamePrefix, "Door", "PathNode", U'Π', 0x5fd7ff, 50, MarkRole::Door},
-    {T::Kind, "PathNode", "", U'·', 0x808080, 10, MarkRole::Plain},
+    {T::Kind, "PathMovement", "", U'@', 0xffd75f, 90, MarkRole::Hero, ""},
+    {T::Tag, "Player", "", U'@', 0xffd75f, 90, MarkRole::Hero, ""},
+    {T::Kind, "BattleMover", "", U'\0', 0xff5f5f, 80, MarkRole::Enemy, ""},
+    {T::Tag, "Enemy", "", U'\0', 0xff5f5f, 80, MarkRole::Enemy, ""},
+    {T::Kind, "Rigidbody", "Damager", U'*', 0xff87ff, 70, MarkRole::Projectile, "shuriken"},
+    {T::Tag, "Projectile", "", U'*', 0xff87ff, 70, MarkRole::Projectile, "shuriken"},
+    {T::Kind, "JarArea", "", U'u', 0xd7875f, 60, MarkRole::Plain, "jar"},
+    {T::NamePrefix, "Door", "PathNode", U'Π', 0x5fd7ff, 50, MarkRole::Door, "door"},
+    {T::Kind, "PathNode", "", U'·', 0x808080, 10, MarkRole::Plain, ""},
 };
 }  // namespace
 

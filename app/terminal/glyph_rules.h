@@ -27,6 +27,8 @@ struct GlyphRule {
   Rgb colour = 0xc0c0c0;
   int priority = 0;       // higher draws over lower
   MarkRole role = MarkRole::Plain;
+  // The page's drawing of a thing of this kind without a look of its own (empty: its glyph).
+  std::string_view art;
 };
 
 // The rules, most specific first.

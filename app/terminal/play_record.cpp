@@ -61,6 +61,8 @@ bool PlayRecorder::Open(const std::filesystem::path& path, const RecordHeader& h
                            {"screen", {h.screenWidth, h.screenHeight}}};
   if (h.title) header["start"] = "title";
   if (h.lessons) header["lessons"] = true;
+  if (!h.daily.empty()) header["daily"] = h.daily;
+  if (!h.contentVersion.empty()) header["contentVersion"] = h.contentVersion;
   const std::string text = header.dump() + "\n";
   failed_ = std::fwrite(text.data(), 1, text.size(), file_) != text.size();
   return true;
@@ -140,6 +142,8 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
         h.character = j.value("character", "");
         h.autopilot = j.value("autopilot", false);
         h.lessons = j.value("lessons", false);
+        h.daily = j.value("daily", "");
+        h.contentVersion = j.value("contentVersion", "");
         const std::string start = j.value("start", "game");
         if (start != "game" && start != "title") return fail("start must be \"game\" or \"title\"");
         h.title = start == "title";

@@ -8,7 +8,8 @@
 // ("screen": the screen took a new size, as a browser window does.)
 // Floats are written so that they read back to the same value. A header without "start" is
 // of a recording that began in the game scene itself; one without "lessons", of a run whose
-// first battle did not teach (recorded before it could).
+// first battle did not teach (recorded before it could). A daily run's header also carries
+// "daily": "2027-01-03" and "contentVersion": "<hex>".
 
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,10 @@ struct RecordHeader {
   bool lessons = false;  // the first battle taught, until taught
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // A daily run: its UTC day ("2027-01-03") and the content version its seed was made from
+  // ("daily", "contentVersion"; absent for other runs).
+  std::string daily;
+  std::string contentVersion;
 };
 
 class PlayRecorder {

@@ -98,6 +98,8 @@ bool PlaySession::Start(std::string& error) {
     h.lessons = options_.lessons && !options_.autopilot;
     h.screenWidth = options_.frontEnd.screenWidth;
     h.screenHeight = options_.frontEnd.screenHeight;
+    h.daily = options_.daily;
+    h.contentVersion = options_.contentVersion;
     if (!recorder_.Open(options_.record, h, error)) return false;
   }
   if (options_.watch) {

@@ -30,6 +30,9 @@ struct SessionOptions {
   bool resume = false;            // take up the run kept in the data folder (in the game scene)
   std::filesystem::path record;   // empty: no recording
   bool watch = false;             // reload changed content files at the next level entry
+  std::string daily;              // the UTC day of a daily run ("": not one); seed is its seed
+  std::string contentVersion;     // of a daily run, for its recording
+  bool bell = false;              // ring the terminal's bell when the hero takes a heavy hit
   FrontEndOptions frontEnd;
 };
 

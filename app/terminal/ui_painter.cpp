@@ -150,9 +150,26 @@ void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bo
       skill_ = &t;
   }
   if (skill_ == escape_) skill_ = nullptr;
+  numberable_ = 0;
+  for (const ShortcutTarget& t : candidates_) numberable_ += &t != escape_ && &t != skill_;
+  const int pages = std::max(1, (numberable_ + kMaxNumbered - 1) / kMaxNumbered);
+  // Another screen (its first button changed) opens at its first ten.
+  SceneObject* first = nullptr;
+  for (const ShortcutTarget& t : candidates_)
+    if (&t != escape_ && &t != skill_) {
+      first = t.object.Get();
+      break;
+    }
+  if (firstButton_.Get() != first) {
+    firstButton_ = first;
+    page_ = 0;
+  }
+  page_ %= pages;
+  int index = 0;
   for (const ShortcutTarget& t : candidates_) {
     if (static_cast<int>(targets_.size()) == kMaxNumbered) break;
-    if (&t != escape_ && &t != skill_) targets_.push_back(t);
+    if (&t == escape_ || &t == skill_) continue;
+    if (index++ >= page_ * kMaxNumbered) targets_.push_back(t);
   }
   // Number badges on the buttons the number keys press.
   CellStyle badge;

@@ -73,8 +73,13 @@ class UiPainter {
   // Draws the interface over what the grid holds; `colour` false draws glyphs only.
   void Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bool colour);
 
-  // The numbered buttons found by the last Paint, in number order.
+  // The numbered buttons found by the last Paint, in number order: ten of them, from the
+  // page of ten the player turned to.
   const std::vector<ShortcutTarget>& Targets() const { return targets_; }
+  // Whether there are more buttons than numbers, and turning to the next ten (after the last
+  // ten, the first again).
+  bool MoreThanNumbered() const { return numberable_ > kMaxNumbered; }
+  void NextPage() { ++page_; }
   // The first reachable interactable button whose object name contains `word` (any case).
   const ShortcutTarget* Named(std::string_view word) const;
   // The button Esc presses (the first named pause, resume, back or close) and the one E
@@ -116,6 +121,9 @@ class UiPainter {
   std::string_view escapeWord_;
   bool drewAny_ = false;
   PaintNotes* notes_ = nullptr;
+  int page_ = 0;         // pages of ten numbered buttons turned
+  int numberable_ = 0;   // buttons the number keys could press, all pages
+  Ref<SceneObject> firstButton_;  // the first numbered button: another one is another screen, at its first ten
 };
 
 // 0xRRGGBB of a colour blended over `under` by `alpha`.

@@ -12,6 +12,8 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/audio/audio_mixer.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/mark_look.h"
 #include "presentation/strike_cue.h"
 
@@ -117,7 +119,14 @@ DrawItem& FrameBuilder::Next() {
 }
 
 void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHero) {
-  if (!object.ActiveInHierarchy()) return;
+  if (!object.ActiveInHierarchy()) {
+    // A mark switched off by its last hit (an enemy's death) still shows that hit.
+    if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) {
+      const Health* health = object.GetComponent<Health>();
+      AddHits(*feedback, TaggedId(object.InstanceId(), kTagMark), health && !health->IsAlive());
+    }
+    return;
+  }
   const Screen& screen = engine.GetScreen();
   Camera* camera = screen.MainCamera();
   auto* sprite = object.GetComponent<SpriteRenderer>();
@@ -190,13 +199,12 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
   }
   AssignGlyph(mark.text, glyph);
+  if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) AddHits(*feedback, mark.id, false);
   // The art of its pose follows the glyph after a line break.
-  if (look) {
-    const std::string_view art = look->Sprite();
-    if (!art.empty()) {
-      mark.text += '\n';
-      mark.text.append(art);
-    }
+  const std::string_view art = look ? look->Sprite() : rule.art;
+  if (!art.empty()) {
+    mark.text += '\n';
+    mark.text.append(art);
   }
 
   const bool hero = rule.role == terminal::MarkRole::Hero;
@@ -266,10 +274,10 @@ void FrameBuilder::AddCue(const StrikeCue& cue, uint32_t order, float x, float t
     case Direction::Left: dx = -1; break;
     default: return;
   }
-  // A cue most of the enemy's mark's size, clear of its shield plate on that side (toward the
-  // hero it stops short of the hero's mark at the nearest attack spot).
-  const float size = side * 0.7f;
-  const float distance = side * 1.05f;
+  // A cue about the enemy's mark's size, clear of its shield plate on that side (toward the hero
+  // it may touch the hero's mark at the nearest attack spot, never cover it).
+  const float size = side * 0.95f;
+  const float distance = side * 1.15f;
   const float cx = x + side * 0.5f + dx * distance, cy = top + side * 0.5f + dy * distance;
   DrawItem& item = Next();
   item.id = static_cast<uint32_t>(cue.InstanceId());  // a component's id, as sprites take
@@ -353,8 +361,51 @@ void FrameBuilder::AddToolkit(Engine& engine) {
   }
 }
 
+void FrameBuilder::AddHits(HitFeedback& feedback, uint32_t target, bool lethal) {
+  const auto hits = feedback.Hits();
+  for (size_t i = 0; i < hits.size() && events_.size() < 255; ++i) {
+    const HitFeedback::Hit& c = hits[i];
+    FrameEvent& event = events_.emplace_back();
+    event.kind = static_cast<EventKind>(c.kind);
+    event.flags = static_cast<uint8_t>((c.big ? kEventBig : 0) | (lethal && i + 1 == hits.size() ? kEventLethal : 0));
+    event.target = target;
+    event.amount = static_cast<int16_t>(std::clamp(c.amount, -32000, 32000));
+    event.volume = 255;
+    event.name.clear();
+  }
+  feedback.ClearHits();
+}
+
+void FrameBuilder::AddSounds(Engine& engine) {
+  if (!mixersFound_) {
+    mixers_.clear();
+    for (AudioMixer* mixer : engine.Assets().FindAll<AudioMixer>()) mixers_.emplace_back(mixer);
+    mixersFound_ = true;
+  }
+  for (const Ref<AudioMixer>& ref : mixers_) {
+    AudioMixer* mixer = ref.Get();
+    if (!mixer) continue;
+    float volume = 0;
+    if (mixer->GetFloat("MusicVolume", volume)) music_ = Channel(volume);
+    if (mixer->GetFloat("EffectsVolume", volume)) effects_ = Channel(volume);
+    for (const SoundPlay& play : mixer->Plays()) {
+      if (events_.size() == 255) break;
+      FrameEvent& event = events_.emplace_back();
+      event.kind = EventKind::Sound;
+      event.flags = static_cast<uint8_t>((play.loop ? kEventLoop : 0) | (play.stop ? kEventStop : 0) |
+                                       (play.Group() == "MusicVolume" ? kEventMusic : 0));
+      event.target = 0;
+      event.amount = 0;
+      event.volume = Channel(play.volume);
+      event.name.assign(play.Clip());
+    }
+    mixer->ClearPlays();
+  }
+}
+
 void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   used_ = 0;
+  events_.clear();
   SceneManager& scenes = engine.Scenes();
   for (int i = 0; i < scenes.SceneCount(); ++i) {
     Scene& scene = scenes.GetSceneAt(i);
@@ -362,6 +413,7 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
     for (const auto& root : scene.Roots()) AddSprites(engine, *root, false);
   }
   AddToolkit(engine);
+  AddSounds(engine);
   std::sort(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(used_),
             [](const DrawItem& a, const DrawItem& b) { return a.id < b.id; });
 
@@ -370,6 +422,10 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   out.height = static_cast<uint16_t>(std::clamp(engine.GetScreen().height, 0, 65535));
   out.changed.clear();
   out.removed.clear();
+  out.events.clear();
+  for (const FrameEvent& event : events_) out.events.push_back(event);
+  out.musicVolume = music_;
+  out.effectsVolume = effects_;
   size_t i = 0, j = 0;
   while (i < used_ || j < previous_.size()) {
     if (j == previous_.size() || (i < used_ && current_[i].id < previous_[j].id)) {

@@ -22,6 +22,24 @@ namespace {
 // Frames a game waits for the page's screen size before it starts with the default one.
 constexpr int kFramesWithoutSize = 30;
 
+// The terminal's key for a page's key (letters in lower case), or 0 for a key the terminal
+// gives no shortcut.
+int TerminalKey(KeyCode code) {
+  const int c = static_cast<int>(code);
+  if (c >= static_cast<int>(KeyCode::A) && c <= static_cast<int>(KeyCode::Z)) return 'a' + (c - static_cast<int>(KeyCode::A));
+  if (c >= static_cast<int>(KeyCode::Alpha0) && c <= static_cast<int>(KeyCode::Alpha9))
+    return '0' + (c - static_cast<int>(KeyCode::Alpha0));
+  switch (code) {
+    case KeyCode::Space: return ' ';
+    case KeyCode::UpArrow: return terminal::kKeyUp;
+    case KeyCode::DownArrow: return terminal::kKeyDown;
+    case KeyCode::LeftArrow: return terminal::kKeyLeft;
+    case KeyCode::RightArrow: return terminal::kKeyRight;
+    case KeyCode::Escape: return terminal::kKeyEscape;
+    default: return 0;
+  }
+}
+
 scenarios::RunOptions PlayerRun(int seed) {
   // A person plays from the title: no autopilot at doors, in battles or in shops.
   scenarios::RunOptions o(seed);
@@ -75,7 +93,9 @@ WebGame::WebGame(GameOptions options)
                                                     if (text.starts_with("summary: ")) summaryLine_ = std::string(text);
                                                   });
   errors_ = run_->Errors();
-  feed_ = std::make_unique<terminal::InputFeed>(engine_->GetInput());
+  front_ = std::make_unique<terminal::FrontEnd>(*engine_);
+  front_->Resize(120, 40);
+  feed_ = &front_->Feed();
   if (!errors_.empty()) return;
   for (SaveFile* file : engine_->Assets().FindAll<SaveFile>()) file->fileName = folder + file->fileName;
   for (SavedRun* kept : engine_->Assets().FindAll<SavedRun>()) kept->fileName = folder + kept->fileName;
@@ -128,15 +148,27 @@ void WebGame::Apply(const InputMessage& m) {
       if (m.phase == PointerPhase::Up) feed_->Up(m.pointerId, at);
       break;
     }
-    case InputType::Key:
-      if (m.down) feed_->Tap(static_cast<KeyCode>(m.key));
+    case InputType::Key: {
+      if (!m.down) break;
+      const KeyCode code = static_cast<KeyCode>(m.key);
+      const int key = TerminalKey(code);
+      if (key == 0 || key == 'q') {
+        feed_->Tap(code);
+        break;
+      }
+      // What is on the screen now: the numbered buttons, the enemies, the hero.
+      Scope scope(*this);
+      front_->Draw();
+      front_->Handle(terminal::TerminalEvent::Key(key));
       break;
+    }
     case InputType::Resize:
       if (screen.width == m.width && screen.height == m.height && sized_) break;
       sized_ = true;
       screen.width = m.width;
       screen.height = m.height;
       screen.dpi = static_cast<float>(m.dpi);
+      front_->SetScreen(m.width, m.height);
       if (started_) {
         terminal::InputReport r;
         r.kind = terminal::InputReport::Kind::Screen;
@@ -162,6 +194,7 @@ void WebGame::Step(float dt) {
     if (!sized_ && ++framesWithoutSize_ < kFramesWithoutSize) return;
     Start();
   }
+  front_->FeedInput();
   recorder_.WriteFrame(dt, feed_->Frame());
   feed_->Clear();
   if (watch_) watch_->Poll(dt);

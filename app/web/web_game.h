@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "app/terminal/front_end.h"
 #include "app/terminal/input_feed.h"
 #include "app/terminal/play_record.h"
 #include "app/web/frame_builder.h"
@@ -71,7 +72,8 @@ class WebGame {
   bool Continued() const { return continued_; }
 
   // Feeds one message of the page to the engine's input (resize and visibility included). Keys
-  // are taps, as in the terminal: a key's press is played down and up; its release is ignored.
+  // are taps, as in the terminal: a key's press is played down and up (and plays the terminal's
+  // shortcut for it, Q aside: a page is closed, not quit); its release is ignored.
   void Apply(const InputMessage& message);
   // Steps one frame of `dt` seconds unless the page is hidden.
   void Step(float dt);
@@ -95,7 +97,11 @@ class WebGame {
   GameOptions options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<scenarios::RunScenario> run_;
-  std::unique_ptr<terminal::InputFeed> feed_;
+  // The terminal's front end without its terminal, for its keys: a page's keys do what they do
+  // in the terminal (numbers press the numbered buttons, arrows strike, Esc pauses ...), its
+  // pointers go straight to the feed.
+  std::unique_ptr<terminal::FrontEnd> front_;
+  terminal::InputFeed* feed_ = nullptr;
   terminal::PlayRecorder recorder_;
   std::unique_ptr<scenarios::ContentWatch> watch_;
   ContentErrors errors_;

@@ -389,7 +389,11 @@ class WebServer::Network::Socket : public Waker, public std::enable_shared_from_
 
   // Sends the next queued frame, or the closing the server asked for.
   void Pump() {
-    if (writing_ || closing_ || finished_) return;
+    if (writing_ || finished_) return;
+    if (closing_) {
+      SendClose();
+      return;
+    }
     std::string reason;
     {
       std::lock_guard lock(session_->mutex);
@@ -430,24 +434,26 @@ class WebServer::Network::Socket : public Waker, public std::enable_shared_from_
   // Sends a close message with `reason` once no frame is being written; a peer that does not
   // answer (or does not read) within the close time is cut off.
   void Close(const std::string& reason) {
-    if (finished_) return;
-    if (!closing_) {
-      closing_ = true;
-      {
-        std::lock_guard lock(session_->mutex);
-        if (session_->closeReason.empty()) session_->closeReason = reason;
-      }
-      cut_.expires_after(Milliseconds(server_.options_.closeSeconds));
-      cut_.async_wait([self = shared_from_this()](beast::error_code ec) {
-        if (!ec) self->Cut();
-      });
+    if (finished_ || closing_) return;
+    closing_ = true;
+    closeText_ = reason.substr(0, 120);
+    {
+      std::lock_guard lock(session_->mutex);
+      if (session_->closeReason.empty()) session_->closeReason = reason;
     }
-    if (writing_ || closeSent_) return;
+    cut_.expires_after(Milliseconds(server_.options_.closeSeconds));
+    cut_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (!ec) self->Cut();
+    });
+    Pump();
+  }
+
+  void SendClose() {
+    if (closeSent_) return;
     closeSent_ = true;
-    ws_.async_close(websocket::close_reason(closeCode_, reason.substr(0, 120)),
-                    [self = shared_from_this()](beast::error_code ec) {
-                      if (ec) self->Cut();
-                    });
+    ws_.async_close(websocket::close_reason(closeCode_, closeText_), [self = shared_from_this()](beast::error_code ec) {
+      if (ec) self->Cut();
+    });
   }
 
   void Cut() {
@@ -480,6 +486,7 @@ class WebServer::Network::Socket : public Waker, public std::enable_shared_from_
   HandlerArena arena_;
   std::atomic<bool> wakePosted_{false};
   websocket::close_code closeCode_ = websocket::close_code::normal;
+  std::string closeText_;
   bool writing_ = false;
   bool closing_ = false;
   bool closeSent_ = false;
@@ -751,7 +758,7 @@ std::string WebServer::Admit(std::string why, const std::string& host, const std
     ++counts_.refused;
   }
   if (session) {
-    startWake_.notify_one();
+    startWake_.notify_all();
     return {};
   }
   Log(fmt::format("web: refused a game from {}: {}", peer, why));
@@ -778,6 +785,8 @@ void WebServer::StartGames() {
         std::erase_if(starting_, [](const Job& j) { return !j.ending; });
         if (starting_.empty()) {
           starterRunning_ = false;
+          lock.unlock();
+          startWake_.notify_all();
           return;
         }
       }
@@ -814,7 +823,7 @@ void WebServer::MakeGame(Session& session) {
     }
     if (!options_.recordDir.empty()) o.record = RecordingPath(session.slot);
     o.watch = options_.watch;
-    o.log = options_.log;
+    o.log = [this](const std::string& line) { Log(line); };  // one line at a time, as every other
     game = std::make_unique<WebGame>(o);
     if (!game->Errors().empty()) {
       Log(fmt::format("web: game {} could not load the content ({} errors)", session.number, game->Errors().size()));
@@ -854,7 +863,7 @@ void WebServer::EndSession(Session& session, const char* why, bool here) {
       if (shared) {
         starting_.push_back({shared, std::move(session.game), why});
         lock.unlock();
-        startWake_.notify_one();
+        startWake_.notify_all();
         return;
       }
     }
@@ -988,9 +997,11 @@ void WebServer::Loop() {
     if (late > frame * 5) next = Clock::now();  // far behind: carry on from now rather than race
     std::this_thread::sleep_until(next);
   }
-  // Stopping (the starter has stopped): every game is saved, and its page told why it closes.
+  // Stopping: once the starter has made or ended what it had in hand, every game is saved, and
+  // its page told why it closes.
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    startWake_.wait(lock, [&] { return !starterRunning_; });
     live = sessions_;
   }
   for (const auto& session : live) {

@@ -55,9 +55,12 @@ TimeBasedValues::Kind& TimeBasedValues::Require(int kind) {
 
 bool TimeBasedValues::Sync(int id, Kind& k) {
   const double now = Now();
-  if (!k.loaded) {
+  // Read at first use, and again when the store was opened on another file since.
+  PlayerPrefs& store = Store();
+  if (!k.loaded || k.loadedFrom != &store || k.loadedGeneration != store.Generation()) {
     k.loaded = true;
-    PlayerPrefs& store = Store();
+    k.loadedFrom = &store;
+    k.loadedGeneration = store.Generation();
     if (store.HasKey(AmountKey(id))) {
       k.amount = std::clamp(store.GetInt(AmountKey(id), k.maximum), 0, k.maximum);
       const auto stored = [&](const std::string& key, double otherwise) {

@@ -84,6 +84,8 @@ class TimeBasedValues {
     int maximum = 0;
     int interval = 1;
     bool loaded = false;
+    const PlayerPrefs* loadedFrom = nullptr;  // the store read, and its generation then
+    uint64_t loadedGeneration = 0;
     int amount = 0;
     double lastUnit = 0;  // real time of the last added unit (where the unit in progress began)
     double lastSeen = 0;  // the latest real time seen; time counts only from here on

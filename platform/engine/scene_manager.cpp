@@ -132,8 +132,11 @@ void SceneManager::Activate(AsyncOperation& op) {
   if (op.mode_ == LoadSceneMode::Single || !active_) active_ = &scene;
   // A copy: a listener may add or remove listeners.
   const auto listeners = activationListeners_;
-  for (const auto& [id, listener] : listeners)
+  for (const auto& item : listeners) {
+    // Named apart from the pair: a lambda may not capture a structured binding before clang 16.
+    const auto& listener = item.second;
     if (scene.IsLoaded()) engine_.Guard(nullptr, "a scene activation listener", [&] { listener(scene); });
+  }
   engine_.BuildAndActivate(scene, entry.builder);
   op.scene_ = &scene;
   op.progress_ = 1;

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/run_state.h"
+#include "platform/engine/scene_object.h"
 #include "platform/math/vector.h"
 #include "platform/reactive/signal.h"
 
@@ -23,8 +25,20 @@ class PositionFeedback : public Component {
 
   bool Arrived() const { return state_->arrived; }
 
-  void OnFirstRun() override;
-  void OnFrame() override;
+  void OnFirstRun() override { state_->start = Owner().GetTransform().Position(); }
+  void OnFrame() override {
+    State& s = *state_;
+    if (s.arrived) return;
+    s.elapsed += GetEngine().GetTime().deltaTime;
+    const float t = duration > 0.0f ? s.elapsed / duration : 1.0f;
+    if (t < 1.0f) {
+      Owner().GetTransform().SetPosition(s.start + (destination - s.start) * t);
+      return;
+    }
+    Owner().GetTransform().SetPosition(destination);
+    s.arrived = true;
+    onArrived.Invoke();
+  }
 
   template <typename K>
   static void Describe(K& k) {

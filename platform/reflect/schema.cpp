@@ -75,7 +75,7 @@ Json RefSchema(RefForm form, const std::string& kindName) {
 
 namespace {
 
-std::string_view CategoryName(KindCategory c) {
+std::string_view SchemaCategoryName(KindCategory c) {
   switch (c) {
     case KindCategory::SceneObject: return "scene object";
     case KindCategory::Component: return "component";
@@ -129,7 +129,7 @@ Json KindSchema(const KindDesc& kind, const TypeRegistry& types, const Json& res
     if (const auto d = defaults.find(f.name); d != defaults.end() && !d->is_null()) field["default"] = *d;
     properties[f.name] = std::move(field);
   });
-  std::string description = std::string(CategoryName(kind.category));
+  std::string description = std::string(SchemaCategoryName(kind.category));
   if (kind.base) description += ", derived from " + kind.base->name;
   return {{"type", "object"},
           {"description", kind.name + ": " + description},

@@ -52,17 +52,19 @@ TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
   EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: Draugr (1 of 2 note(s) open)"));
   EXPECT_THAT(first, HasSubstr("encyclopedia note opened: Draugr, note 2 of 2"));
   // The first skill equipped and the first item picked (Mead is Sigrid's own: it is not picked)
-  // open their entries (threshold 1).
-  const auto named = [&](const std::string& prefix, const std::string& skip) {
+  // open their entries (threshold 1), named as the player reads them, in the same frame.
+  const auto stampOf = [&](const std::string& prefix, const std::string& skip) {
     for (size_t at = first.find(prefix); at != std::string::npos; at = first.find(prefix, at + 1)) {
       const size_t from = at + prefix.size();
       const std::string id = first.substr(from, first.find_first_of(" \n", from) - from);
-      if (id != skip) return id;
+      const size_t line = first.rfind('\n', at);
+      if (id != skip) return first.substr(line == std::string::npos ? 0 : line + 1, at - (line == std::string::npos ? 0 : line + 1));
     }
     return std::string("?");
   };
-  EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: " + named("skill equipped: ", "") + " (1 of "));
-  EXPECT_THAT(first, HasSubstr("encyclopedia entry unlocked: " + named("item gained: ", "Mead") + " (1 of "));
+  EXPECT_THAT(first, HasSubstr(stampOf("skill equipped: ", "") + "encyclopedia entry unlocked: "));
+  EXPECT_THAT(first, HasSubstr(stampOf("item gained: ", "Mead") + "encyclopedia entry unlocked: "));
+  EXPECT_THAT(first, Not(HasSubstr("encyclopedia entry unlocked: IronRing"))) << "an entry reads as its item's name";
 
   const auto [secondStatus, second] = play("Bjorn");
   EXPECT_EQ(secondStatus, 0) << "the save kept Bjorn unlocked";

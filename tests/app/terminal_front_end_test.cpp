@@ -10,6 +10,7 @@
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
+#include "combat/battle_mover.h"
 #include "combat/damager.h"
 #include "combat/direction.h"
 #include "combat/health.h"
@@ -24,6 +25,7 @@
 #include "platform/render.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/strike_cue.h"
 #include "tests/app/terminal_test_kit.h"
 
@@ -199,6 +201,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
 // within the slow motion's 3 s. Ten seconds later the pause screen is still up, time stands and
 // the hero's health is what it was; Esc again resumes.
 TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
+  test::FreshDataFolder data("pause");
   Session s(SessionOptions{});
   s.Frames(3);
   s.Key('1');
@@ -228,6 +231,7 @@ TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
 // winding up has no arrow beside it. Every side and every count of the countdown is met. The
 // first three wind-ups, and only they, bring the hint up.
 TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) {
+  test::FreshDataFolder data("windup");
   SessionOptions o;
   o.autopilot = true;
   Session s(o, 100, 30);
@@ -338,6 +342,7 @@ TEST(TerminalEndToEndTest, TheFirstBattleHasOneEnemyAndItsPromptsGoOnceDone) {
 // shields, throws and the wind-up's cue with their keys, and Esc goes back to where it was
 // opened; in Norsk it reads in Norsk.
 TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) {
+  test::FreshDataFolder data("howtoplay");
   Session s(SessionOptions{}, 100, 30);
   s.Frames(3);
   auto help = [&] { return std::string(s.session.Front().HelpLine()); };
@@ -590,6 +595,36 @@ TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
 
 // With a camera the scene is seen through it: the hero in front of it at the centre of the
 // game area, what lies behind it not drawn.
+// The bell's signal: a frame that saw the hero take a big hit, and only that frame; hits on an
+// enemy or small ones do not count.
+TEST(TerminalLayoutTest, AHeavyHitOnTheHeroIsSeenOnceByTheFrameThatDrawsIt) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  SceneObject& hero = engine.CreateObject("Hero");
+  hero.AddComponent<PathMovement>();
+  auto& taken = hero.AddComponent<HitFeedback>();
+  taken.taken = true;
+  SceneObject& enemy = engine.CreateObject("Draugr");
+  enemy.AddComponent<BattleMover>();
+  auto& dealt = enemy.AddComponent<HitFeedback>();
+  const auto frame = [&] {
+    engine.Step(1.0f / 30.0f);
+    front.Draw();
+    return front.SceneView().HeavyHitTaken();
+  };
+  EXPECT_FALSE(frame());
+  dealt.Hurt(50);
+  taken.Hurt(taken.bigHit - 1);
+  EXPECT_FALSE(frame());
+  taken.Hurt(taken.bigHit);
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(frame());
+}
+
 TEST(TerminalLayoutTest, TheSceneIsProjectedThroughTheMainCamera) {
   Engine engine;
   RegisterGameKinds(engine.Types());
@@ -719,6 +754,57 @@ TEST(TerminalSessionTest, AStartThatCannotWorkSaysWhyAndStartsNothing) {
   EXPECT_TRUE(session.Start(error)) << error;
   EXPECT_TRUE(std::filesystem::is_directory(o.dataDir));
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace yg::terminal
+
+namespace yg::terminal {
+namespace {
+
+// The number of the help line's entry labelled `label`, or 0.
+int NumberLabelled(const std::string& help, const std::string& label) {
+  const std::vector<std::string> labels = NumberedLabels(help);
+  for (size_t i = 0; i < labels.size(); ++i)
+    if (labels[i] == label) return '0' + static_cast<int>(i + 1) % 10;
+  return 0;
+}
+
+// A screen with more buttons than number keys (the encyclopedia's thirteen items, its tabs and
+// Back): Tab turns the numbers to the next ten, so every entry opens by keys; turning past the
+// last ten, or opening another screen, comes back to the first.
+TEST(TerminalInputTest, TabTurnsTheNumbersToTheNextTenButtons) {
+  SessionOptions o;
+  Session s(o, 100, 30);
+  s.Frames(3);
+  auto help = [&] { return std::string(s.session.Front().HelpLine()); };
+  s.Key(NumberLabelled(help(), "Encyclopedia"));
+  s.Frames(15);
+  const int items = NumberLabelled(help(), "Items");
+  ASSERT_NE(items, 0) << help();
+  s.Key(items);
+  s.Frames(15);
+  ASSERT_THAT(help(), HasSubstr("Tab more")) << "thirteen entries, four tabs and Back are more than ten";
+  const std::string first = help();
+  s.Key(kKeyTab);
+  const std::vector<std::string> second = NumberedLabels(help());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, help());
+  // An entry beyond the first ten opens its page.
+  const int frost = NumberLabelled(help(), "Frost");  // shortened to its first word at 100 columns
+  ASSERT_NE(frost, 0) << help();
+  s.Key(frost);
+  s.Frames(15);
+  EXPECT_THAT(s.Text(), HasSubstr("Frost Rune"));
+  EXPECT_THAT(s.Text(), HasSubstr("Pick it up in a run")) << "a locked note says what opens it";
+  EXPECT_THAT(help(), HasSubstr("Esc close"));
+  s.Key(kKeyEscape);
+  s.Frames(15);
+  EXPECT_EQ(help(), first) << "back from another screen, the numbers start at the first ten";
+  s.Key(kKeyTab);
+  EXPECT_EQ(NumberedLabels(help()), second);
+  s.Key(kKeyTab);
+  EXPECT_EQ(help(), first) << "past the last ten, the first ten again";
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ class WebServerTest : public ::testing::Test {
     Application().persistentDataPath.clear();
     fs::remove_all(data_);
   }
-  WebServer& Start(ServerOptions options = {}) {
+  WebServer& Start(ServerOptions options = {}, const std::function<void(WebServer&)>& routes = {}) {
     options.host = "127.0.0.1";
     options.port = 0;
     options.content = YG_CONTENT_DIR;
@@ -231,6 +231,7 @@ class WebServerTest : public ::testing::Test {
       lines_.push_back(line);
     };
     server_ = std::make_unique<WebServer>(options);
+    if (routes) routes(*server_);
     EXPECT_EQ(server_->Start(), "");
     return *server_;
   }
@@ -288,25 +289,30 @@ TEST_F(WebServerTest, AGameRunsAndIsSavedWhenThePageLeaves) {
 }
 
 TEST_F(WebServerTest, APageKeepsItsOwnPreferences) {
-  // Another page's preferences (and so its energy) are its own: they stay in its slot.
+  // One page plays in Norsk; another page, at the same time, keeps its own language (and so its
+  // own energy, which the same store keeps), and both stay in their slots.
   const fs::path mine = data_ / "browser" / "prefsone1" / "PlayerPrefs.json";
   fs::create_directories(mine.parent_path());
-  std::ofstream(mine) << R"({"version": 1, "entries": {"Marker": {"int": 7}}})";
+  std::ofstream(mine) << R"({"version": 1, "entries": {"Language": {"string": "Norsk"}}})";
   WebServer& server = Start();
-  for (const char* slot : {"prefsone1", "prefstwo2"}) {
-    RawClient page(server.Port(), slot);
-    ASSERT_TRUE(page.Upgraded());
-    page.Send({.type = InputType::Resize, .width = 390, .height = 844, .dpi = 288});
-    EXPECT_EQ(Frames(page, 40), 40);
+  {
+    RawClient one(server.Port(), "prefsone1");
+    RawClient two(server.Port(), "prefstwo2", From("127.0.0.2"));
+    ASSERT_TRUE(one.Upgraded());
+    ASSERT_TRUE(two.Upgraded());
+    for (RawClient* page : {&one, &two}) page->Send({.type = InputType::Resize, .width = 390, .height = 844, .dpi = 288});
+    EXPECT_EQ(Frames(one, 40), 40);
+    EXPECT_EQ(Frames(two, 40), 40);
   }
   server.Stop();
   auto text = [](const fs::path& file) {
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  EXPECT_NE(text(mine).find("Marker"), std::string::npos);
-  ASSERT_TRUE(fs::exists(data_ / "browser" / "prefstwo2" / "PlayerPrefs.json"));
-  EXPECT_EQ(text(data_ / "browser" / "prefstwo2" / "PlayerPrefs.json").find("Marker"), std::string::npos);
+  const std::string other = text(data_ / "browser" / "prefstwo2" / "PlayerPrefs.json");
+  EXPECT_NE(text(mine).find("Norsk"), std::string::npos);
+  EXPECT_NE(other.find("\"English\""), std::string::npos) << other;
+  EXPECT_EQ(other.find("Norsk"), std::string::npos) << other;
   EXPECT_FALSE(fs::exists(data_ / "PlayerPrefs.json"));
 }
 
@@ -414,6 +420,29 @@ TEST_F(WebServerTest, RefusesUpgradesThatAreNotItsOwnAndGamesOverTheCaps) {
   for (int i = 0; i < 400 && server.Games() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(RawClient(server.Port(), "slotseven").Upgraded());
   EXPECT_TRUE(Logged("more than 3 new games a minute from 127.0.0.1"));
+}
+
+TEST_F(WebServerTest, RoutesAnswerTheirMethodsWithinTheBodyLimit) {
+  WebServer& server = Start({}, [](WebServer& s) {
+    s.Handle("POST", "/echo", [](const HttpRequest& r) { return HttpResponse{201, "text/plain", "got " + r.body}; });
+  });
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n";
+  auto post = [&](const std::string& path, const std::string& body) {
+    return Fetch(server.Port(), "POST " + path + " HTTP/1.1\r\n" + host + "Content-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body);
+  };
+  const std::string echoed = post("/echo", "seven");
+  EXPECT_TRUE(echoed.starts_with("HTTP/1.1 201")) << echoed;
+  EXPECT_TRUE(echoed.ends_with("\r\n\r\ngot seven")) << echoed;
+  EXPECT_TRUE(Fetch(server.Port(), "GET /echo HTTP/1.1\r\n" + host + "\r\n").starts_with("HTTP/1.1 405"));
+  EXPECT_TRUE(post("/", "x").starts_with("HTTP/1.1 405"));
+  EXPECT_TRUE(post("/echo", std::string(20000, 'x')).starts_with("HTTP/1.1 413"));
+  EXPECT_TRUE(Fetch(server.Port(), "GET / HTTP/1.1\r\n" + host + "X-Long: " + std::string(9000, 'x') + "\r\n\r\n")
+                  .starts_with("HTTP/1.1 431"));
+  // HEAD: the page's header, without its body.
+  const std::string head = Fetch(server.Port(), "HEAD / HTTP/1.1\r\n" + host + "\r\n");
+  EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+  EXPECT_TRUE(head.ends_with("\r\n\r\n")) << head;
 }
 
 TEST_F(WebServerTest, BadMessagesCloseOnlyTheirConnection) {

@@ -129,11 +129,15 @@ TEST(TitleEnergyTest, TheRefillControlPlaysTheAdAndItsRewardFillsTheEnergy) {
   TitleEnergyClock clock;
   TimeBasedValuesLibrary().Configure(kEnergyKind, kMaxEnergy, kEnergyRefillSeconds);
   TimeBasedValuesLibrary().Set(kEnergyKind, 0);
-  TitleScreen title;
-  ASSERT_TRUE(title.Tap("Refill")) << "the ad is ready";
-  EXPECT_EQ(Energy(), 8);
-  EXPECT_EQ(title.Text("NextUnit"), "--:--");
-  ASSERT_TRUE(title.StepUntil([&] { return title.Tap("Start"); }, 0.5f));
+  {
+    // Gone before the next title is made: a new game takes over the process-wide character
+    // records this one's interface points into.
+    TitleScreen title;
+    ASSERT_TRUE(title.Tap("Refill")) << "the ad is ready";
+    EXPECT_EQ(Energy(), 8);
+    EXPECT_EQ(title.Text("NextUnit"), "--:--");
+    ASSERT_TRUE(title.StepUntil([&] { return title.Tap("Start"); }, 0.5f));
+  }
 
   // A skipped ad gives nothing.
   TimeBasedValuesLibrary().Set(kEnergyKind, 0);

@@ -6,9 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/path_movement.h"
+#include "runmap/map.h"
+#include "runmap/map_object.h"
+#include "runmap/node.h"
+#include "runmap/node_blueprint.h"
+#include "runmap/node_object.h"
 #include "levels/path_node.h"
 #include "presentation/map_screen_hold.h"
 #include "tests/presentation/widget_fixture.h"
@@ -18,8 +26,8 @@ namespace {
 
 using test::WidgetScreen;
 
-std::string ChoiceScene(const std::string& extraObjects) {
-  return R"({"assets": [
+std::string ChoiceScene(const std::string& extraObjects, const std::string& extraAssets = "") {
+  return R"({"assets": [)" + extraAssets + R"(
     {"kind": "SharedValue<float>", "id": "Speed", "initialValue": 40},
     {"kind": "SharedValue<bool>", "id": "Shown"},
     {"kind": "SharedValue<bool>", "id": "Way0"},
@@ -48,7 +56,8 @@ std::string ChoiceScene(const std::string& extraObjects) {
 }
 
 struct ChoiceScreen : WidgetScreen {
-  explicit ChoiceScreen(const std::string& extraObjects = "") : WidgetScreen(ChoiceScene(extraObjects)) {}
+  explicit ChoiceScreen(const std::string& extraObjects = "", const std::string& extraAssets = "")
+      : WidgetScreen(ChoiceScene(extraObjects, extraAssets)) {}
   bool Shown() { return Asset<SharedValue<bool>>("Shown").Value(); }
   std::string StandingOn() {
     PathNode* node = Get<PathMovement>("Hero").currentNode.Get();
@@ -93,6 +102,50 @@ TEST(MapChoiceScreenTest, IgnoresAChoiceWhileClosedOrForAWayTheNodeLacks) {
   s.Asset<SharedEvent<int>>("Choice").Raise(1);  // the screen is closed by the first
   s.Seconds(1.5f);
   EXPECT_EQ(s.StandingOn(), "D0");
+}
+
+// The ways' names come from the run's map in the current language, two ways of one kind told
+// apart by where their nodes lie.
+TEST(MapChoiceScreenTest, NamesEachWayByWhereItLeadsAndTellsTwoOfAKindApartByPlace) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, const char*>> ways;  // the next node's column and kind
+    const char* table;                               // texts of the current language
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"two kinds", {{0, "Mystery"}, {2, "Battle"}}, "", {"Mystery", "Battle"}},
+      {"one kind twice, right then left", {{2, "Battle"}, {0, "Battle"}}, "", {"Battle, right", "Battle, left"}},
+      {"names and places in the language's words", {{0, "Battle"}, {1, "Battle"}},
+       R"({"kind": "LocalizationTable", "id": "Texts", "language": "English", "texts":
+          {"map.kind.Battle": "Kamp", "map.place.left": "venstre", "map.place.right": "høyre"}},)",
+       {"Kamp, venstre", "Kamp, høyre"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChoiceScreen s("", c.table);
+    NodeBlueprint battle, mystery;
+    battle.typeName = "Battle";
+    mystery.typeName = "Mystery";
+    MapConfig config;
+    auto standing = std::make_shared<Node>(Point{1, 0}, &battle);
+    std::vector<std::shared_ptr<Node>> nodes{standing};
+    for (const auto& [column, kind] : c.ways) {
+      standing->AddOutgoing({column, 1});
+      nodes.push_back(std::make_shared<Node>(Point{column, 1}, std::string(kind) == "Battle" ? &battle : &mystery));
+    }
+    MapObject holder;
+    holder.SetMap(std::make_shared<Map>(nodes, &config));
+    NodeObject player;
+    player.node = standing;
+    auto& screen = s.Get<MapChoiceScreen>("Flow");
+    screen.playerNode = &player;
+    screen.runMap = &holder;
+    s.Seconds(1.7f);
+    ASSERT_TRUE(s.Shown());
+    EXPECT_EQ(s.Asset<SharedValue<std::string>>("Name0").Value(), c.names[0]);
+    EXPECT_EQ(s.Asset<SharedValue<std::string>>("Name1").Value(), c.names[1]);
+  }
 }
 
 TEST(MapChoiceScreenTest, WaitsForTheRoomsHoldToBeReleased) {

@@ -26,11 +26,11 @@
 namespace yg {
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kHeroFrame = 1.0f / 30.0f;
 
-class GameHero {
+class ContentHero {
  public:
-  explicit GameHero(const char* character = "Sigrid") {
+  explicit ContentHero(const char* character = "Sigrid") {
     CharacterDataDatabase::InitializeOnLoad();
     const ContentErrors errors = LoadGameContent(engine, DefaultContentFolder());
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : Format(errors.front()));
@@ -52,10 +52,10 @@ class GameHero {
     Int("PlayerHealth").SetValue(50);
     Seconds(0.1f);
   }
-  ~GameHero() { CharacterDataDatabase::InitializeOnLoad(); }
+  ~ContentHero() { CharacterDataDatabase::InitializeOnLoad(); }
 
   void Seconds(float s) {
-    for (float t = 0; t < s; t += kFrame) engine.Step(kFrame);
+    for (float t = 0; t < s; t += kHeroFrame) engine.Step(kHeroFrame);
   }
   template <typename T>
   T& Asset(const std::string& id) {
@@ -67,12 +67,12 @@ class GameHero {
   int Sword() { return hero->Find("Sword")->GetComponent<Damager>()->DamageAmount(); }
   void Give(const std::string& item, int copies) {
     for (int i = 0; i < copies; ++i) Asset<InventoryAction>("Inventory").Add(item);
-    engine.Step(kFrame);
+    engine.Step(kHeroFrame);
   }
   // The hero walks into a new room: what items do in every room happens.
   void EnterRoom() {
     Asset<SharedEvent<Ref<SceneObject>>>("RoomEntered").Raise(Ref<SceneObject>());
-    engine.Step(kFrame);
+    engine.Step(kHeroFrame);
   }
   // A foe of the game's content two steps in front of the hero, in reach of its skills.
   SceneObject& Foe(const char* kind = "Draugr") {
@@ -84,9 +84,9 @@ class GameHero {
   }
   void UseSkill(const std::string& id) {
     Asset<SharedValue<std::string>>("EquippedSkill").SetValue(id);
-    engine.Step(kFrame);
+    engine.Step(kHeroFrame);
     Asset<SharedEvent<>>("SkillPressed").Raise();
-    engine.Step(kFrame);
+    engine.Step(kHeroFrame);
   }
 
   Engine engine;
@@ -97,7 +97,7 @@ class GameHero {
 };
 
 // One item's copies, the rooms walked after, and what its text promises of one number.
-struct ItemCase {
+struct ContentItemCase {
   const char* item;
   int copies;
   int rooms;
@@ -105,11 +105,11 @@ struct ItemCase {
   int change;
 };
 
-class GameItems : public ::testing::TestWithParam<ItemCase> {};
+class GameItems : public ::testing::TestWithParam<ContentItemCase> {};
 
 TEST_P(GameItems, DoWhatTheirTextSays) {
-  const ItemCase& c = GetParam();
-  GameHero game;
+  const ContentItemCase& c = GetParam();
+  ContentHero game;
   auto read = [&] { return std::string(c.number) == "Sword" ? game.Sword() : game.Int(c.number).Value(); };
   const int before = read();
   game.Give(c.item, c.copies);
@@ -120,23 +120,23 @@ TEST_P(GameItems, DoWhatTheirTextSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, GameItems,
-    ::testing::Values(ItemCase{"Whetstone", 2, 1, "Sword", 2},         // "Sword +1 per copy."
-                      ItemCase{"DwarvenBlade", 2, 1, "Sword", 3},      // "Sword +3; one is enough."
-                      ItemCase{"GungnirShard", 1, 1, "Sword", 5},      // "Sword +5"
-                      ItemCase{"TrollHide", 3, 1, "PlayerMaxHealth", 30},  // "Maximum health +10 per copy."
-                      ItemCase{"JotunnHeart", 1, 2, "PlayerMaxHealth", 25},
-                      ItemCase{"Mead", 2, 3, "PlayerHealth", 18},      // "Heals 3 per copy in every room."
-                      ItemCase{"IdunnApple", 1, 2, "PlayerHealth", 16},  // "Heals 8 in every room."
-                      ItemCase{"Draupnir", 2, 3, "PlayerGold", 30},    // "5 gold per copy in every room."
-                      ItemCase{"FafnirHoard", 1, 3, "PlayerGold", 40},  // "40 gold at once."
-                      ItemCase{"IronRing", 3, 1, "PlayerDefense", 3},  // "Defense +1 per copy."
-                      ItemCase{"ValkyrieCloak", 1, 1, "PlayerDefense", 3},
-                      ItemCase{"RuneStone", 2, 2, "PlayerExperience", 20},  // "Experience in every room."
-                      ItemCase{"FrostRune", 1, 1, "PlayerDefense", 1}),     // "Defense +1, ..."
-    [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.item); });
+    ::testing::Values(ContentItemCase{"Whetstone", 2, 1, "Sword", 2},         // "Sword +1 per copy."
+                      ContentItemCase{"DwarvenBlade", 2, 1, "Sword", 3},      // "Sword +3; one is enough."
+                      ContentItemCase{"GungnirShard", 1, 1, "Sword", 5},      // "Sword +5"
+                      ContentItemCase{"TrollHide", 3, 1, "PlayerMaxHealth", 30},  // "Maximum health +10 per copy."
+                      ContentItemCase{"JotunnHeart", 1, 2, "PlayerMaxHealth", 25},
+                      ContentItemCase{"Mead", 2, 3, "PlayerHealth", 18},      // "Heals 3 per copy in every room."
+                      ContentItemCase{"IdunnApple", 1, 2, "PlayerHealth", 16},  // "Heals 8 in every room."
+                      ContentItemCase{"Draupnir", 2, 3, "PlayerGold", 30},    // "5 gold per copy in every room."
+                      ContentItemCase{"FafnirHoard", 1, 3, "PlayerGold", 40},  // "40 gold at once."
+                      ContentItemCase{"IronRing", 3, 1, "PlayerDefense", 3},  // "Defense +1 per copy."
+                      ContentItemCase{"ValkyrieCloak", 1, 1, "PlayerDefense", 3},
+                      ContentItemCase{"RuneStone", 2, 2, "PlayerExperience", 20},  // "Experience in every room."
+                      ContentItemCase{"FrostRune", 1, 1, "PlayerDefense", 1}),     // "Defense +1, ..."
+    [](const ::testing::TestParamInfo<ContentItemCase>& info) { return std::string(info.param.item); });
 
 TEST(GameItemsTogether, TheFrostRuneHasADefenseOfItsOwnAndNowAndThenAChillThatSlowsTheDash) {
-  GameHero game;
+  ContentHero game;
   const int defense = game.Int("PlayerDefense").Value();
   game.Give("IronRing", 2);
   game.Give("FrostRune", 1);
@@ -158,7 +158,7 @@ TEST(GameItemsTogether, TheFrostRuneHasADefenseOfItsOwnAndNowAndThenAChillThatSl
 }
 
 TEST(GameItemsTogether, HealsStopAtTheMaximumAtOnce) {
-  GameHero game;
+  ContentHero game;
   game.Int("PlayerHealth").SetValue(98);
   game.Give("IdunnApple", 1);
   game.EnterRoom();
@@ -170,36 +170,36 @@ TEST(GameItemsTogether, HealsStopAtTheMaximumAtOnce) {
 }
 
 // A skill of the game's content used beside one foe, and what its text promises.
-struct SkillCase {
+struct ContentSkillCase {
   const char* skill;
-  std::function<void(GameHero&, SceneObject& foe)> check;
+  std::function<void(ContentHero&, SceneObject& foe)> check;
 };
 
-class GameSkills : public ::testing::TestWithParam<SkillCase> {};
+class GameSkills : public ::testing::TestWithParam<ContentSkillCase> {};
 
 TEST_P(GameSkills, DoWhatTheirTextSays) {
-  GameHero game;
+  ContentHero game;
   SceneObject& foe = game.Foe();
   GetParam().check(game, foe);
   EXPECT_EQ(game.log.Count(LogLevel::Warning) + game.log.Count(LogLevel::Error), 0);
 }
 
-Health& HealthOf(SceneObject& o) { return *o.GetComponent<Health>(); }
+Health& ContentHealthOf(SceneObject& o) { return *o.GetComponent<Health>(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Content, GameSkills,
     ::testing::Values(
         // "Thor's hammer falls on every foe in reach."
-        SkillCase{"Mjolnir",
-                  [](GameHero& g, SceneObject& foe) {
-                    const int before = HealthOf(foe).CurrentHealth();
+        ContentSkillCase{"Mjolnir",
+                  [](ContentHero& g, SceneObject& foe) {
+                    const int before = ContentHealthOf(foe).CurrentHealth();
                     g.UseSkill("Mjolnir");
                     g.Seconds(0.3f);
-                    EXPECT_EQ(HealthOf(foe).CurrentHealth(), std::max(0, before - 12));
+                    EXPECT_EQ(ContentHealthOf(foe).CurrentHealth(), std::max(0, before - 12));
                   }},
         // "The sun's shield: defense soars for a while."
-        SkillCase{"Svalinn",
-                  [](GameHero& g, SceneObject&) {
+        ContentSkillCase{"Svalinn",
+                  [](ContentHero& g, SceneObject&) {
                     const int before = g.Int("PlayerDefense").Value();
                     g.UseSkill("Svalinn");
                     EXPECT_EQ(g.Int("PlayerDefense").Value(), before + 500);
@@ -207,11 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(g.Int("PlayerDefense").Value(), before);
                   }},
         // "Fallen foes send healing orbs for a while."
-        SkillCase{"IdunnBlood",
-                  [](GameHero& g, SceneObject& foe) {
+        ContentSkillCase{"IdunnBlood",
+                  [](ContentHero& g, SceneObject& foe) {
                     g.UseSkill("IdunnBlood");
-                    HealthOf(foe).Hurt(999);
-                    g.engine.Step(kFrame);
+                    ContentHealthOf(foe).Hurt(999);
+                    g.engine.Step(kHeroFrame);
                     SceneObject* orb = g.game->Find("HealOrb");
                     ASSERT_NE(orb, nullptr);
                     EXPECT_EQ(g.Int("PlayerHealth").Value(), 50);
@@ -222,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_FALSE(orb->ActiveSelf());
                   }},
         // "Heals a little and ends every status."
-        SkillCase{"IdunnBreeze",
-                  [](GameHero& g, SceneObject&) {
+        ContentSkillCase{"IdunnBreeze",
+                  [](ContentHero& g, SceneObject&) {
                     auto& statuses = *g.hero->GetComponent<Statusable>();
                     statuses.AddStatus("Chilled", 30);
                     g.UseSkill("IdunnBreeze");
@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         // "A drop of blood for a fury: sword and bow hit harder." A level gained in the fury keeps
         // its bonus on top and gives the sword back at the formula's value after.
-        SkillCase{"BersekerSoul",
-                  [](GameHero& g, SceneObject&) {
+        ContentSkillCase{"BersekerSoul",
+                  [](ContentHero& g, SceneObject&) {
                     const int sword = g.Sword();
                     const int throws = g.Int("PlayerThrowDamage").Value();
                     g.UseSkill("BersekerSoul");
@@ -248,25 +248,25 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(g.Int("PlayerThrowDamage").Value(), throws);
                   }},
         // "Finishes the badly wounded."
-        SkillCase{"DeathBlow",
-                  [](GameHero& g, SceneObject& foe) {
-                    Health& health = HealthOf(foe);
+        ContentSkillCase{"DeathBlow",
+                  [](ContentHero& g, SceneObject& foe) {
+                    Health& health = ContentHealthOf(foe);
                     health.Hurt(health.CurrentHealth() - health.MaxHealth() / 4);
                     g.UseSkill("DeathBlow");
                     g.Seconds(0.6f);
                     EXPECT_FALSE(health.IsAlive());
                   }},
         // "Throws foes back to their first level."
-        SkillCase{"Curse",
-                  [](GameHero& g, SceneObject& foe) {
+        ContentSkillCase{"Curse",
+                  [](ContentHero& g, SceneObject& foe) {
                     Level& level = *foe.GetComponent<Level>();
                     level.SetLevel(5);
                     g.UseSkill("Curse");
                     EXPECT_EQ(level.level.Value(), 1);
                   }},
         // "Hel's cold freezes foes in reach."
-        SkillCase{"HelheimBreath",
-                  [](GameHero& g, SceneObject& foe) {
+        ContentSkillCase{"HelheimBreath",
+                  [](ContentHero& g, SceneObject& foe) {
                     g.UseSkill("HelheimBreath");
                     EXPECT_TRUE(foe.GetComponent<Statusable>()->HasStatus("Frozen"));
                     EXPECT_FALSE(foe.GetComponent<BattleMover>()->canTick);
@@ -274,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_TRUE(foe.GetComponent<BattleMover>()->canTick);
                   }},
         // "The ancestors' strength: one level more." The maximum health items gave stays.
-        SkillCase{"VikingsSoul",
-                  [](GameHero& g, SceneObject&) {
+        ContentSkillCase{"VikingsSoul",
+                  [](ContentHero& g, SceneObject&) {
                     g.Give("TrollHide", 1);
                     const int level = g.Int("PlayerLevel").Value();
                     const int maximum = g.Int("PlayerMaxHealth").Value();
@@ -283,12 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(g.Int("PlayerLevel").Value(), level + 1);
                     EXPECT_EQ(g.Int("PlayerMaxHealth").Value(), maximum) << "the hide's ten kept";
                   }}),
-    [](const ::testing::TestParamInfo<SkillCase>& info) { return std::string(info.param.skill); });
+    [](const ::testing::TestParamInfo<ContentSkillCase>& info) { return std::string(info.param.skill); });
 
 // Experience levels the hero up once it reaches the cap, which grows with the level, and the
 // character's stats follow (Bjorn: health 120 + 4 a level, sword 8 + 1); the HUD shows the level.
 TEST(GameLevels, ExperienceLevelsTheHeroUpAndTheHudShowsIt) {
-  GameHero game("Bjorn");
+  ContentHero game("Bjorn");
   EXPECT_EQ(game.Int("PlayerLevelCap").Value(), 50);
   const int maximum = game.Int("PlayerMaxHealth").Value();
   const int sword = game.Sword();

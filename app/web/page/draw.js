@@ -1,8 +1,10 @@
 // Draws the items of the last frames, in their order: scene sprites and the toolkit's images from
 // the game's art (shapes, glyphs and boxes where a name has none), marks as the art of their pose,
 // labels as text.
-import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX } from './protocol.js';
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, EventSound, EventLoop,
+         EventStop, EventLethal } from './protocol.js';
 import { Sprites } from './sprites.js';
+import { Effects } from './effects.js';
 
 function css(rgba, alpha = 1) {
   const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
@@ -87,13 +89,13 @@ function boxColour(item, alpha) {
   return `hsla(${hash(base) % 360},35%,${item.flags & FlagInteractable ? 38 : 30}%,${a.toFixed(3)})`;
 }
 
-// The art of an image: a plain white image that takes presses is a button's face; one that does
-// not is a picture still waiting for its sprite (an empty slot: nothing to draw).
+// The art of an image: an image without a sprite that takes presses is a button's face; a plain
+// white one that does not is a picture still waiting for its sprite (an empty slot: nothing).
 const Nothing = '-';
 function boxArt(item) {
   if (item.text) return item.text;
-  if ((item.rgba >>> 8) !== 0xffffff) return '';
-  return item.flags & FlagInteractable ? 'button' : Nothing;
+  if (item.flags & FlagInteractable) return 'button';
+  return (item.rgba >>> 8) === 0xffffff ? Nothing : '';
 }
 
 function drawArtBox(ctx, item, sprites, alpha) {
@@ -207,10 +209,10 @@ function drawSprite(ctx, item, sprites, now) {
 
 // A scene object shown by what it is: the art of its pose standing on its spot (a ring at its
 // feet when it can be struck), or a disc with its glyph, in its kind's colour.
-function drawMark(ctx, item, sprites) {
+export function drawMark(ctx, item, sprites, flash = false) {
   const r = Math.min(item.w, item.h) / 2, cx = item.x + item.w / 2, cy = item.y + item.h / 2;
   const side = Math.round(r * 2.9);
-  const raster = item.sprite ? sprites.get(item.sprite, side, side) : null;
+  const raster = item.sprite ? sprites.get(item.sprite, side, side, 0xffffff, flash) : null;
   if (raster) {
     if (item.flags & FlagInteractable) {
       ctx.beginPath();
@@ -282,14 +284,50 @@ function inside(item, box) {
   return x >= box.x && x <= box.x + box.w && y >= box.y && y <= box.y + box.h;
 }
 
+const Low = 0x1fffffff;
+const moved = { x: 0, y: 0, flash: false }, shaken = { x: 0, y: 0 };
+
 export class Picture {
-  constructor(sprites = new Sprites()) {
+  constructor(sprites = new Sprites(), audio = null) {
     this.items = new Map(); this.sorted = []; this.dirty = true; this.width = 0; this.height = 0;
     this.sprites = sprites;
+    this.audio = audio;
+    this.effects = new Effects();
     sprites.onReady = () => { this.dirty = true; };
   }
   clear() { this.items.clear(); this.sorted = []; this.dirty = true; }
+
+  hero() {
+    for (const item of this.sorted) if (item.kind === Mark && item.text === '@') return item;
+    return null;
+  }
+
+  // The frame's events, against the marks as they were before its changes (a struck enemy that
+  // died is gone from the frame).
+  play(frame, now) {
+    if (this.audio) this.audio.setVolumes(frame.musicVolume, frame.effectsVolume);
+    for (const event of frame.events) {
+      if (event.kind === EventSound) {
+        if (this.audio) this.audio.cue(event.name, event.volume, { loop: !!(event.flags & EventLoop), stop: !!(event.flags & EventStop) });
+        if (event.name === 'coin') {
+          const counter = this.sorted.find((i) => i.kind === Box && i.text === 'coin');
+          this.effects.gold(counter, this.width, this.height, now);
+        }
+        continue;
+      }
+      const mark = this.items.get(event.target);
+      this.effects.hit(event, mark, this.hero(), now);
+      if (mark && event.flags & EventLethal) this.effects.died(mark, now);
+    }
+    for (const item of frame.changed) {
+      if (item.kind !== Mark || !item.sprite.endsWith('_strike')) continue;
+      const before = this.items.get(item.id);
+      if (before && before.sprite !== item.sprite) this.effects.strike(before, this.hero(), now);
+    }
+  }
+
   apply(frame) {
+    if (frame.events && (frame.events.length || this.audio)) this.play(frame, performance.now());
     for (const item of frame.changed) this.items.set(item.id, item);
     for (const id of frame.removed) this.items.delete(id);
     if (frame.changed.length || frame.removed.length) {
@@ -307,6 +345,9 @@ export class Picture {
     // The server's screen is the canvas's size; between a resize and its frame, scale to fit.
     if (this.width && this.height) ctx.scale(ctx.canvas.width / this.width, ctx.canvas.height / this.height);
     const now = performance.now();
+    const effects = this.effects;
+    effects.shakeOffset(now, shaken);
+    if (shaken.x || shaken.y) ctx.translate(shaken.x, shaken.y);
     let icon = null;
     for (const item of this.sorted) {
       if (item.kind === Sprite) drawSprite(ctx, item, this.sprites, now);
@@ -317,10 +358,15 @@ export class Picture {
         // A node's letter stands for its icon where the icon cannot be drawn.
         if (!(icon && item.text.length <= 2 && inside(item, icon))) drawText(ctx, item);
       }
-      else if (item.kind === Mark) drawMark(ctx, item, this.sprites);
+      else if (item.kind === Mark) {
+        effects.offset(item.id & Low, now, moved);
+        if (moved.x || moved.y) drawMark(ctx, { ...item, x: item.x + moved.x, y: item.y + moved.y }, this.sprites, moved.flash);
+        else drawMark(ctx, item, this.sprites, moved.flash);
+      }
       else if (item.kind === Cue) drawStrikeCue(ctx, item);
       else if (item.kind === Line) drawLine(ctx, item);
     }
+    effects.draw(ctx, this.sprites, drawMark, now);
     this.dirty = false;
   }
 }

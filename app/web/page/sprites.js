@@ -38,17 +38,25 @@ export class Sprites {
 
   // A canvas of `name` at w x h, multiplied by the colour rgb (0xffffff: as drawn); null while the
   // list or the drawing loads, or when there is no such drawing (then counted).
-  get(name, w, h, rgb = 0xffffff) {
+  get(name, w, h, rgb = 0xffffff, flash = false) {
     if (!this.loaded || !name) return null;
     if (!this.slices.has(name)) { this.unknown.set(name, (this.unknown.get(name) || 0) + 1); return null; }
     w = Math.max(1, Math.round(w)); h = Math.max(1, Math.round(h));
     if (!this.tinted.has(name)) rgb = 0xffffff;
-    const key = `${name}|${w}|${h}|${rgb}`;
+    const key = `${name}|${w}|${h}|${rgb}${flash ? '|flash' : ''}`;
     let raster = this.rasters.get(key);
     if (raster) return raster;
     const image = this.image(name);
     if (!image.complete || !image.naturalWidth) return null;
     raster = this.rasterize(image, this.slices.get(name), w, h, rgb);
+    if (flash) {
+      // Struck: the drawing lit up, half white.
+      const ctx = raster.getContext('2d');
+      ctx.globalCompositeOperation = 'source-atop';
+      ctx.fillStyle = 'rgba(255,255,255,0.75)';
+      ctx.fillRect(0, 0, w, h);
+      ctx.globalCompositeOperation = 'source-over';
+    }
     if (this.rasters.size >= limit) {
       let drop = limit / 2;
       for (const k of this.rasters.keys()) { this.rasters.delete(k); if (--drop <= 0) break; }
