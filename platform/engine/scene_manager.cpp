@@ -132,9 +132,9 @@ void SceneManager::Activate(AsyncOperation& op) {
   if (op.mode_ == LoadSceneMode::Single || !active_) active_ = &scene;
   // A copy: a listener may add or remove listeners.
   const auto listeners = activationListeners_;
-  for (const auto& registered : listeners) {
+  for (const auto& item : listeners) {
     // Named apart from the pair: a lambda may not capture a structured binding before clang 16.
-    const auto& listener = registered.second;
+    const auto& listener = item.second;
     if (scene.IsLoaded()) engine_.Guard(nullptr, "a scene activation listener", [&] { listener(scene); });
   }
   engine_.BuildAndActivate(scene, entry.builder);
