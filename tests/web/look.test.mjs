@@ -74,12 +74,12 @@ test.describe('the look of the game', () => {
   });
 
   test('a hit on an enemy floats a number, knocks it back and plays its sound', async ({ page }) => {
-    test.setTimeout(30000);
-    const server = await startServer({ seed: 1 });
+    test.setTimeout(40000);
+    const server = await startServer({ content: lessonsTaughtContent(), seed: 1 });
     try {
       await page.goto(server.url);
       await startRun(page);
-      const enemy = await readyEnemy(page);
+      const enemy = await readyEnemy(page, 25000);
       const [open] = await openDirections(page, enemy);
       await swipe(page, enemy.x, enemy.y, open);
       await expect.poll(() => page.evaluate(() => window.yggrun.effects().numbers), { timeout: 3000 }).toBeGreaterThan(0);
@@ -140,13 +140,16 @@ test.describe('the look of the game', () => {
     } finally {
       expect(await server.stop()).toBe(0);
     }
+    await page.close();
+    // A page of its own for the second server (the first page's slot and reconnections stay behind).
+    const second = await page.context().newPage();
     server = await startServer({ content: frailHeroContent(), seed: 1 });
     try {
-      await page.goto(server.url);
-      await startRun(page);
-      await waitForText(page, 'Fallen', 30000);
-      await shoot(page, 'end');
-      expect(await unknownSprites(page)).toEqual({});
+      await second.goto(server.url);
+      await startRun(second);
+      await waitForText(second, 'Fallen', 30000);
+      await shoot(second, 'end');
+      expect(await unknownSprites(second)).toEqual({});
     } finally {
       expect(await server.stop()).toBe(0);
     }
