@@ -1,5 +1,5 @@
 # The two set-up commands of a fresh machine: `make play` and `make test`.
-.PHONY: deps play test bench fuzz install package clean
+.PHONY: deps play test tsan bench fuzz install package web clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,20 @@ play: deps build/release/build.ninja
 test: deps build/test/build.ninja
 	cmake --build --preset test
 	@status=0; ctest --preset test || status=$$?; scripts/test-web build/test/yggrun || status=$$?; exit $$status
+
+build/tsan/build.ninja: CMakeLists.txt CMakePresets.json
+	cmake --preset tsan
+
+# The game server's tests (its network, starter and game loop threads) under ThreadSanitizer.
+tsan: deps build/tsan/build.ninja
+	cmake --build --preset tsan --target yggrun_app_tests
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/yggrun_app_tests --gtest_brief=1 \
+	  --gtest_filter='WebServer*:WebGame*'
+
+# The game as a static page in build/web/ (emscripten): serve the folder from any static host.
+web:
+	@scripts/install-deps --web
+	scripts/build-web
 
 bench: deps build/release/build.ninja
 	cmake --build --preset release --target yggrun_bench

@@ -123,6 +123,11 @@ int RunTravel(const DemoOptions& options) {
       return 1;
     }
   }
+  if (options.resume)
+    if (const std::string problem = run.ContinueKeptRun(); !problem.empty()) {
+      std::fprintf(stderr, "yggrun demo: nothing to continue: %s\n", problem.c_str());
+      return 1;
+    }
   run.Start();
   run.Step();
   // The save is loaded once the game scene runs: only then is it known who is unlocked.
@@ -166,7 +171,16 @@ int RunTravel(const DemoOptions& options) {
 }
 }  // namespace
 
-int RunDemo(const DemoOptions& options) { return options.muster ? RunMuster(options) : RunTravel(options); }
+int RunDemo(const DemoOptions& options) {
+  if (options.muster) return RunMuster(options);
+  const std::filesystem::path dataFolder = Application().persistentDataPath;
+  const int status = RunTravel(options);
+  // The data folder and its preferences file are the demo's own: a caller in the same process
+  // (a test) goes on without them, its saves and energy not lasting as the demo's do.
+  Preferences().Close();
+  Application().persistentDataPath = dataFolder;
+  return status;
+}
 
 void AddDemoCommand(CLI::App& app, int& status) {
   CLI::App* demo = app.add_subcommand("demo", "Play a run headless on the game's content and print what happens");
@@ -181,6 +195,8 @@ void AddDemoCommand(CLI::App& app, int& status) {
   CLI::Option* character = demo->add_option("--character", options->character, "ID of an unlocked character to play")
                                ->check(NotEmptyValue("a character ID"));
   CLI::Option* muster = demo->add_flag("--muster", options->muster, "Play the small frame-loop scene built in code instead");
+  CLI::Option* resume = demo->add_flag("--continue", options->resume,
+                                       "Take up the run kept in the data folder (it goes on from its last level's entry)");
   demo->add_option("--seconds", options->seconds, "Simulated seconds of the muster scene")
       ->capture_default_str()
       ->check(kFiniteNumber)
@@ -189,6 +205,8 @@ void AddDemoCommand(CLI::App& app, int& status) {
   // The muster scene is built in code: a content folder would do nothing.
   content->excludes(muster);
   character->excludes(muster);
+  // A kept run has its own character.
+  resume->excludes(muster)->excludes(character);
   demo->callback([options, &status] { status = RunDemo(*options); });
 }
 

@@ -19,6 +19,7 @@ struct DemoOptions {
   double seconds = 6.0;    // simulated seconds of the muster scene
   std::string dataDir;     // data folder of the save and preferences; empty: YGGRUN_DATA_DIR, XDG_DATA_HOME
   std::string character;   // ID of the unlocked character to play; empty: the content's current one
+  bool resume = false;     // take up the run kept in the data folder instead of starting one
 };
 
 // Runs the demo; engine warnings and errors go to standard error. Returns the exit status.

@@ -16,6 +16,7 @@
 #include "app/simulate.h"
 #include "app/play_command.h"
 #include "app/replay_command.h"
+#include "app/board_command.h"
 #include "app/screens_command.h"
 #include "app/validate.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   yg::AddSimulateCommand(app, status);
   yg::AddPlayCommand(app, status);
   yg::AddReplayCommand(app, status);
+  yg::AddBoardCommand(app, status);
   yg::AddScreensCommand(app, status);
   yg::AddServeCommand(app, status);
   // Last: these two describe the whole command line above.

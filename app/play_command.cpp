@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+
+#include "app/daily/daily_run.h"
 
 #include "app/terminal/curses_screen.h"
 #include "app/terminal/play_session.h"
@@ -104,6 +107,7 @@ int RunPlay(terminal::SessionOptions options) {
       session.Frame(events, dt);
       events.clear();
       screen.Present(session.Front().Grid());
+      if (options.bell && session.Front().SceneView().HeavyHitTaken()) screen.Bell();
     }
     session.Quit();
     screen.Close();
@@ -132,8 +136,34 @@ void AddPlayCommand(CLI::App& app, int& status) {
   play->add_option("--data-dir", options->dataDir, "Folder where progress is kept (created when missing)");
   play->add_option("--content", options->content, "Content folder (default: the game's content/)");
   play->add_option("--record", options->record, "Write each frame's delta and input to FILE (JSON lines)");
+  auto daily = std::make_shared<bool>(false);
+  play->add_flag("--daily", *daily,
+                 "Play today's daily run: the same seed for every player this UTC day (`yggrun board submit` sends "
+                 "its recording to a board)");
+  play->add_flag("--bell", options->bell, "Ring the terminal's bell when the hero takes a heavy hit");
+  play->add_flag("--watch", options->watch,
+                 "Reload changed content files at the next level entry (a change with errors is shown and the "
+                 "last good content kept)");
   play->add_flag("--autopilot", options->autopilot, "Let the autopilot take the doors and fight, as in the demo");
-  play->callback([options, &status] { status = RunPlay(*options); });
+  // A recording replays from a run's start, which a kept run is not.
+  play->add_flag("--continue", options->resume,
+                 "Take up the run kept in the data folder (it goes on from its last level's entry)")
+      ->excludes("--record")
+      ->excludes("--character");
+  play->callback([options, daily, play, &status] {
+    terminal::SessionOptions o = *options;
+    if (*daily) {
+      if (play->count("--seed") > 0) {
+        std::fprintf(stderr, "yggrun play: --daily plays the day's seed; give no --seed with it\n");
+        status = 1;
+        return;
+      }
+      o.daily = daily::UtcDay(std::time(nullptr));
+      o.contentVersion = daily::ContentVersion(terminal::ContentFolder(o.content));
+      o.seed = daily::DailySeed(o.daily, o.contentVersion);
+    }
+    status = RunPlay(o);
+  });
 }
 
 }  // namespace yg

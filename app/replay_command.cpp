@@ -6,13 +6,15 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/terminal/play_session.h"
 
 namespace yg {
 
 namespace {
-int RunReplay(const std::string& file) {
+int RunReplay(const std::string& file, bool json) {
   terminal::PlayRecording recording;
   std::string error;
   if (!terminal::LoadRecording(file, recording, error)) {
@@ -24,6 +26,23 @@ int RunReplay(const std::string& file) {
     std::fprintf(stderr, "yggrun replay: %s\n", error.c_str());
     return 1;
   }
+  if (json) {
+    // For tools that verify a run (the daily board): the summary's figures and the hash.
+    const scenarios::RunSummary& s = result.summary;
+    float seconds = 0;
+    for (const terminal::RecordedFrame& f : recording.frames) seconds += f.dt;
+    const nlohmann::json out = {{"summary", result.summaryLine},
+                                {"hash", fmt::format("{:016x}", result.hash)},
+                                {"won", s.ended},
+                                {"died", s.died},
+                                {"layer", s.layer},
+                                {"gold", s.gold},
+                                {"kills", s.battles.enemiesKilled},
+                                {"frames", s.frames},
+                                {"seconds", seconds}};
+    std::printf("%s\n", out.dump().c_str());
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   std::printf("%s\nstate hash: %016" PRIx64 "\n", result.summaryLine.c_str(), result.hash);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
@@ -33,7 +52,9 @@ void AddReplayCommand(CLI::App& app, int& status) {
   CLI::App* replay = app.add_subcommand("replay", "Replay a recording of `yggrun play --record` headless");
   auto file = std::make_shared<std::string>();
   replay->add_option("file", *file, "The recording (JSON lines)")->required()->check(CLI::ExistingFile);
-  replay->callback([file, &status] { status = RunReplay(*file); });
+  auto json = std::make_shared<bool>(false);
+  replay->add_flag("--json", *json, "Print the summary's figures and the state hash as one JSON object");
+  replay->callback([file, json, &status] { status = RunReplay(*file, *json); });
 }
 
 }  // namespace yg

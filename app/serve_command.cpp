@@ -1,5 +1,6 @@
 #include "app/serve_command.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -8,13 +9,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/daily/daily_board.h"
+#include "app/daily/daily_run.h"
+
 #include "app/scenarios/content_folder.h"
 #include "app/scenarios/game_content.h"
 #include "app/web/web_server.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
 #include "platform/storage/data_folder.h"
-#include "platform/storage/player_prefs.h"
 
 namespace yg {
 
@@ -26,9 +29,12 @@ struct ServeOptions {
   std::string dataDir;
   std::string content;
   int maxGames = 32;
+  int maxGamesPerAddress = 4;
   double idleSeconds = 600;
   int seed = -1;
   std::string record;
+  bool watch = false;
+  std::string db;  // the daily board's database ("": daily.sqlite in the data folder)
 };
 
 int RunServe(const ServeOptions& options) {
@@ -52,9 +58,8 @@ int RunServe(const ServeOptions& options) {
     std::fprintf(stderr, "yggrun serve: %s\n", problem.c_str());
     return 1;
   }
+  // Each page keeps its preferences and energy in its own slot (browser/<slot>/), as its save.
   Application().persistentDataPath = data;
-  if (const std::string problem = Preferences().Open(data / PlayerPrefs::kFileName); !problem.empty())
-    std::fprintf(stderr, "[warning] %s\n", problem.c_str());
 
   // SIGTERM and SIGINT are taken by this thread alone (blocked before any other thread starts).
   sigset_t stopSignals;
@@ -72,13 +77,42 @@ int RunServe(const ServeOptions& options) {
   if (!options.content.empty()) serverOptions.contentOption = std::filesystem::absolute(content.path).string();
   serverOptions.seed = options.seed;
   serverOptions.recordDir = options.record;
+  serverOptions.watch = options.watch;
   serverOptions.maxGames = options.maxGames;
+  serverOptions.maxGamesPerAddress = options.maxGamesPerAddress;
+  serverOptions.maxNewGamesPerAddressPerMinute = 3 * options.maxGamesPerAddress;
+  serverOptions.maxConnectionsPerAddress = std::max(24, 4 * options.maxGamesPerAddress + 8);
   serverOptions.idleSeconds = options.idleSeconds;
   serverOptions.log = [](const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
   };
+  // The daily board: results verified by replaying the runs, kept in SQLite or PostgreSQL.
+  const std::string db = options.db.empty() ? (data / "daily.sqlite").string() : options.db;
+  std::string dbError;
+  std::unique_ptr<daily::BoardStore> store = daily::OpenBoardStore(db, dbError);
+  if (!store) {
+    std::fprintf(stderr, "yggrun serve: --db %s: %s\n", db.c_str(), dbError.c_str());
+    return 1;
+  }
+  daily::VerifierOptions verifier;
+  std::error_code ec;
+  verifier.program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  verifier.content = content.path;
+  verifier.contentVersion = daily::ContentVersion(content.path);
+  daily::DailyBoard board(std::move(store), verifier);
+  serverOptions.maxBodyBytes = daily::DailyBoard::kMaxSubmissionBytes + 1024;
   web::WebServer server(serverOptions);
+  server.Handle("POST", "/daily/submit", [&board](const web::HttpRequest& r) {
+    const std::string address = r.peer.substr(0, r.peer.rfind(':'));
+    const daily::SubmitAnswer a = board.Submit(r.body, address);
+    return web::HttpResponse{a.status, "application/json", a.json};
+  });
+  server.Handle("GET", "/daily", [&board](const web::HttpRequest& r) {
+    std::string day;
+    if (r.query.starts_with("date=")) day = r.query.substr(5, 10);
+    return web::HttpResponse{200, "text/html; charset=utf-8", board.Page(day)};
+  });
   if (const std::string problem = server.Start(); !problem.empty()) {
     std::fprintf(stderr, "yggrun serve: %s\n", problem.c_str());
     return 1;
@@ -94,10 +128,8 @@ int RunServe(const ServeOptions& options) {
   sigwait(&stopSignals, &signal);
   std::fprintf(stderr, "yggrun serve: %s received, saving every game\n", signal == SIGTERM ? "SIGTERM" : "SIGINT");
   server.Stop();
-  const std::string prefsProblem = Preferences().Save();
-  if (!prefsProblem.empty()) std::fprintf(stderr, "yggrun serve: the preferences were not saved: %s\n", prefsProblem.c_str());
   const web::ServerCounts counts = server.Counts();
-  return counts.gamesNotSaved == 0 && prefsProblem.empty() ? 0 : 1;
+  return counts.gamesNotSaved == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -116,11 +148,22 @@ void AddServeCommand(CLI::App& app, int& status) {
   serve->add_option("--max-games", options->maxGames, "Most games played at once")
       ->capture_default_str()
       ->check(CLI::Range(1, 1000));
-  serve->add_option("--idle", options->idleSeconds, "Seconds without input before a game is saved and closed")
+  serve->add_option("--max-games-per-address", options->maxGamesPerAddress,
+                    "Most games played at once from one address; it may also start three times as many new "
+                    "games a minute and keep 4 connections a game open (at least 24)")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1000));
+  serve->add_option("--idle", options->idleSeconds, "Seconds without game input (pointer or key) before a game is saved and closed")
       ->capture_default_str()
       ->check(CLI::Range(1.0, 86400.0));
   serve->add_option("--seed", options->seed, "Seed of every game's run (default: a random one per game)")
       ->check(CLI::Range(0, 0x7fffffff));
+  serve->add_flag("--watch", options->watch,
+                  "Reload changed content files in every game at its next level entry (a change with errors is "
+                  "logged and the last good content kept)");
+  serve->add_option("--db", options->db,
+                    "The daily board's database: a SQLite file (default: daily.sqlite in the data folder) or a "
+                    "postgresql:// address that several servers share");
   serve->add_option("--record", options->record,
                     "Folder where each game's frames and input are written (game-<slot>-<n>.jsonl; `yggrun replay` "
                     "plays one)");

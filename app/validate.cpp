@@ -8,6 +8,7 @@
 
 #include "app/scenarios/content_folder.h"
 #include "app/scenarios/game_content.h"
+#include "app/sprite_art_check.h"
 #include "platform/engine.h"
 #include "runmap/map_config.h"
 #include "runmap/node_blueprint.h"
@@ -49,6 +50,7 @@ int ValidateFolder(const std::filesystem::path& folder, std::ostream& out) {
   ContentLoader loader(engine);
   ContentErrors errors = loader.LoadFolder(folder);
   if (errors.empty()) errors = CheckRunCanStart(engine, loader, folder.string());
+  if (errors.empty()) errors = CheckSpriteArt(folder, engine.Types());
   for (const ContentError& w : loader.Warnings()) out << "warning: " << Format(w) << '\n';
   if (!errors.empty()) {
     PrintContentErrors(errors, out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/battle_mover.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/reflect.h"
 
@@ -32,6 +33,16 @@ void BattleArea::SpawnEnnemies() {
   for (BattleNode* node : GetNodesOfType(BattleNode::NodeType::Ennemy))
     if (SceneObject* enemy = node->SpawnEnnemy()) AddInstance(enemy);
   for (const Ref<SceneObject>& extra : additionalInstances) instances_.push_back(extra);
+}
+
+void BattleArea::KeepFirst(int count) {
+  const size_t keep = static_cast<size_t>(std::max(0, count));
+  while (instances_.size() > keep) {
+    SceneObject* instance = instances_.back().Get();
+    instances_.pop_back();
+    if (instance) GetEngine().Destroy(*instance);
+  }
+  CheckIsAreaEmpty();
 }
 
 void BattleArea::AddInstance(SceneObject* instance) {
@@ -84,6 +95,7 @@ void BattleArea::Describe(KindBuilder<BattleArea>& k) {
   k.Op("Init", &BattleArea::Init);
   k.Op("SpawnEnnemies", &BattleArea::SpawnEnnemies);
   k.Op("AddInstance", &BattleArea::AddInstance);
+  k.Op("KeepFirst", &BattleArea::KeepFirst);
   k.Op("OnBattleMoverDestroy", &BattleArea::OnBattleMoverDestroy);
   k.Op("CheckIsAreaEmpty", &BattleArea::CheckIsAreaEmpty);
   k.Op("SetComplete", &BattleArea::SetComplete);

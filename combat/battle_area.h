@@ -44,6 +44,9 @@ class BattleArea : public PathArea {
   void Init();
   // Refills Instances from the Ennemy nodes' spawns, then the additional instances.
   void SpawnEnnemies();
+  // Sends away every fighting instance after the first `count` (a battle made smaller, the
+  // first one that teaches): they are unlisted and destroyed, none of them having fought.
+  void KeepFirst(int count);
   // Appends `instance` unless already listed.
   void AddInstance(SceneObject* instance);
   // While active, unlists a dead enemy carrying a BattleMover and checks for emptiness.

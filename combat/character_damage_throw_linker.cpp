@@ -6,7 +6,7 @@ namespace yg {
 
 void CharacterDamageThrowLinker::SetReference(Character& c) {
   int value = 0;
-  if (reference && ValueAt(c, value)) reference->SetValue(value);
+  if (reference && ValueAt(c, value)) Write(value);
 }
 
 void CharacterDamageThrowLinker::Describe(KindBuilder<CharacterDamageThrowLinker>& k) { DescribeStat(k); }

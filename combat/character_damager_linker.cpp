@@ -6,7 +6,7 @@ namespace yg {
 
 void CharacterDamagerLinker::SetReference(Character& c) {
   int value = 0;
-  if (reference && ValueAt(c, value)) reference->SetValue(value);
+  if (reference && ValueAt(c, value)) Write(value);
 }
 
 void CharacterDamagerLinker::Describe(KindBuilder<CharacterDamagerLinker>& k) { DescribeStat(k); }

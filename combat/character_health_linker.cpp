@@ -8,10 +8,10 @@ namespace yg {
 void CharacterHealthLinker::SetReference(Character& c) {
   int maximum = 0;
   if (!reference || !ValueAt(c, maximum)) return;
-  const int before = reference->Value();
-  reference->SetValue(maximum);
-  if (maximum > before && health)
-    health->SetValue(MathUtility::SaturatingAdd(health->Value(), static_cast<int64_t>(maximum) - before));
+  const int before = Write(maximum);
+  const int after = reference->Value();
+  if (after > before && health)
+    health->SetValue(MathUtility::SaturatingAdd(health->Value(), static_cast<int64_t>(after) - before));
 }
 
 void CharacterHealthLinker::Describe(KindBuilder<CharacterHealthLinker>& k) {

@@ -1,6 +1,6 @@
 #pragma once
 // CharacterHealthLinker: the fighting character's maximum hit points, from the character's
-// health formula at the level; a higher maximum heals by the difference.
+// health formula at the level plus what items added; a higher maximum heals by the difference.
 
 #include <string_view>
 

@@ -1,6 +1,9 @@
 #include "combat/character_stat_linker.h"
 
 #include <cmath>
+#include <cstdint>
+
+#include "foundation/math_utility.h"
 
 namespace yg {
 
@@ -17,6 +20,16 @@ bool CharacterStatLinker::ValueAt(const Character& c, int& out) const {
   }
   out = static_cast<int>(value);
   return true;
+}
+
+int CharacterStatLinker::Write(int formulaValue) {
+  SharedValue<int>& target = *reference;
+  const int before = target.Value();
+  const int64_t added = written_->any ? static_cast<int64_t>(before) - written_->formula : 0;
+  written_->any = true;
+  written_->formula = formulaValue;
+  target.SetValue(MathUtility::SaturatingAdd(formulaValue, added));
+  return before;
 }
 
 void CharacterStatLinker::OnEnabled() {

@@ -6,6 +6,7 @@
 #include "combat/attractable.h"
 #include "combat/attracter.h"
 #include "combat/battle_area.h"
+#include "combat/battle_lesson.h"
 #include "combat/battle_mover.h"
 #include "combat/battle_node.h"
 #include "combat/battle_system.h"
@@ -100,6 +101,7 @@ void RegisterCombatKinds(TypeRegistry& types) {
   types.Register<BattleNode>("BattleNode");
   types.Register<BattleMover>("BattleMover");
   types.Register<BattleArea>("BattleArea");
+  types.Register<BattleLesson>("BattleLesson");
   types.Register<BattleSystem>("BattleSystem");
   types.Register<JarArea>("JarArea");
   // Enemies.

@@ -8,10 +8,13 @@ namespace yg {
 
 void Damageable::Damage(int damage, Direction direction, Vector3 hitPosition) {
   if (!IsObservable()) return;
+  const Ref<SceneObject> source = *pendingSource_;
+  *pendingSource_ = nullptr;
   if (TryProtect(direction)) {
     onProtect.Invoke();
     return;
   }
+  *lastHitBy_ = source;
   RandomizeDirections();
   onDamageDirection.Invoke(direction);
   onDamage.Invoke(damage);

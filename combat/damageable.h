@@ -8,6 +8,8 @@
 #include "combat/direction.h"
 #include "combat/shield.h"
 #include "foundation/observable.h"
+#include "platform/engine/run_state.h"
+#include "platform/engine/scene_object.h"
 #include "platform/math.h"
 #include "platform/reactive/signal.h"
 
@@ -34,6 +36,10 @@ class Damageable : public Observable {
   Vector3Signal onHitPosition;
 
   const std::vector<Shield>& Shields() const { return shields; }
+  // What dealt the last hit that landed (the striking weapon's object), if it is still there.
+  SceneObject* LastHitBy() const { return lastHitBy_->Get(); }
+  // The next hit comes from `source` (a weapon says so before it hits).
+  void NoteSource(SceneObject* source) { *pendingSource_ = source; }
 
   // A blocked hit raises onProtect only. A hit that lands turns the shields, then raises
   // onDamageDirection, onDamage and onHitPosition in that order. A shield that cannot turn
@@ -46,6 +52,10 @@ class Damageable : public Observable {
   void RandomizeDirections();
   // Up and Down swap, Right and Left swap; anything else gives None.
   static Direction Inverse(Direction direction) { return InverseDirection(direction); }
+
+ private:
+  RunState<Ref<SceneObject>> pendingSource_;
+  RunState<Ref<SceneObject>> lastHitBy_;
 };
 
 }  // namespace yg

@@ -37,6 +37,7 @@ void Damager::OnContact(Collider& other) {
 
 void Damager::Notify(Damageable& damageable) {
   ColliderObserver<Damageable>::Notify(damageable);
+  damageable.NoteSource(&Owner());
   damageable.Damage(DamageAmount(), attackDirection, hitPosition);
 }
 

@@ -60,6 +60,12 @@ void Level::LevelUp(int value) {
 }
 
 void Level::UpdateLevel() {
+  if (updating_) return;
+  struct Pass {
+    bool& flag;
+    explicit Pass(bool& f) : flag(f) { flag = true; }
+    ~Pass() { flag = false; }
+  } pass(updating_);
   onReceivedExperience.Invoke(experience.Value());
   for (int made = 0; made < kMaxLevelUpsPerUpdate; ++made) {
     if (experience.Value() < experienceCap.Value()) return;

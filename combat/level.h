@@ -52,13 +52,16 @@ class Level : public Component {
   void LevelUp();
   // Adds `value` levels (may be 0 or negative) and pays one cap of experience, never below 0.
   void LevelUp(int value);
-  // Turns experience into level-ups while it reaches the cap, at most 100 per call.
+  // Turns experience into level-ups while it reaches the cap, at most 100 per call. A call made
+  // from within (wiring that follows the experience a level-up spends) does nothing: the running
+  // one reads experience and cap anew before each level-up.
   void UpdateLevel();
 
   void OnFirstRun() override { DequeueAll(); }
 
  private:
   bool ignoredSetup_ = false;
+  bool updating_ = false;
   std::deque<int> levels_;
 };
 

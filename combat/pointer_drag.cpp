@@ -11,19 +11,19 @@ void PointerDrag::ApplyEventData(PointerEventData& e) {
 }
 
 void PointerDrag::OnBeginDrag(PointerEventData& e) {
-  if (!IsActive()) return;
+  if (!IsActive() || !IsPrimary(e)) return;
   ApplyEventData(e);
   beginDrag.Invoke();
 }
 
 void PointerDrag::OnDrag(PointerEventData& e) {
-  if (!IsActive()) return;
+  if (!IsActive() || !IsPrimary(e)) return;
   ApplyEventData(e);
   drag.Invoke();
 }
 
 void PointerDrag::OnEndDrag(PointerEventData& e) {
-  if (!IsActive()) return;
+  if (!IsActive() || !IsPrimary(e)) return;
   ApplyEventData(e);
   endDrag.Invoke();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // PointerDrag: publishes the drag's movement since the previous event and whether the event
-// system considers the pointer dragging, and raises beginDrag / drag / endDrag, for every
-// pointer.
+// system considers the pointer dragging, and raises beginDrag / drag / endDrag, for the primary
+// pointer (as PointerDown and PointerUp): a gesture is the first finger's own, so a second
+// finger's drag neither ends its tap check nor moves the point its swipe is measured from.
 
 #include <string_view>
 

@@ -29,12 +29,13 @@ void PointerUpNew::OnPointerUp(PointerEventData& e) {
     const SceneObject& object = h.rigidbody ? h.rigidbody->Owner() : h.collider->Owner();
     if ((mask & (1 << object.Layer())) == 0) count = 0;
   }
+  // The distance first: what follows the position can tell a hit from a miss (0).
   if (count > 0) {
-    if (auto* v = hitPosition.Get()) v->SetValue(hits[0].collider->Owner().GetTransform().Position());
     if (auto* d = targetDistance.Get()) d->SetValue(hits[0].distance);
+    if (auto* v = hitPosition.Get()) v->SetValue(hits[0].collider->Owner().GetTransform().Position());
   } else {
-    if (auto* v = hitPosition.Get()) v->SetValue(ray.GetPoint(1));
     if (auto* d = targetDistance.Get()) d->SetValue(0);
+    if (auto* v = hitPosition.Get()) v->SetValue(ray.GetPoint(1));
   }
   PointerUp::OnPointerUp(e);
 }

@@ -12,7 +12,7 @@ namespace yg {
 namespace {
 // The single forwarder is reachable from anywhere; a handle, so it reads as none once gone.
 Ref<RaycastForwarder>& TheForwarder() {
-  static Ref<RaycastForwarder> instance;
+  static thread_local Ref<RaycastForwarder> instance;
   return instance;
 }
 }  // namespace

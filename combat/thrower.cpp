@@ -4,7 +4,10 @@
 
 namespace yg {
 
-void Thrower::Look(const Vector3& point) { GetTransform().LookAt(point, Vector3::up); }
+void Thrower::Look(const Vector3& point) {
+  if (const SharedValue<float>* distance = aimDistance.Get(); distance && distance->Value() == 0) return;
+  GetTransform().LookAt(point, Vector3::up);
+}
 
 void Thrower::Throw() { OnThrow.Invoke(); }
 

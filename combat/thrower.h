@@ -1,6 +1,7 @@
 #pragma once
-// Thrower: on the throwing character. Each raise of atomBaseEvent is a throw (OnThrow); each
-// change of lookAt turns the character to face that point.
+// Thrower: on what throws (the hand). Each raise of atomBaseEvent is a throw (OnThrow); each
+// change of lookAt turns this object to face that point, unless aimDistance, when set, reads 0:
+// the release that aimed hit nothing, and a miss turns nothing.
 
 #include <string_view>
 
@@ -18,11 +19,12 @@ class Thrower : public Component {
 
   Ref<SharedEventBase> atomBaseEvent;
   Ref<SharedValue<Vector3>> lookAt;
+  Ref<SharedValue<float>> aimDistance;
   Signal<> OnThrow;
 
   Thrower() = default;
   // A copy subscribes on its own when created.
-  Thrower(const Thrower& o) : Component(o), atomBaseEvent(o.atomBaseEvent), lookAt(o.lookAt), OnThrow(o.OnThrow) {}
+  Thrower(const Thrower& o) : Component(o), atomBaseEvent(o.atomBaseEvent), lookAt(o.lookAt), aimDistance(o.aimDistance), OnThrow(o.OnThrow) {}
 
   void Look(const Vector3& point);
   void Throw();
@@ -33,6 +35,7 @@ class Thrower : public Component {
   static void Describe(K& k) {
     k.Field("atomBaseEvent", &Thrower::atomBaseEvent);
     k.Field("lookAt", &Thrower::lookAt);
+    k.Field("aimDistance", &Thrower::aimDistance);
     k.Field("OnThrow", &Thrower::OnThrow);
     k.Op("Throw", &Thrower::Throw);
   }

@@ -6,7 +6,7 @@
 namespace yg {
 
 Random& ArrayUtility::rng() {
-  static Random generator{[] {
+  static thread_local Random generator{[] {
     const auto ticks =
         static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     // Salted so that it never repeats the engine generator's clock seed taken at the same tick.

@@ -14,6 +14,7 @@
 #include "foundation/application_event.h"
 #include "foundation/base_action.h"
 #include "foundation/bool_selection.h"
+#include "foundation/clamp_int.h"
 #include "foundation/clamp_vector3.h"
 #include "foundation/collider_observer.h"
 #include "foundation/conditional_action.h"
@@ -23,6 +24,8 @@
 #include "foundation/init_random_state.h"
 #include "foundation/int_int_ratio_action.h"
 #include "foundation/int_record_variable.h"
+#include "foundation/int_value_listener.h"
+#include "foundation/position_linker.h"
 #include "foundation/random_action.h"
 #include "foundation/random_chance.h"
 #include "foundation/repeat_action.h"
@@ -56,6 +59,8 @@ void RegisterFoundationKinds(TypeRegistry& types) {
 
   // Components reacting to values and to the application.
   types.Register<EventVariable>("EventVariable");
+  types.Register<IntValueListener>("IntValueListener");
+  types.Register<PositionLinker>("PositionLinker");
   types.Register<ApplicationEvent>("ApplicationEvent");
   types.Register<InitRandomState>("InitRandomState");
   types.Register<SharedValueResetter>("SharedValueResetter");
@@ -74,6 +79,7 @@ void RegisterFoundationKinds(TypeRegistry& types) {
   types.Register<DebugAction>("DebugAction");
   types.Register<SceneFieldAction>("SceneFieldAction");
   types.Register<ClampVector3>("ClampVector3");
+  types.Register<ClampInt>("ClampInt");
 
   // Formulas.
   types.Register<FunctionData>("FunctionData");

@@ -80,7 +80,7 @@ class MonoDatabase : public Component {
 
  private:
   static Shared& State() {
-    static Shared shared;
+    static thread_local Shared shared;
     return shared;
   }
   // Warnings go to the log of an engine that still holds a component of the kind (standard

@@ -32,8 +32,35 @@ void LevelGenerator::Init() {
     LogError("LevelGenerator needs a map and a player node to start a run");
     return;
   }
+  if (state_->resumeNode) {
+    Resume(*player);
+    return;
+  }
   const std::shared_ptr<Node> node = MapTravel::StartRun(*mapObject, *player, generateMapOnInit);
   LoadScene(*node);
+  ApplyRoomSettings(*node);
+  onInit.Invoke();
+}
+
+void LevelGenerator::ResumeAt(std::shared_ptr<Node> node, std::string scene) {
+  state_->resumeNode = std::move(node);
+  state_->resumeScene = std::move(scene);
+}
+
+void LevelGenerator::Resume(NodeObject& player) {
+  const std::shared_ptr<Node> node = std::move(state_->resumeNode);
+  const std::string scene = std::move(state_->resumeScene);
+  state_->resumeNode.reset();
+  SceneLoader* loader = GetComponent<SceneLoader>();
+  if (!loader) {
+    LogError("LevelGenerator needs a SceneLoader on its object to take a run up again");
+    return;
+  }
+  player.node = node;
+  SetLoadingPannel(true);
+  state_->isLoading = true;
+  loader->LoadLevel(scene, "");
+  currentRoomSceneName = scene;
   ApplyRoomSettings(*node);
   onInit.Invoke();
 }

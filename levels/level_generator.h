@@ -50,6 +50,10 @@ class LevelGenerator : public Component {
 
   // Starts the run (above). Fails with "RandomItem() Error" on an empty map.
   void Init();
+  // Takes a kept run up again: the next Init puts the player on `node` of the map already held
+  // and brings `scene` in the way a door does (the loading panel, then the SceneLoader), with
+  // that node's room settings, instead of starting a fresh run.
+  void ResumeAt(std::shared_ptr<Node> node, std::string scene);
   // Loads a random scene of `node`'s blueprint by the run-start load.
   void LoadScene(const Node& node);
   // The run-start load of `scene`: ignored while the previous one is not done.
@@ -86,11 +90,14 @@ class LevelGenerator : public Component {
   // Calls OnLoaded once `operation` is done (the engine's operations carry no completion callback).
   Routine WatchLoad(std::shared_ptr<AsyncOperation> operation);
   void ApplyRoomSettings(const Node& node);
+  void Resume(NodeObject& player);
   void SetLoadingPannel(bool value);
 
   struct State {
     std::shared_ptr<AsyncOperation> loadAsync;
     bool isLoading = false;
+    std::shared_ptr<Node> resumeNode;
+    std::string resumeScene;
   };
   RunState<State> state_;
 };

@@ -4,6 +4,8 @@
 #include "persistence/audio_mixer_linker.h"
 #include "persistence/audio_mixer_select_snapshot.h"
 #include "persistence/auto_save.h"
+#include "persistence/run_keeper.h"
+#include "persistence/saved_run.h"
 #include "persistence/bool_player_pref_linker.h"
 #include "persistence/float_player_pref_linker.h"
 #include "persistence/int_player_pref_linker.h"
@@ -19,6 +21,7 @@
 #include "persistence/string_player_pref_linker.h"
 #include "persistence/version_text_linker.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
 #include "platform/localization/localization_table.h"
 #include "platform/localization/localized_label.h"
 #include "platform/quality/render_pipeline_asset.h"
@@ -31,6 +34,7 @@ void RegisterPersistenceKinds(TypeRegistry& types) {
   // label, render pipelines.
   types.Register<AudioMixerParameter>("AudioMixerParameter");
   types.Register<AudioMixer>("AudioMixer");
+  types.Register<AudioSource>("AudioSource");
   types.Register<AudioMixerSnapshot>("AudioMixerSnapshot");
   types.Register<LocalizedLabel>("LocalizedLabel");
   types.Register<RenderPipelineAsset>("RenderPipelineAsset");
@@ -41,6 +45,8 @@ void RegisterPersistenceKinds(TypeRegistry& types) {
   types.Register<Persistable>("Persistable");
   types.Register<Persistables>("Persistables");
   types.Register<AutoSave>("AutoSave");
+  types.Register<SavedRun>("SavedRun");
+  types.Register<RunKeeper>("RunKeeper");
 
   // Preferences and application settings.
   types.Register<BoolPlayerPrefLinker>("BoolPlayerPrefLinker");

@@ -1,7 +1,8 @@
 #pragma once
 // BiomeUI: the biome selection screen's start control. It stays locked while the current energy
 // is below `value`, and Raise() starts the scene loader of every biome entry named like the
-// selected biome.
+// selected biome, after raising `onStart` with the cost (wired to spend it); below the cost it
+// starts nothing.
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/run_state.h"
 #include "platform/reactive/shared_value.h"
+#include "platform/reactive/signal.h"
 #include "presentation/value_event.h"
 
 namespace yg {
@@ -38,6 +40,8 @@ class BiomeUI : public Component {
   Ref<SharedValue<std::string>> variable;
   // The current energy amount; its changes refresh the lock.
   Ref<SharedValue<int>> energy;
+  // Raised with `value` when a biome starts.
+  IntSignal onStart;
 
   void Raise();
   void Check();
@@ -50,6 +54,7 @@ class BiomeUI : public Component {
 
  private:
   RunState<EventSubscription<int>> subscription_;
+  RunState<bool> started_;
 };
 
 }  // namespace yg

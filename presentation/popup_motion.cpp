@@ -37,7 +37,8 @@ void PopupMotion::OnFrame() {
   t.SetPosition(t.Position() + Vector3(0, step, 0));
   if (age_ < lifetime) return;
   finished_ = true;
-  if (deactivateWhenDone) Owner().SetActive(false);
+  if (destroyWhenDone) GetEngine().Destroy(Owner());
+  else if (deactivateWhenDone) Owner().SetActive(false);
   else ShowLabels(false);
 }
 
@@ -45,6 +46,7 @@ void PopupMotion::Describe(KindBuilder<PopupMotion>& k) {
   k.Field("lifetime", &PopupMotion::lifetime);
   k.Field("rise", &PopupMotion::rise);
   k.Field("deactivateWhenDone", &PopupMotion::deactivateWhenDone);
+  k.Field("destroyWhenDone", &PopupMotion::destroyWhenDone);
   k.Op("Restart", &PopupMotion::Restart);
 }
 

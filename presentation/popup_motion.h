@@ -1,7 +1,9 @@
 #pragma once
 // PopupMotion: the life of a popup template: it rises `rise` units over `lifetime` seconds from
 // where it was placed, then deactivates its object, or with `deactivateWhenDone` unset only
-// hides its labels (cheaper to show again), so that its spawner can reuse it.
+// hides its labels (cheaper to show again), so that its spawner can reuse it. With
+// `destroyWhenDone` it goes instead: a popup nothing reuses (a notice spawned per event) would
+// otherwise stay behind, one more for every event of the run.
 
 #include <string_view>
 
@@ -21,6 +23,7 @@ class PopupMotion : public Component {
   float lifetime = 1;
   float rise = 1;
   bool deactivateWhenDone = true;
+  bool destroyWhenDone = false;
 
   // Done and waiting for reuse.
   bool Finished() const { return finished_; }

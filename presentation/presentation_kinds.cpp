@@ -33,6 +33,8 @@
 #include "presentation/state_animation_events.h"
 #include "presentation/strike_cue.h"
 #include "presentation/counted_hint.h"
+#include "presentation/lesson_prompt.h"
+#include "presentation/run_report.h"
 #include "presentation/state_machine_value_listener.h"
 #include "presentation/state_machine_value_listener_bool.h"
 #include "presentation/state_machine_value_listener_float.h"
@@ -86,6 +88,8 @@ void RegisterPresentationKinds(TypeRegistry& types) {
   // What a player reads of a battle: the coming blow, the first times' hint.
   types.Register<StrikeCue>("StrikeCue");
   types.Register<CountedHint>("CountedHint");
+  types.Register<LessonPrompt>("LessonPrompt");
+  types.Register<RunReport>("RunReport");
   // Widgets, panels, pause screens and biome selection.
   RegisterWidgetKinds(types);
   // The screens outside the run.

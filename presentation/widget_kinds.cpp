@@ -17,6 +17,7 @@
 #include "presentation/fix_selection_biome.h"
 #include "presentation/float_image_linker.h"
 #include "presentation/float_text_mesh.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/image_filler.h"
 #include "presentation/int_delta_text_mesh.h"
 #include "presentation/int_instance_text_mesh.h"
@@ -26,6 +27,7 @@
 #include "presentation/locked_ui.h"
 #include "presentation/map_choice_screen.h"
 #include "presentation/map_screen_hold.h"
+#include "presentation/mark_look.h"
 #include "presentation/new_equipement_ui.h"
 #include "presentation/on_change_value_spawn_item_ui.h"
 #include "presentation/on_change_value_spawn_ui.h"
@@ -70,6 +72,8 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<PopupTextMesh>("PopupTextMesh");
   types.Register<PopupMotion>("PopupMotion");
   types.Register<ChangeFlash>("ChangeFlash");
+  types.Register<MarkLook>("MarkLook");
+  types.Register<HitFeedback>("HitFeedback");
 
   // Panels, tabs and the pause screen.
   types.Register<TabGroup>("TabGroup");

@@ -1,6 +1,7 @@
 #include "progression/item_shop_slot.h"
 
 #include "foundation/array_utility.h"
+#include "platform/engine/scene_object.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -27,7 +28,8 @@ void ItemShopSlot::Clicked() {
 
 void ItemShopSlot::Use() {
   Item* offered = shopItem.item.Get();
-  if (!offered) return;
+  // A bought slot is put away until it draws its next offer.
+  if (!offered || !Owner().ActiveSelf()) return;
   if (!Pay(shopItem.price, offered->ID())) return;
   if (playerInventory) playerInventory->Add(offered->ID());
   ShopSlot::Use();

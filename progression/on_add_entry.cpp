@@ -10,7 +10,11 @@ void OnAddEntry::OnCreated() {
 }
 
 void OnAddEntry::OnDestroyed() {
-  if (encyclopediaEntry) encyclopediaEntry->Unsubscribe(subscription_);
+  if (!encyclopediaEntry) return;
+  encyclopediaEntry->Unsubscribe(subscription_);
+  // Every unlock this notice heard has been shown: the next notice (the next title) announces
+  // only the entries unlocked after it, not this one's again.
+  encyclopediaEntry->ClearReplay();
 }
 
 void OnAddEntry::Show(EncyclopediaEntry* entry) {

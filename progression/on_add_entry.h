@@ -28,7 +28,8 @@ class OnAddEntry : public Component {
   // Shows the entry's title and picture, then raises OnAdd.
   void Show(EncyclopediaEntry* entry);
 
-  // Listens from creation (receiving the buffered past raises) until destroyed.
+  // Listens from creation (receiving the buffered past raises) until destroyed, when it forgets
+  // them: an unlock is announced once.
   void OnCreated() override;
   void OnDestroyed() override;
 

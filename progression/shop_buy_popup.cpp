@@ -43,8 +43,13 @@ void ShopBuyPopup::SetLock(bool locked) {
 }
 
 void ShopBuyPopup::Confirm() {
-  // Copied first: the confirmation may set the popup up again.
-  if (OnConfirmed pending = onConfirmed) pending();
+  // One confirmation per setup: the pending one is taken out and the button locked before it
+  // runs (it may set the popup up again), so a second tap buys nothing until a slot is tapped.
+  OnConfirmed pending = std::move(onConfirmed);
+  onConfirmed = nullptr;
+  if (!pending) return;
+  SetLock(true);
+  pending();
 }
 
 void ShopBuyPopup::Describe(KindBuilder<ShopBuyPopup>& k) {

@@ -36,7 +36,8 @@ class ShopBuyPopup : public Component {
   void SetupPopup(const std::string& texture, const std::string& name, const std::string& description, int price,
                   bool canBuy, OnConfirmed function);
   void Link(OnConfirmed function) { onConfirmed = std::move(function); }
-  // Runs the pending confirmation, if any (the confirm button calls it).
+  // Runs the pending confirmation, if any (the confirm button calls it), once: the popup is
+  // then unlinked and its button locked until the next SetupPopup.
   void Confirm();
   // Whether the confirm button is locked now (always false without one).
   bool Locked() const { return ConfirmeButton && state_->locked; }

@@ -1,6 +1,7 @@
 #include "progression/skill_shop_slot.h"
 
 #include "foundation/array_utility.h"
+#include "platform/engine/scene_object.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -33,7 +34,8 @@ void SkillShopSlot::Clicked() {
 
 void SkillShopSlot::Use() {
   SkillBase* offered = shopSkill.skill.Get();
-  if (!offered) return;
+  // A bought slot is put away until it draws its next offer.
+  if (!offered || !Owner().ActiveSelf()) return;
   if (!Pay(shopSkill.price, offered->ID())) return;
   if (skill) skill->SetValue(offered->ID());
   ShopSlot::Use();

@@ -62,7 +62,13 @@ SharedValueInstance<int>* RuntimeInventory::MakeCounter(const std::string& itemI
   return counter;
 }
 
-void RuntimeInventory::Add(const std::string& itemID) {
+void RuntimeInventory::Add(const std::string& itemID) { AddCopy(itemID, true); }
+
+void RuntimeInventory::Restore(const std::string& itemID, int count) {
+  for (int i = 0; i < count; ++i) AddCopy(itemID, false);
+}
+
+void RuntimeInventory::AddCopy(const std::string& itemID, bool announce) {
   Item* item = database ? database->GetData(itemID) : nullptr;
   Counter* held = Find(itemID);
   if (!held) {
@@ -84,7 +90,7 @@ void RuntimeInventory::Add(const std::string& itemID) {
   }
   UpdateItemCount();
   Updated.Invoke();
-  if (taken)
+  if (taken && announce)
     if (SharedEvent<std::string>* e = gained.Get()) e->Raise(itemID);
 }
 

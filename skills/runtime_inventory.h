@@ -51,6 +51,9 @@ class RuntimeInventory : public Component {
   Signal<> Updated;
 
   void Add(const std::string& itemID);
+  // Puts `count` copies of a kept item back (a resumed run): as many adds, its effects applied
+  // as theirs were, but none announced as gained (nothing new was picked up).
+  void Restore(const std::string& itemID, int count);
   void Remove(const std::string& itemID);
   bool HasItem(std::string_view id) const;
   // The count of an item, 0 when it is not held.
@@ -67,6 +70,7 @@ class RuntimeInventory : public Component {
 
  private:
   using Counter = std::pair<std::string, Ref<SharedValueInstance<int>>>;
+  void AddCopy(const std::string& itemID, bool announce);
   Counter* Find(std::string_view id);
   const Counter* Find(std::string_view id) const;
   SharedValueInstance<int>* MakeCounter(const std::string& itemID);

@@ -50,6 +50,16 @@ void SkillSlot::Use() {
   onUse.Invoke(equipped->ID());
 }
 
+void SkillSlot::RestoreRecharge(bool ready, float ticked, float length) {
+  State& s = *state_;
+  if (ready) {
+    s.timer.SetIsComplete(true);
+    return;
+  }
+  s.timer.Start(length);
+  s.timer.SetValue(ticked);
+}
+
 void SkillSlot::Tick() { Tick(tickRate.Value()); }
 
 void SkillSlot::Tick(float value) {

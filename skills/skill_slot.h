@@ -45,6 +45,11 @@ class SkillSlot : public ColliderObserver<SkillAffected> {
   // The recharge timer: complete (ready) until the first use.
   const Timer& GetTimer() const { return state_->timer; }
   bool IsReady() const { return state_->timer.IsComplete(); }
+  // The recharge under way: seconds ticked so far of its length (ready when not recharging).
+  float RechargeTicked() const { return state_->timer.Value(); }
+  float RechargeLength() const { return state_->timer.EndValue(); }
+  // Puts a kept recharge back (a resumed run): `ticked` seconds of `length` done, or ready.
+  void RestoreRecharge(bool ready, float ticked, float length);
   const std::vector<Ref<SkillAffected>>& SkillAffecteds() const { return state_->targets; }
   bool HasSkilleable() const { return state_->hasSkilleable; }
   // The equipped skill, or nullptr when none is equipped or the database does not hold its ID.

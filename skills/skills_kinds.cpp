@@ -10,6 +10,7 @@
 #include "skills/death_blow.h"
 #include "skills/effect.h"
 #include "skills/exemple_effect.h"
+#include "skills/heal_by_tag.h"
 #include "skills/health_effect.h"
 #include "skills/helheim_breath.h"
 #include "skills/idunn_blood.h"
@@ -74,6 +75,7 @@ void RegisterSkillsKinds(TypeRegistry& types) {
   types.Register<HealthEffect>("HealthEffect");
   types.Register<StatusEffect>("StatusEffect");
   types.Register<SceneObjectHook>("SceneObjectHook");
+  types.Register<HealByTag>("HealByTag");
   // Items and inventory.
   types.Register<Item>("Item");
   types.Register<ItemDatabase>("ItemDatabase");

@@ -73,35 +73,39 @@ void Statusable::RemoveStatus(const std::string& status) {
   if (i >= 0) RemoveAt(static_cast<size_t>(i));
 }
 
+int Statusable::NextInPass(uint64_t after, uint64_t end) const {
+  // The list keeps the order statuses started in, so serials rise along it.
+  const auto& active = state_->active;
+  for (size_t i = 0; i < active.size(); ++i)
+    if (active[i].serial > after) return active[i].serial < end ? static_cast<int>(i) : -1;
+  return -1;
+}
+
 void Statusable::ResetStatus() {
-  State& s = *state_;
-  s.pass.clear();
-  for (const Active& a : s.active) s.pass.push_back(a.serial);
-  for (uint64_t serial : s.pass)
-    for (size_t i = 0; i < s.active.size(); ++i)
-      if (s.active[i].serial == serial) {
-        RemoveAt(i);
-        break;
-      }
+  // A pass holds no copy of the list: it goes by serials, so handlers may start and end statuses
+  // (and start passes of their own) as they like. Statuses started meanwhile are not ended.
+  const uint64_t end = state_->nextSerial;
+  uint64_t last = 0;
+  for (int i = NextInPass(last, end); i >= 0; i = NextInPass(last, end)) {
+    last = state_->active[static_cast<size_t>(i)].serial;
+    RemoveAt(static_cast<size_t>(i));
+  }
 }
 
 void Statusable::OnFrame() {
   if (!tickStatus) return;
-  State& s = *state_;
-  if (s.active.empty()) return;
+  if (state_->active.empty()) return;
   const float dt = GetEngine().GetTime().deltaTime;
   // Statuses started during the pass count from the next frame.
-  s.pass.clear();
-  for (const Active& a : s.active) s.pass.push_back(a.serial);
-  for (uint64_t serial : s.pass)
-    for (size_t i = 0; i < s.active.size(); ++i) {
-      if (s.active[i].serial != serial) continue;
-      // A duration of 0 or less ends on the next frame.
-      Timer& timer = s.active[i].timer;
-      timer.Tick(dt);
-      if (timer.IsComplete()) RemoveAt(i);
-      break;
-    }
+  const uint64_t end = state_->nextSerial;
+  uint64_t last = 0;
+  for (int i = NextInPass(last, end); i >= 0; i = NextInPass(last, end)) {
+    Active& entry = state_->active[static_cast<size_t>(i)];
+    last = entry.serial;
+    // A duration of 0 or less ends on the next frame.
+    entry.timer.Tick(dt);
+    if (entry.timer.IsComplete()) RemoveAt(static_cast<size_t>(i));
+  }
 }
 
 }  // namespace yg

@@ -67,10 +67,11 @@ class Statusable : public Component {
     uint64_t serial = 0;
   };
   int IndexOf(std::string_view status) const;
+  // The index of the first active status whose serial is above `after` and below `end`, or -1.
+  int NextInPass(uint64_t after, uint64_t end) const;
   void RemoveAt(size_t index);
   struct State {
     std::vector<Active> active;
-    std::vector<uint64_t> pass;
     uint64_t nextSerial = 1;
   };
   RunState<State> state_;

@@ -52,6 +52,8 @@ class BattleWatch {
   void WatchHero(Health* hero);
 
   const BattleCounts& Counts() const { return counts_; }
+  // The counts of a kept run put back.
+  void RestoreCounts(const BattleCounts& counts) { counts_ = counts; }
   // The battle areas and jars of the scenes watched so far (destroyed ones read as none).
   const std::vector<Ref<BattleArea>>& Areas() const { return areas_; }
   const std::vector<Ref<JarArea>>& Jars() const { return jars_; }

@@ -14,6 +14,11 @@ EncyclopediaWatch::~EncyclopediaWatch() {
     unlocked->Unsubscribe(unlockSubscription_);
 }
 
+void EncyclopediaWatch::Resync() {
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (const EncyclopediaEntry* entry = entries_[i].Get()) open_[i] = entry->UnlockedNotes();
+}
+
 void EncyclopediaWatch::Observe() {
   if (!started_) {
     if (!engine_.Scenes().GetSceneByName("Game")) return;

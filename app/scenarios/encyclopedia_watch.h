@@ -27,6 +27,8 @@ class EncyclopediaWatch {
 
   // Compares each entry's open notes with the last look and reports the new ones.
   void Observe();
+  // Takes the notes open now as seen, without telling them (a kept run put back).
+  void Resync();
   // Notes reported so far.
   int NotesOpened() const { return opened_; }
 

@@ -6,6 +6,7 @@
 
 #include "combat/combat_kinds.h"
 #include "energy/energy_kinds.h"
+#include "energy/energy_settings.h"
 #include "foundation/foundation_kinds.h"
 #include "levels/levels_kinds.h"
 #include "persistence/persistence_kinds.h"
@@ -13,6 +14,7 @@
 #include "progression/progression_kinds.h"
 #include "runmap/runmap_kinds.h"
 #include "skills/skills_kinds.h"
+#include "platform/energy/time_based_values.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
 #include "progression/character_database.h"
@@ -43,6 +45,9 @@ std::filesystem::path DefaultContentFolder() {
 
 ContentErrors LoadGameContent(Engine& engine, const std::filesystem::path& folder, ContentStats* stats) {
   RegisterGameKinds(engine.Types());
+  // A launch whose energy does not outlive the process (no preferences file: tests, tools)
+  // starts it full, as a first launch does, whatever the launches before it spent.
+  if (TimeBasedValues& energy = EnergyLibrary(); !energy.Lasting()) energy.Set(kEnergyKind, kMaxEnergy);
   ContentLoader loader(engine);
   ContentErrors errors = loader.LoadFolder(folder);
   if (stats) *stats = loader.Stats();

@@ -20,7 +20,8 @@ void RegisterGameKinds(TypeRegistry& types);
 // (see content_folder.h; FindContentFolder tells why none can).
 std::filesystem::path DefaultContentFolder();
 
-// Registers the game's kinds and loads `folder` into `engine`. Returns the errors.
+// Registers the game's kinds and loads `folder` into `engine`. Returns the errors. Energy that
+// does not outlive the process (no preferences file) is filled, as on a first launch.
 ContentErrors LoadGameContent(Engine& engine, const std::filesystem::path& folder, ContentStats* stats = nullptr);
 
 // Prints errors one per line and a count; nothing when there are none.

@@ -17,6 +17,7 @@
 #include "platform/ui.h"
 #include "platform/input.h"
 #include "progression/character_data_database.h"
+#include "persistence/saved_run.h"
 #include "runmap/node_object.h"
 
 namespace yg::scenarios {
@@ -69,15 +70,80 @@ RunScenario::RunScenario(Engine& engine, const std::filesystem::path& folder, Ru
   GlobalRandom().Seed(options_.seed);
   ArrayUtility::SeedShuffle(options_.seed);
   chooseExit = [](PathNode&, int ways) { return GlobalRandom().Range(0, ways); };
+  KeepFigures();
+}
+
+// A kept run carries the scenario's own counts, so that a run taken up reports as the whole run.
+void RunScenario::KeepFigures() {
+  SavedRun* saved = engine_.Assets().Find<SavedRun>("SavedRun");
+  if (!saved) return;
+  saved->captureExtra = [this] {
+    const BattleCounts& b = battleWatch_.Counts();
+    SavedRun::Json j = SavedRun::Json::object();
+    j["frames"] = summary_.frames;
+    j["levels"] = summary_.levels;
+    j["doors"] = summary_.doors;
+    j["lastLevel"] = summary_.lastLevel;
+    j["battles"] = {b.enemiesSent, b.hitsLanded, b.hitsBlocked, b.damageTaken,
+                    b.enemiesKilled, b.areasCompleted, b.jarsWon, b.jarsLost};
+    SavedRun::Json told = SavedRun::Json::array();
+    for (const auto& [id, count] : skillAutopilot_.ToldItems()) told.push_back({id, count});
+    j["toldItems"] = std::move(told);
+    j["toldSkill"] = skillAutopilot_.ToldSkill();
+    return j;
+  };
+  saved->restoreExtra = [this](const SavedRun::Json& j, bool done) {
+    // What the game does while it puts the run back (the items coming back) is no news.
+    muted_ = !done;
+    if (!done) return;
+    summary_.frames = j.value("frames", summary_.frames);
+    summary_.levels = j.value("levels", summary_.levels);
+    summary_.doors = j.value("doors", summary_.doors);
+    summary_.lastLevel = j.value("lastLevel", summary_.lastLevel);
+    if (const auto b = j.find("battles"); b != j.end() && b->is_array() && b->size() == 8) {
+      BattleCounts c;
+      int* fields[] = {&c.enemiesSent, &c.hitsLanded, &c.hitsBlocked, &c.damageTaken,
+                       &c.enemiesKilled, &c.areasCompleted, &c.jarsWon, &c.jarsLost};
+      for (size_t i = 0; i < 8; ++i) *fields[i] = (*b)[i].is_number_integer() ? (*b)[i].get<int>() : 0;
+      battleWatch_.RestoreCounts(c);
+    }
+    SkillAutopilot::Carried told;
+    if (const auto items = j.find("toldItems"); items != j.end() && items->is_array())
+      for (const auto& item : *items)
+        if (item.is_array() && item.size() == 2 && item[0].is_string() && item[1].is_number_integer())
+          told.emplace_back(item[0].get<std::string>(), item[1].get<int>());
+    skillAutopilot_.RestoreTold(std::move(told), j.value("toldSkill", std::string()));
+    encyclopediaWatch_.Resync();
+  };
+}
+
+std::string RunScenario::ContinueKeptRun() {
+  SavedRun* saved = engine_.Assets().Find<SavedRun>("SavedRun");
+  if (!saved) return "the content keeps no run (no SavedRun asset)";
+  if (saved->Path().empty()) return "there is no data folder to find a kept run in";
+  saved->Refresh();
+  switch (saved->Status()) {
+    case RunFile::Status::None: return "no run is kept in " + saved->Path().parent_path().string();
+    case RunFile::Status::Damaged: return "the kept run in " + saved->Path().string() + " cannot be read (it was set aside)";
+    case RunFile::Status::Ok: break;
+  }
+  saved->Continue();
+  options_.resume = true;
+  options_.startAtTitle = false;
+  return {};
 }
 
 RunScenario::~RunScenario() {
+  if (SavedRun* saved = engine_.Assets().Find<SavedRun>("SavedRun")) {
+    saved->captureExtra = nullptr;
+    saved->restoreExtra = nullptr;
+  }
   if (auto* door = engine_.Assets().Find<SharedEvent<int>>("DoorTaken")) door->Unsubscribe(doorSubscription_);
   engine_.Log().RemoveSink(endWatch_.get());
 }
 
 void RunScenario::Report(const std::string& text) {
-  if (sink_) sink_(engine_.GetTime().time, text);
+  if (sink_ && !muted_) sink_(engine_.GetTime().time, text);
 }
 
 PathMovement* RunScenario::Hero() const {
@@ -106,6 +172,7 @@ void RunScenario::Start() {
         /*replay=*/false);
   battleWatch_.Start();
   shopAutopilot_.Start();
+  if (auto* lessons = engine_.Assets().Find<SharedValue<bool>>("LessonsOn")) lessons->SetValue(options_.lessons);
   // The game scene brings up its screens ("Hud") and opens the map screen at each choice itself.
   engine_.Scenes().LoadScene(options_.startAtTitle ? "Title" : "Game");
 }
@@ -181,9 +248,15 @@ void RunScenario::PressStart() {
     return;
   }
   Vector2 at;
-  if (!options_.chooseDoors || startPressed_ || !FindScreenPoint(engine_, kStartButton, at)) return;
+  if (!options_.chooseDoors || startPressed_) return;
+  if (FindScreenPoint(engine_, kContinueButton, at)) {
+    Report("autopilot: continues the kept run from the title");
+  } else if (FindScreenPoint(engine_, kStartButton, at)) {
+    Report("autopilot: starts a run from the title");
+  } else {
+    return;
+  }
   startPressed_ = true;
-  Report("autopilot: starts a run from the title");
   Input& in = engine_.GetInput();
   in.PointerDown(0, at);
   in.PointerUp(0, at);

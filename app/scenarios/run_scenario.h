@@ -47,6 +47,9 @@ struct RunOptions {
   bool fight = true;             // the autopilot fights battles and breaks jars
   bool chooseDoors = true;       // the autopilot takes the ways onward, buys in shops and answers mysteries
   bool startAtTitle = false;     // begin at the title screen (the autopilot taps its Start button)
+  bool lessons = false;          // the first battle teaches until taught, as for a person new to
+                                 // the game (off: every battle whole, as a player who had it)
+  bool resume = false;           // take up the run kept in the data folder (see ContinueKeptRun)
   std::string character;         // the character to play (empty: the default one)
   std::filesystem::path dataDir; // where progress is kept (empty: the default place)
   FightOptions fightOptions;
@@ -77,6 +80,9 @@ class RunScenario {
   RunScenario& operator=(const RunScenario&) = delete;
 
   const ContentErrors& Errors() const { return errors_; }
+  // With `resume`: reads the kept run and marks it to be taken up by Start (which then begins in
+  // the game scene); an empty string, or why there is no run to continue. Call before Start.
+  std::string ContinueKeptRun();
   // Loads the game scene (or the title with `startAtTitle`); the level generator starts the run
   // when the game scene first runs.
   void Start();
@@ -117,6 +123,8 @@ class RunScenario {
   static constexpr std::string_view kLeaveButton = "Canvas/Leave";
   // The title screen's button that starts a run.
   static constexpr std::string_view kStartButton = "TitleCanvas/TitleScreen/BiomeSelection/Start";
+  // The title's button that takes up a kept run; it covers Start while a run is kept.
+  static constexpr std::string_view kContinueButton = "TitleCanvas/TitleScreen/KeptRun/Continue";
 
  private:
   class EndWatch;
@@ -125,6 +133,7 @@ class RunScenario {
   void ChooseWay(PathMovement& hero, PathNode& node);
   void PressStart();
   void PressMapChoice();
+  void KeepFigures();
 
   Engine& engine_;
   RunOptions options_;
@@ -145,6 +154,7 @@ class RunScenario {
   CallbackId doorSubscription_ = 0;
   MapChoice mapChoice_;
   bool startPressed_ = false;
+  bool muted_ = false;
 };
 
 // The centre, in screen pixels, of the live interface element `path` ("Canvas/Panel/Button"

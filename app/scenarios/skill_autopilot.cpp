@@ -7,6 +7,7 @@
 #include "app/scenarios/object_path.h"
 #include "app/scenarios/run_scenario.h"
 #include "combat/health.h"
+#include "combat/level.h"
 #include "platform/input.h"
 #include "platform/reactive.h"
 #include "skills/runtime_inventory.h"
@@ -64,6 +65,17 @@ void SkillAutopilot::Act(SceneObject* hero, bool pointerFree) {
     }
   }
   if (auto* statusable = hero->GetComponent<Statusable>()) Watch(*statusable);
+  if (!level_) {
+    if (auto* level = hero->GetComponent<Level>()) {
+      level_ = level;
+      Ref<SceneObject> self(hero);
+      level->onLevelUp.AddListener([this, self](int reached) {
+        const Health* health = self ? self->GetComponent<Health>() : nullptr;
+        report_(fmt::format("level up: hero at level {} ({}/{} hp)", reached, health ? health->CurrentHealth() : 0,
+                            health ? health->MaxHealth() : 0));
+      });
+    }
+  }
   if (!slot_) {
     if (auto* slot = hero->GetComponentInChildren<SkillSlot>()) {
       slot_ = slot;
@@ -107,6 +119,11 @@ void SkillAutopilot::Act(SceneObject* hero, bool pointerFree) {
   targets_ = targets;
   engine_.GetInput().PointerDown(kFinger, at);
   engine_.GetInput().PointerUp(kFinger, at);
+}
+
+void SkillAutopilot::RestoreTold(Carried items, std::string skill) {
+  carried_ = std::move(items);
+  lastSkill_ = std::move(skill);
 }
 
 std::string SkillAutopilot::SkillHeld() const { return lastSkill_.empty() ? std::string("none") : lastSkill_; }

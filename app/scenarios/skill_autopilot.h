@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 
 namespace yg {
+class Level;
 class RuntimeInventory;
 class SkillSlot;
 class Statusable;
@@ -34,6 +35,12 @@ class SkillAutopilot {
 
   // The equipped skill's ID, or "none".
   std::string SkillHeld() const;
+  // What it has told of the items and the skill, kept with a run and put back with it (the items
+  // coming back are then no news).
+  using Carried = std::vector<std::pair<std::string, int>>;
+  const Carried& ToldItems() const { return carried_; }
+  const std::string& ToldSkill() const { return lastSkill_; }
+  void RestoreTold(Carried items, std::string skill);
   // The items carried as "Id xCount" joined by ", ", or "none".
   std::string ItemsCarried() const;
   int SkillsUsed() const { return skillsUsed_; }
@@ -46,6 +53,7 @@ class SkillAutopilot {
   Report report_;
   Ref<SkillSlot> slot_;
   Ref<RuntimeInventory> inventory_;
+  Ref<Level> level_;
   std::vector<Ref<Statusable>> watched_;
   std::vector<std::pair<std::string, int>> carried_;
   std::string lastSkill_;

@@ -112,6 +112,10 @@ short CursesScreen::PairOf(const Cell& cell) const {
   return static_cast<short>(1 + p.bg * 8 + p.fg);
 }
 
+void CursesScreen::Bell() {
+  if (open_) beep();
+}
+
 void CursesScreen::Present(const CellGrid& grid) {
   if (!open_) return;
   const int rows = grid.Rows() < LINES ? grid.Rows() : LINES;

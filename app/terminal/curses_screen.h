@@ -30,6 +30,8 @@ class CursesScreen {
   const std::vector<TerminalEvent>& Poll(int timeoutMs, bool& resized);
   // Copies the grid to the screen.
   void Present(const CellGrid& grid);
+  // Rings the terminal's bell.
+  void Bell();
 
  private:
   short PairOf(const Cell& cell) const;

@@ -57,6 +57,12 @@ void FrontEnd::Resize(int cols, int rows) {
   map_ = CellMapping(options_.screenWidth, options_.screenHeight, cols, std::max(rows - 1, 1));
 }
 
+void FrontEnd::SetScreen(int width, int height) {
+  options_.screenWidth = width;
+  options_.screenHeight = height;
+  Resize(grid_.Cols(), grid_.Rows());
+}
+
 Vector2 FrontEnd::Centre() const {
   return {options_.screenWidth * 0.5f, options_.screenHeight * 0.5f};
 }
@@ -306,6 +312,10 @@ void FrontEnd::Draw() {
   const int row = grid_.Rows() - 1;
   for (int col = 0; col < grid_.Cols(); ++col) grid_.Put(col, row, U' ', help);
   grid_.Write(0, row, help_, help, 0, grid_.Cols());
+  if (!toolNote_.empty()) {
+    for (int col = 0; col < grid_.Cols(); ++col) grid_.Put(col, 0, U' ', help);
+    grid_.Write(0, 0, toolNote_, help, 0, grid_.Cols());
+  }
 }
 
 }  // namespace yg::terminal

@@ -42,6 +42,9 @@ class FrontEnd {
 
   // The terminal's size in cells; sets the engine's screen.
   void Resize(int cols, int rows);
+  // The screen the game is drawn for, when it is not the one the options gave (a browser page
+  // that takes the front end's keys); the cells keep their count.
+  void SetScreen(int width, int height);
   void Handle(const TerminalEvent& event);
   // Reports this frame's gesture steps to the engine; call once before each engine step.
   void FeedInput();
@@ -56,6 +59,9 @@ class FrontEnd {
   std::string_view HelpLine() const { return help_; }
   // Whether the help line names the numbered buttons by their labels (not "1-9 press").
   bool HelpNamesButtons() const { return helpNamesButtons_; }
+  // A line of a tool's (a content reload's outcome) over the top row; empty for none.
+  void SetToolNote(std::string note) { toolNote_ = std::move(note); }
+  const std::string& ToolNote() const { return toolNote_; }
   const UiPainter& Interface() const { return ui_; }
   const ScenePainter& SceneView() const { return scene_; }
   const CellMapping& Mapping() const { return map_; }
@@ -83,6 +89,7 @@ class FrontEnd {
   UiPainter ui_;
   ScenePainter scene_;
   std::string help_;
+  std::string toolNote_;
   std::string keys_;  // the letter keys' part of the help line
   // Without numbered buttons, the number keys tap the doors in view, left to right.
   std::vector<Vector2> doors_;

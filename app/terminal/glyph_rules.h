@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/terminal/cell_grid.h"
+#include "platform/math/color.h"
 
 namespace yg {
 class SceneObject;
@@ -26,6 +27,8 @@ struct GlyphRule {
   Rgb colour = 0xc0c0c0;
   int priority = 0;       // higher draws over lower
   MarkRole role = MarkRole::Plain;
+  // The page's drawing of a thing of this kind without a look of its own (empty: its glyph).
+  std::string_view art;
 };
 
 // The rules, most specific first.
@@ -33,5 +36,7 @@ std::span<const GlyphRule> DefaultGlyphRules();
 // The first rule `object` passes, or nullptr.
 const GlyphRule* MatchGlyphRule(const SceneObject& object);
 bool HasComponentKind(const SceneObject& object, std::string_view kind);
+// An authored colour as the terminal's 24-bit colour.
+Rgb LookColour(const Color& c);
 
 }  // namespace yg::terminal

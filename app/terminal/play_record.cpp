@@ -14,6 +14,13 @@
 namespace yg::terminal {
 
 namespace {
+// The largest screen side a recording may give (as the browser page may: see message_codec.h),
+// the farthest a pointer may be from the origin and the longest frame.
+constexpr long long kMaxScreenSide = 16384;
+constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxFrameSeconds = 60;
+constexpr const char* kScreenError = "the screen size must be whole numbers from 1 to 16384";
+
 const char* KindName(InputReport::Kind kind) {
   switch (kind) {
     case InputReport::Kind::Down: return "down";
@@ -53,6 +60,9 @@ bool PlayRecorder::Open(const std::filesystem::path& path, const RecordHeader& h
                            {"content", h.content},    {"character", h.character}, {"autopilot", h.autopilot},
                            {"screen", {h.screenWidth, h.screenHeight}}};
   if (h.title) header["start"] = "title";
+  if (h.lessons) header["lessons"] = true;
+  if (!h.daily.empty()) header["daily"] = h.daily;
+  if (!h.contentVersion.empty()) header["contentVersion"] = h.contentVersion;
   const std::string text = header.dump() + "\n";
   failed_ = std::fwrite(text.data(), 1, text.size(), file_) != text.size();
   return true;
@@ -98,32 +108,56 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
     error = fmt::format("{}:{}: {}", path.string(), number, what);
     return false;
   };
+  // Numbers are read whole and in range, so that a recording from anywhere (a file, the network)
+  // cannot turn into a different seed or overflow a size.
+  auto whole = [](const nlohmann::json& v, long long low, long long high, int& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(high)) return false;
+    if (v.get<long long>() < low || v.get<long long>() > high) return false;
+    out = static_cast<int>(v.get<long long>());
+    return true;
+  };
+  auto coordinate = [](const nlohmann::json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!(d >= -kMaxCoordinate && d <= kMaxCoordinate)) return false;
+    out = static_cast<float>(d);
+    return true;
+  };
   while (std::getline(in, line)) {
     ++number;
-    if (line.empty()) continue;
+    if (line.empty()) {
+      if (number == 1) return fail("the first line must be the recording's header");
+      continue;
+    }
     nlohmann::json j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
     try {
       if (number == 1) {
         if (j.value("record", "") != "yggrun play") return fail("not a recording of yggrun play");
         RecordHeader& h = out.header;
-        h.seed = j.value("seed", 1);
+        if (j.contains("seed") && !whole(j.at("seed"), 0, 0x7fffffff, h.seed))
+          return fail("the seed must be a whole number from 0 to 2147483647");
         h.content = j.value("content", "");
         h.character = j.value("character", "");
         h.autopilot = j.value("autopilot", false);
+        h.lessons = j.value("lessons", false);
+        h.daily = j.value("daily", "");
+        h.contentVersion = j.value("contentVersion", "");
         const std::string start = j.value("start", "game");
         if (start != "game" && start != "title") return fail("start must be \"game\" or \"title\"");
         h.title = start == "title";
         if (j.contains("screen")) {
-          h.screenWidth = j.at("screen").at(0).get<int>();
-          h.screenHeight = j.at("screen").at(1).get<int>();
+          if (!whole(j.at("screen").at(0), 1, kMaxScreenSide, h.screenWidth) ||
+              !whole(j.at("screen").at(1), 1, kMaxScreenSide, h.screenHeight))
+            return fail(kScreenError);
         }
-        if (h.screenWidth <= 0 || h.screenHeight <= 0) return fail("the screen size must be positive");
         continue;
       }
       RecordedFrame frame;
-      frame.dt = static_cast<float>(j.at("dt").get<double>());
-      if (!std::isfinite(frame.dt) || frame.dt < 0) return fail("dt must be a finite number of seconds, 0 or more");
+      const double dt = j.at("dt").get<double>();
+      if (!(dt >= 0 && dt <= kMaxFrameSeconds)) return fail("dt must be a number of seconds from 0 to 60");
+      frame.dt = static_cast<float>(dt);
       for (const auto& item : j.at("in")) {
         InputReport r;
         const std::string kind = item.at(0).get<std::string>();
@@ -132,15 +166,18 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
           r.kind = InputReport::Kind::Key;
         } else if (kind == "screen") {
           r.kind = InputReport::Kind::Screen;
-          r.position = {static_cast<float>(item.at(1).get<int>()), static_cast<float>(item.at(2).get<int>())};
-          if (r.position.x <= 0 || r.position.y <= 0) return fail("the screen size must be positive");
+          int width = 0, height = 0;
+          if (!whole(item.at(1), 1, kMaxScreenSide, width) || !whole(item.at(2), 1, kMaxScreenSide, height))
+            return fail(kScreenError);
+          r.position = {static_cast<float>(width), static_cast<float>(height)};
         } else {
           if (kind == "down") r.kind = InputReport::Kind::Down;
           else if (kind == "move") r.kind = InputReport::Kind::Move;
           else if (kind == "up") r.kind = InputReport::Kind::Up;
           else return fail("unknown input \"" + kind + "\"");
-          r.pointerId = item.at(1).get<int>();
-          r.position = {static_cast<float>(item.at(2).get<double>()), static_cast<float>(item.at(3).get<double>())};
+          if (!whole(item.at(1), -1, 9, r.pointerId)) return fail("the pointer must be -1 (the mouse) or a touch 0 to 9");
+          if (!coordinate(item.at(2), r.position.x) || !coordinate(item.at(3), r.position.y))
+            return fail("a pointer's position must be a number within a million pixels");
         }
         frame.reports.push_back(r);
       }

@@ -2,12 +2,14 @@
 // Recorded play: a header line, then one JSON line per frame with its delta in seconds and
 // the input reports fed before it, in order:
 //   {"record": "yggrun play", "version": 1, "seed": 1, "content": "", "character": "",
-//    "autopilot": false, "screen": [1080, 1920], "start": "title"}
+//    "autopilot": false, "screen": [1080, 1920], "start": "title", "lessons": true}
 //   {"dt": 0.0333, "in": [["down", -1, 540, 960], ["move", -1, 540, 990], ["up", -1, 540, 990],
 //                         ["key", "Escape"], ["screen", 1170, 2532]]}
 // ("screen": the screen took a new size, as a browser window does.)
 // Floats are written so that they read back to the same value. A header without "start" is
-// of a recording that began in the game scene itself.
+// of a recording that began in the game scene itself; one without "lessons", of a run whose
+// first battle did not teach (recorded before it could). A daily run's header also carries
+// "daily": "2027-01-03" and "contentVersion": "<hex>".
 
 #include <cstdio>
 #include <filesystem>
@@ -24,8 +26,13 @@ struct RecordHeader {
   std::string character;
   bool autopilot = false;
   bool title = false;  // began at the title screen ("start": "title"; absent: the game scene)
+  bool lessons = false;  // the first battle taught, until taught
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // A daily run: its UTC day ("2027-01-03") and the content version its seed was made from
+  // ("daily", "contentVersion"; absent for other runs).
+  std::string daily;
+  std::string contentVersion;
 };
 
 class PlayRecorder {

@@ -32,9 +32,10 @@ bool PrepareDataFolder(const std::filesystem::path& dir, std::string& error) {
 }
 
 namespace {
-scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, bool title, const std::string& character,
+scenarios::RunOptions RunOptionsOf(int seed, bool autopilot, bool title, bool lessons, const std::string& character,
                                    const std::filesystem::path& dataDir) {
   scenarios::RunOptions o(seed);
+  o.lessons = lessons && !autopilot;
   o.startAtTitle = title;
   o.fight = autopilot;
   o.chooseDoors = autopilot;
@@ -62,13 +63,16 @@ std::string ErrorsText(const ContentErrors& errors, const std::filesystem::path&
 PlaySession::PlaySession(Engine& engine, SessionOptions options)
     : engine_(engine), options_(std::move(options)), front_(engine, options_.frontEnd) {}
 
-PlaySession::~PlaySession() = default;
+PlaySession::~PlaySession() {
+  if (watch_) engine_.Scenes().beforeActivate = nullptr;
+}
 
 bool PlaySession::Start(std::string& error) {
   if (!PrepareDataFolder(options_.dataDir, error)) return false;
   const std::filesystem::path folder = ContentFolder(options_.content);
   run_ = std::make_unique<scenarios::RunScenario>(
-      engine_, folder, RunOptionsOf(options_.seed, options_.autopilot, options_.title, options_.character, options_.dataDir), nullptr);
+      engine_, folder, RunOptionsOf(options_.seed, options_.autopilot, options_.title, options_.lessons, options_.character,
+                   options_.dataDir), nullptr);
   if (!run_->Errors().empty()) {
     error = ErrorsText(run_->Errors(), folder);
     return false;
@@ -79,6 +83,11 @@ bool PlaySession::Start(std::string& error) {
       return false;
     }
   }
+  if (options_.resume)
+    if (std::string problem = run_->ContinueKeptRun(); !problem.empty()) {
+      error = "nothing to continue: " + problem;
+      return false;
+    }
   if (!options_.record.empty()) {
     RecordHeader h;
     h.seed = options_.seed;
@@ -86,9 +95,27 @@ bool PlaySession::Start(std::string& error) {
     h.character = options_.character;
     h.autopilot = options_.autopilot;
     h.title = options_.title;
+    h.lessons = options_.lessons && !options_.autopilot;
     h.screenWidth = options_.frontEnd.screenWidth;
     h.screenHeight = options_.frontEnd.screenHeight;
+    h.daily = options_.daily;
+    h.contentVersion = options_.contentVersion;
     if (!recorder_.Open(options_.record, h, error)) return false;
+  }
+  if (options_.watch) {
+    watch_ = std::make_unique<scenarios::ContentWatch>(folder);
+    // The changes are taken in as a scene activates, before its objects are built: the level
+    // about to be entered is the first to use them.
+    engine_.Scenes().beforeActivate = [this](const std::string&) {
+      if (!watch_->Pending()) return;
+      const scenarios::ContentWatch::Outcome outcome = watch_->Apply(engine_);
+      const std::string line = scenarios::ContentWatch::Describe(outcome);
+      if (outcome.applied) engine_.Log().Info(line);
+      else engine_.Log().Error(line);
+      for (size_t i = 1; i < outcome.errors.size(); ++i) engine_.Log().Error(Format(outcome.errors[i]));
+      front_.SetToolNote(line);
+      noteSeconds_ = 8;
+    };
   }
   run_->Start();
   return true;
@@ -99,6 +126,10 @@ void PlaySession::Frame(std::span<const TerminalEvent> events, float dt) {
   front_.FeedInput();
   recorder_.WriteFrame(dt, front_.Feed().Frame());
   front_.Feed().Clear();
+  if (watch_) {
+    watch_->Poll(dt);
+    if (noteSeconds_ > 0 && (noteSeconds_ -= dt) <= 0) front_.SetToolNote({});
+  }
   run_->Step(dt);
   front_.Draw();
 }
@@ -122,7 +153,7 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
   engine.GetScreen().width = h.screenWidth;
   engine.GetScreen().height = h.screenHeight;
   const std::filesystem::path folder = ContentFolder(h.content);
-  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.title, h.character, {}),
+  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.title, h.lessons, h.character, {}),
                              [&out](double, std::string_view text) {
                                if (text.starts_with("summary: ")) out.summaryLine = std::string(text);
                              });

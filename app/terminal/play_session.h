@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "app/scenarios/content_watch.h"
 #include "app/scenarios/run_scenario.h"
 #include "app/terminal/front_end.h"
 #include "app/terminal/play_record.h"
@@ -25,7 +26,13 @@ struct SessionOptions {
   std::filesystem::path dataDir;  // created when missing
   bool autopilot = false;         // the autopilot takes doors and fights, as in the demo
   bool title = true;              // begin at the title screen (else in the game scene itself)
+  bool lessons = true;            // the first battle teaches, until taught (never with the autopilot)
+  bool resume = false;            // take up the run kept in the data folder (in the game scene)
   std::filesystem::path record;   // empty: no recording
+  bool watch = false;             // reload changed content files at the next level entry
+  std::string daily;              // the UTC day of a daily run ("": not one); seed is its seed
+  std::string contentVersion;     // of a daily run, for its recording
+  bool bell = false;              // ring the terminal's bell when the hero takes a heavy hit
   FrontEndOptions frontEnd;
 };
 
@@ -55,6 +62,9 @@ class PlaySession {
   std::unique_ptr<scenarios::RunScenario> run_;
   PlayRecorder recorder_;
   bool quit_ = false;
+  // --watch: the content folder, and how long the last reload's line stays on screen.
+  std::unique_ptr<scenarios::ContentWatch> watch_;
+  float noteSeconds_ = 0;
 };
 
 // The folder a content option names: the game's content when empty.

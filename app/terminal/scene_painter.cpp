@@ -10,6 +10,8 @@
 #include "combat/health.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "presentation/hit_feedback.h"
+#include "presentation/mark_look.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::terminal {
@@ -77,6 +79,16 @@ void ScenePainter::Collect(SceneObject& object, bool underHero) {
       const std::string& name = object.Name();
       m.glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
     }
+    m.colour = rule->colour;
+    if (const MarkLook* look = object.GetComponent<MarkLook>()) {
+      if (const char32_t g = look->Glyph()) m.glyph = g;
+      if (look->colour.a > 0) m.colour = LookColour(look->colour);
+    }
+    if (rule->role == MarkRole::Hero)
+      if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) {
+        for (const HitFeedback::Hit& hit : feedback->Hits()) heavyHit_ |= hit.big && hit.kind == HitFeedback::Kind::Taken;
+        feedback->ClearHits();
+      }
     if (rule->role == MarkRole::Enemy) {
       if (const Health* h = object.GetComponent<Health>()) m.health = h->MaxHealth() > 0 ? h->GetHealthRatio() : 0;
       if (const BattleMover* b = object.GetComponent<BattleMover>()) m.energy = b->FilledEnergy();
@@ -166,6 +178,7 @@ void ScenePainter::PaintCue(const SceneMark& m, int col, int row, CellGrid& grid
 void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid) {
   marks_.clear();
   haveHero_ = false;
+  heavyHit_ = false;
   heroPosition_ = Vector3::zero;
   SceneManager& scenes = engine.Scenes();
   for (int i = 0; i < scenes.SceneCount(); ++i) {
@@ -187,7 +200,7 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       continue;
     }
     CellStyle s;
-    s.fg = m.rule->colour;
+    s.fg = m.colour;
     s.hasFg = true;
     s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
     grid.Put(col, row, m.glyph, s);

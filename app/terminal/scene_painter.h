@@ -28,6 +28,7 @@ struct SceneMark {
   Ref<SceneObject> object;
   const GlyphRule* rule = nullptr;
   char32_t glyph = U'?';
+  Rgb colour = 0xc0c0c0;  // the rule's, or the object's own look
   Vector3 world;
   Vector2 screen;    // screen pixels, valid when `visible`
   bool visible = false;
@@ -52,6 +53,8 @@ class ScenePainter {
   const std::vector<SceneMark>& Marks() const { return marks_; }
   // The hero's mark, or nullptr.
   const SceneMark* Hero() const;
+  // The last Paint saw the hero take a big hit (its HitFeedback's hits are taken then).
+  bool HeavyHitTaken() const { return heavyHit_; }
   // The visible enemy nearest the hero on the screen (or the screen's centre), or nullptr.
   const SceneMark* NearestEnemy(Vector2 from) const;
 
@@ -63,6 +66,7 @@ class ScenePainter {
   std::vector<SceneMark> marks_;
   Vector3 heroPosition_;
   bool haveHero_ = false;
+  bool heavyHit_ = false;
 };
 
 }  // namespace yg::terminal

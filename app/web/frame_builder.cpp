@@ -12,6 +12,9 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/audio/audio_mixer.h"
+#include "presentation/hit_feedback.h"
+#include "presentation/mark_look.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::web {
@@ -116,7 +119,14 @@ DrawItem& FrameBuilder::Next() {
 }
 
 void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHero) {
-  if (!object.ActiveInHierarchy()) return;
+  if (!object.ActiveInHierarchy()) {
+    // A mark switched off by its last hit (an enemy's death) still shows that hit.
+    if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) {
+      const Health* health = object.GetComponent<Health>();
+      AddHits(*feedback, TaggedId(object.InstanceId(), kTagMark), health && !health->IsAlive());
+    }
+    return;
+  }
   const Screen& screen = engine.GetScreen();
   Camera* camera = screen.MainCamera();
   auto* sprite = object.GetComponent<SpriteRenderer>();
@@ -129,8 +139,9 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHer
     const Vector3 s = t.LossyScale();
     const Vector3 centre = camera->WorldToScreenPoint(p);
     if (centre.z > 0) {
-      const Vector3 right = camera->WorldToScreenPoint(p + Vector3(std::fabs(s.x) * 0.5f, 0, 0));
-      const Vector3 up = camera->WorldToScreenPoint(p + Vector3(0, std::fabs(s.y) * 0.5f, 0));
+      // Along the sprite's own axes: one facing the camera (a backdrop under it) has both sides.
+      const Vector3 right = camera->WorldToScreenPoint(p + t.Right() * (std::fabs(s.x) * 0.5f));
+      const Vector3 up = camera->WorldToScreenPoint(p + t.Up() * (std::fabs(s.y) * 0.5f));
       float halfW = std::hypot(right.x - centre.x, right.y - centre.y);
       float halfH = std::hypot(up.x - centre.x, up.y - centre.y);
       // A sprite lying in the ground plane, seen from above, has no height on the screen: square it.
@@ -178,11 +189,23 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   mark.h = Pixel(side);
   mark.rgba = RgbaOf(rule.colour);
   char32_t glyph = rule.glyph;
+  MarkLook* look = object.GetComponent<MarkLook>();
+  if (look) {
+    if (const char32_t g = look->Glyph()) glyph = g;
+    if (look->colour.a > 0) mark.rgba = RgbaOf(terminal::LookColour(look->colour));
+  }
   if (glyph == U'\0') {
     const std::string& name = object.Name();
     glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
   }
   AssignGlyph(mark.text, glyph);
+  if (HitFeedback* feedback = object.GetComponent<HitFeedback>()) AddHits(*feedback, mark.id, false);
+  // The art of its pose follows the glyph after a line break.
+  const std::string_view art = look ? look->Sprite() : rule.art;
+  if (!art.empty()) {
+    mark.text += '\n';
+    mark.text.append(art);
+  }
 
   const bool hero = rule.role == terminal::MarkRole::Hero;
   const bool enemy = rule.role == terminal::MarkRole::Enemy;
@@ -199,6 +222,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     item.h = Pixel(barHeight);
     item.rgba = RgbaOf(rgb);
     item.fill = Channel(value);
+    item.text.assign("bar_fill");
   };
   if (const Health* h = object.GetComponent<Health>())
     bar(kTagHealth, h->MaxHealth() > 0 ? h->GetHealthRatio() : 0, hero ? 0x5fd75f : 0xff5f5f, 0);
@@ -234,6 +258,8 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
       item.w = Pixel(across ? side : thick);
       item.h = Pixel(across ? thick : side);
       item.rgba = RgbaOf(0x87afff);
+      static constexpr std::string_view kShieldArt[] = {"shield_up", "shield_down", "shield_right", "shield_left"};
+      item.text.assign(kShieldArt[side_]);
     }
   if (const StrikeCue* cue = StrikeCue::ShownBy(object)) AddCue(*cue, order, x, top, side);
 }
@@ -248,10 +274,10 @@ void FrameBuilder::AddCue(const StrikeCue& cue, uint32_t order, float x, float t
     case Direction::Left: dx = -1; break;
     default: return;
   }
-  // A cue most of the enemy's mark's size, clear of its shield plate on that side (toward the
-  // hero it stops short of the hero's mark at the nearest attack spot).
-  const float size = side * 0.7f;
-  const float distance = side * 1.05f;
+  // A cue about the enemy's mark's size, clear of its shield plate on that side (toward the hero
+  // it may touch the hero's mark at the nearest attack spot, never cover it).
+  const float size = side * 0.95f;
+  const float distance = side * 1.15f;
   const float cx = x + side * 0.5f + dx * distance, cy = top + side * 0.5f + dy * distance;
   DrawItem& item = Next();
   item.id = static_cast<uint32_t>(cue.InstanceId());  // a component's id, as sprites take
@@ -338,8 +364,51 @@ void FrameBuilder::AddToolkit(Engine& engine) {
   }
 }
 
+void FrameBuilder::AddHits(HitFeedback& feedback, uint32_t target, bool lethal) {
+  const auto hits = feedback.Hits();
+  for (size_t i = 0; i < hits.size() && events_.size() < 255; ++i) {
+    const HitFeedback::Hit& c = hits[i];
+    FrameEvent& event = events_.emplace_back();
+    event.kind = static_cast<EventKind>(c.kind);
+    event.flags = static_cast<uint8_t>((c.big ? kEventBig : 0) | (lethal && i + 1 == hits.size() ? kEventLethal : 0));
+    event.target = target;
+    event.amount = static_cast<int16_t>(std::clamp(c.amount, -32000, 32000));
+    event.volume = 255;
+    event.name.clear();
+  }
+  feedback.ClearHits();
+}
+
+void FrameBuilder::AddSounds(Engine& engine) {
+  if (!mixersFound_) {
+    mixers_.clear();
+    for (AudioMixer* mixer : engine.Assets().FindAll<AudioMixer>()) mixers_.emplace_back(mixer);
+    mixersFound_ = true;
+  }
+  for (const Ref<AudioMixer>& ref : mixers_) {
+    AudioMixer* mixer = ref.Get();
+    if (!mixer) continue;
+    float volume = 0;
+    if (mixer->GetFloat("MusicVolume", volume)) music_ = Channel(volume);
+    if (mixer->GetFloat("EffectsVolume", volume)) effects_ = Channel(volume);
+    for (const SoundPlay& play : mixer->Plays()) {
+      if (events_.size() == 255) break;
+      FrameEvent& event = events_.emplace_back();
+      event.kind = EventKind::Sound;
+      event.flags = static_cast<uint8_t>((play.loop ? kEventLoop : 0) | (play.stop ? kEventStop : 0) |
+                                       (play.Group() == "MusicVolume" ? kEventMusic : 0));
+      event.target = 0;
+      event.amount = 0;
+      event.volume = Channel(play.volume);
+      event.name.assign(play.Clip());
+    }
+    mixer->ClearPlays();
+  }
+}
+
 void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   used_ = 0;
+  events_.clear();
   SceneManager& scenes = engine.Scenes();
   for (int i = 0; i < scenes.SceneCount(); ++i) {
     Scene& scene = scenes.GetSceneAt(i);
@@ -347,6 +416,7 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
     for (const auto& root : scene.Roots()) AddSprites(engine, *root, false);
   }
   AddToolkit(engine);
+  AddSounds(engine);
   std::sort(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(used_),
             [](const DrawItem& a, const DrawItem& b) { return a.id < b.id; });
 
@@ -355,6 +425,10 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   out.height = static_cast<uint16_t>(std::clamp(engine.GetScreen().height, 0, 65535));
   out.changed.clear();
   out.removed.clear();
+  out.events.clear();
+  for (const FrameEvent& event : events_) out.events.push_back(event);
+  out.musicVolume = music_;
+  out.effectsVolume = effects_;
   size_t i = 0, j = 0;
   while (i < used_ || j < previous_.size()) {
     if (j == previous_.size() || (i < used_ && current_[i].id < previous_[j].id)) {

@@ -5,16 +5,21 @@
 // sorting order, and objects without a sprite as marks chosen by what they carry (the
 // terminal's glyph rules: the hero, enemies with their health and energy bars and shields,
 // projectiles, jars, doors, path nodes; an enemy's coming blow as a cue beside it), flips them to the page's top-left origin and compares them with the items
-// of the previous frame by id. Its storage is kept between frames: steady frames allocate nothing.
+// of the previous frame by id, with the frame's events: the hits its marks' HitFeedback kept and
+// the sounds the mixers' sources played. Its storage is kept between frames: steady frames
+// allocate nothing.
 
 #include <string>
 #include <vector>
 
 #include "app/web/message_codec.h"
+#include "platform/object/object.h"
 
 namespace yg {
+class AudioMixer;
 class Camera;
 class Engine;
+class HitFeedback;
 class SceneObject;
 class StrikeCue;
 }  // namespace yg
@@ -42,9 +47,17 @@ class FrameBuilder {
   void AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera);
   void AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side);
   void AddToolkit(Engine& engine);
+  // The hits `feedback` kept, on the mark `target` (the last one ending its life when `lethal`).
+  void AddHits(HitFeedback& feedback, uint32_t target, bool lethal);
+  // The sounds the mixers' sources played since the last frame, and the mixers' volumes.
+  void AddSounds(Engine& engine);
 
   std::vector<DrawItem> current_;
   std::vector<DrawItem> previous_;
+  std::vector<FrameEvent> events_;
+  std::vector<Ref<AudioMixer>> mixers_;
+  bool mixersFound_ = false;
+  uint8_t music_ = 255, effects_ = 255;
   size_t used_ = 0;
   uint32_t frame_ = 0;
 };

@@ -109,6 +109,21 @@ void EncodeFrame(const FrameMessage& frame, std::string& out) {
     out.append(item.text.data(), length);
   }
   for (uint32_t id : frame.removed) Put32(out, id);
+  const size_t events = std::min<size_t>(frame.events.size(), 255);
+  Put8(out, static_cast<uint8_t>(events));
+  for (size_t i = 0; i < events; ++i) {
+    const FrameEvent& event = frame.events[i];
+    Put8(out, static_cast<uint8_t>(event.kind));
+    Put8(out, event.flags);
+    Put32(out, event.target);
+    Put16(out, static_cast<uint16_t>(event.amount));
+    Put8(out, event.volume);
+    const size_t length = CutLength(event.name, kMaxEventName);
+    Put8(out, static_cast<uint8_t>(length));
+    out.append(event.name.data(), length);
+  }
+  Put8(out, frame.musicVolume);
+  Put8(out, frame.effectsVolume);
 }
 
 std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
@@ -144,6 +159,23 @@ std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
   out.removed.resize(removed);
   for (uint32_t& id : out.removed) id = r.U32();
   if (r.Failed()) return "removed ids cut short";
+  out.events.resize(r.U8());
+  for (FrameEvent& event : out.events) {
+    const uint8_t kind = r.U8();
+    if (!(kind >= 1 && kind <= 3) && kind != 16) return fmt::format("unknown event kind {}", kind);
+    event.kind = static_cast<EventKind>(kind);
+    event.flags = r.U8();
+    event.target = r.U32();
+    event.amount = static_cast<int16_t>(r.U16());
+    event.volume = r.U8();
+    const uint8_t length = r.U8();
+    if (length > kMaxEventName) return fmt::format("event name of {} bytes", length);
+    event.name.assign(r.Bytes(length));
+    if (r.Failed()) return "frame event cut short";
+  }
+  out.musicVolume = r.U8();
+  out.effectsVolume = r.U8();
+  if (r.Failed()) return "frame volumes cut short";
   if (r.Left() != 0) return fmt::format("{} bytes after the frame", r.Left());
   return {};
 }

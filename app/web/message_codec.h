@@ -6,6 +6,11 @@
 //   changed × item: u32 id · u8 kind · u8 flags · u32 order · i16 x, y, w, h · u32 rgba ·
 //                   u8 fill · u8 align · u16 font size · u16 text length · text bytes
 //   removed × u32 id
+//   u8 events · event × (u8 kind · u8 flags · u32 target · i16 amount · u8 volume · u8 name length · name)
+//   u8 music volume · u8 effects volume (0..255)
+// An event is a moment to show or hear: a hit on the mark `target` (dealt, taken, blocked; its
+// amount), or a sound the game played (its clip name, volume, and whether it loops, belongs to the
+// music or stops). The volumes are the mixer's, for the page's gains.
 // Rectangles are screen pixels with the origin at the top left (the page's canvas); the engine's
 // bottom-left origin is flipped by the frame builder. Items draw in ascending order.
 //
@@ -56,11 +61,32 @@ struct DrawItem {
   bool operator==(const DrawItem&) const = default;
 };
 
+enum class EventKind : uint8_t { Dealt = 1, Taken = 2, Blocked = 3, Sound = 16 };
+inline constexpr uint8_t kEventBig = 1;    // a big hit (the page shakes and holds the picture)
+inline constexpr uint8_t kEventLoop = 2;   // a sound that loops until stopped
+inline constexpr uint8_t kEventMusic = 4;  // a sound of the music group
+inline constexpr uint8_t kEventStop = 8;   // stops the clip
+inline constexpr uint8_t kEventLethal = 16;  // the hit that ended its target's life
+inline constexpr size_t kMaxEventName = 64;
+
+struct FrameEvent {
+  EventKind kind = EventKind::Sound;
+  uint8_t flags = 0;
+  uint32_t target = 0;
+  int16_t amount = 0;
+  uint8_t volume = 255;
+  std::string name;
+
+  bool operator==(const FrameEvent&) const = default;
+};
+
 struct FrameMessage {
   uint32_t frame = 0;
   uint16_t width = 0, height = 0;
   std::vector<DrawItem> changed;
   std::vector<uint32_t> removed;
+  std::vector<FrameEvent> events;  // at most 255
+  uint8_t musicVolume = 255, effectsVolume = 255;
 };
 
 inline constexpr uint8_t kFrameType = 1;

@@ -1,5 +1,7 @@
 #include "app/web/web_game.h"
 
+#include "app/scenarios/content_watch.h"
+
 #include <system_error>
 #include <utility>
 
@@ -7,6 +9,7 @@
 #include "app/terminal/state_hash.h"
 #include "foundation/array_utility.h"
 #include "persistence/save_file.h"
+#include "persistence/saved_run.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -19,12 +22,31 @@ namespace {
 // Frames a game waits for the page's screen size before it starts with the default one.
 constexpr int kFramesWithoutSize = 30;
 
+// The terminal's key for a page's key (letters in lower case), or 0 for a key the terminal
+// gives no shortcut.
+int TerminalKey(KeyCode code) {
+  const int c = static_cast<int>(code);
+  if (c >= static_cast<int>(KeyCode::A) && c <= static_cast<int>(KeyCode::Z)) return 'a' + (c - static_cast<int>(KeyCode::A));
+  if (c >= static_cast<int>(KeyCode::Alpha0) && c <= static_cast<int>(KeyCode::Alpha9))
+    return '0' + (c - static_cast<int>(KeyCode::Alpha0));
+  switch (code) {
+    case KeyCode::Space: return ' ';
+    case KeyCode::UpArrow: return terminal::kKeyUp;
+    case KeyCode::DownArrow: return terminal::kKeyDown;
+    case KeyCode::LeftArrow: return terminal::kKeyLeft;
+    case KeyCode::RightArrow: return terminal::kKeyRight;
+    case KeyCode::Escape: return terminal::kKeyEscape;
+    default: return 0;
+  }
+}
+
 scenarios::RunOptions PlayerRun(int seed) {
   // A person plays from the title: no autopilot at doors, in battles or in shops.
   scenarios::RunOptions o(seed);
   o.fight = false;
   o.chooseDoors = false;
   o.startAtTitle = true;
+  o.lessons = true;
   return o;
 }
 }  // namespace
@@ -37,8 +59,12 @@ class WebGame::Scope {
     GlobalRandom().SetState(game_.random_.GetState());
     ArrayUtility::ShuffleGenerator().SetState(game_.shuffle_.GetState());
     std::swap(CharacterDataDatabase::SharedState(), game_.characters_);
+    std::swap(Preferences(), game_.prefs_);
+    std::swap(TimeBasedValuesLibrary(), game_.energy_);
   }
   ~Scope() {
+    std::swap(TimeBasedValuesLibrary(), game_.energy_);
+    std::swap(Preferences(), game_.prefs_);
     game_.random_.SetState(GlobalRandom().GetState());
     game_.shuffle_.SetState(ArrayUtility::ShuffleGenerator().GetState());
     std::swap(CharacterDataDatabase::SharedState(), game_.characters_);
@@ -53,39 +79,60 @@ WebGame::WebGame(GameOptions options)
       engine_(std::make_unique<Engine>()),
       random_(options_.seed),
       shuffle_(options_.seed) {
+  // Each page keeps its own save files and preferences.
+  const std::string folder = "browser/" + options_.slot + "/";
+  if (!Application().persistentDataPath.empty()) {
+    const std::filesystem::path slotFolder = Application().persistentDataPath / "browser" / options_.slot;
+    std::error_code ignored;
+    std::filesystem::create_directories(slotFolder, ignored);
+    prefsProblem_ = prefs_.Open(slotFolder / PlayerPrefs::kFileName);
+  }
   Scope scope(*this);
   run_ = std::make_unique<scenarios::RunScenario>(*engine_, options_.content, PlayerRun(options_.seed),
                                                   [this](double, std::string_view text) {
                                                     if (text.starts_with("summary: ")) summaryLine_ = std::string(text);
                                                   });
   errors_ = run_->Errors();
-  feed_ = std::make_unique<terminal::InputFeed>(engine_->GetInput());
+  front_ = std::make_unique<terminal::FrontEnd>(*engine_);
+  front_->Resize(120, 40);
+  feed_ = &front_->Feed();
   if (!errors_.empty()) return;
-  // Each page keeps its own save files.
-  const std::string folder = "browser/" + options_.slot + "/";
-  if (!Application().persistentDataPath.empty()) {
-    std::error_code ignored;
-    std::filesystem::create_directories(Application().persistentDataPath / "browser" / options_.slot, ignored);
-  }
   for (SaveFile* file : engine_->Assets().FindAll<SaveFile>()) file->fileName = folder + file->fileName;
+  for (SavedRun* kept : engine_->Assets().FindAll<SavedRun>()) kept->fileName = folder + kept->fileName;
 }
 
 WebGame::~WebGame() {
   if (!quit_) Quit();
   Scope scope(*this);
+  engine_->Scenes().beforeActivate = nullptr;
   run_.reset();
   engine_.reset();
 }
 
 void WebGame::Start() {
   started_ = true;
-  if (!options_.record.empty()) {
+  if (options_.watch) {
+    watch_ = std::make_unique<scenarios::ContentWatch>(options_.content);
+    // Changes are taken in as a scene activates, before its objects are built.
+    engine_->Scenes().beforeActivate = [this](const std::string&) {
+      if (!watch_->Pending()) return;
+      const std::string line = "game " + options_.slot + ": " + scenarios::ContentWatch::Describe(watch_->Apply(*engine_));
+      if (options_.log) options_.log(line);
+    };
+  }
+  // A page that comes back (reloaded, or connected again after it was closed) goes on with the
+  // run its slot kept, from that run's last level entry.
+  continued_ = !Application().persistentDataPath.empty() && run_->ContinueKeptRun().empty();
+  if (continued_ && !options_.record.empty()) {
+    recordError_ = "a continued run is not recorded (a recording replays from a run's start)";
+  } else if (!options_.record.empty()) {
     terminal::RecordHeader h;
     h.seed = options_.seed;
     h.content = options_.contentOption;
     h.screenWidth = engine_->GetScreen().width;
     h.screenHeight = engine_->GetScreen().height;
     h.title = true;
+    h.lessons = true;
     recorder_.Open(options_.record, h, recordError_);
   }
   run_->Start();
@@ -101,15 +148,27 @@ void WebGame::Apply(const InputMessage& m) {
       if (m.phase == PointerPhase::Up) feed_->Up(m.pointerId, at);
       break;
     }
-    case InputType::Key:
-      if (m.down) feed_->Tap(static_cast<KeyCode>(m.key));
+    case InputType::Key: {
+      if (!m.down) break;
+      const KeyCode code = static_cast<KeyCode>(m.key);
+      const int key = TerminalKey(code);
+      if (key == 0 || key == 'q') {
+        feed_->Tap(code);
+        break;
+      }
+      // What is on the screen now: the numbered buttons, the enemies, the hero.
+      Scope scope(*this);
+      front_->Draw();
+      front_->Handle(terminal::TerminalEvent::Key(key));
       break;
+    }
     case InputType::Resize:
       if (screen.width == m.width && screen.height == m.height && sized_) break;
       sized_ = true;
       screen.width = m.width;
       screen.height = m.height;
       screen.dpi = static_cast<float>(m.dpi);
+      front_->SetScreen(m.width, m.height);
       if (started_) {
         terminal::InputReport r;
         r.kind = terminal::InputReport::Kind::Screen;
@@ -135,8 +194,10 @@ void WebGame::Step(float dt) {
     if (!sized_ && ++framesWithoutSize_ < kFramesWithoutSize) return;
     Start();
   }
+  front_->FeedInput();
   recorder_.WriteFrame(dt, feed_->Frame());
   feed_->Clear();
+  if (watch_) watch_->Poll(dt);
   run_->Step(dt);
 }
 
@@ -158,7 +219,13 @@ std::string WebGame::Quit() {
     engine_->Quit();
   }
   std::string problem;
-  if (quitLog.Count(LogLevel::Error) + quitLog.Count(LogLevel::Exception) > 0) problem = "errors while saving";
+  for (const LogEntry& entry : quitLog.entries)
+    if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) {
+      problem = "errors while saving: " + entry.message;
+      break;
+    }
+  if (const std::string prefsError = Preferences().Save(); !prefsError.empty() && problem.empty())
+    problem = "the preferences were not saved: " + prefsError;
   if (started_) {
     run_->Finish();
     hash_ = terminal::StateHash(*engine_, run_->Summary());

@@ -3,7 +3,10 @@
 // scenario with the autopilot off, as `yggrun play` does), fed the page's pointer and key
 // messages and drawn as frame messages. Everything it does happens on the server's game loop
 // thread; the process-wide generators and the character records' lookup are swapped in around
-// its frames, so that each game keeps its own (the same seed and input give the same run).
+// its frames, so that each game keeps its own (the same seed and input give the same run). So
+// are the preferences store and the energy library: each page's preferences (language,
+// volumes, quality, the chosen character) and energy live in its slot's "PlayerPrefs.json",
+// beside its save. The game may be made on one thread and stepped on another, one at a time.
 //
 // The run starts at the first frame after the page said its screen size (or after a second
 // without it), so that a recording's header carries the size it started with. A recording is
@@ -11,22 +14,27 @@
 // is a "screen" report. `yggrun replay` plays it back to the same summary and state hash.
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/terminal/front_end.h"
 #include "app/terminal/input_feed.h"
 #include "app/terminal/play_record.h"
 #include "app/web/frame_builder.h"
 #include "app/web/message_codec.h"
 #include "platform/content/content_error.h"
+#include "platform/energy/time_based_values.h"
 #include "platform/random/random.h"
+#include "platform/storage/player_prefs.h"
 #include "progression/character_data_database.h"
 
 namespace yg {
 class Engine;
 }
 namespace yg::scenarios {
+class ContentWatch;
 class RunScenario;
 }
 
@@ -38,6 +46,9 @@ struct GameOptions {
   std::string slot;               // the page's save slot: its files go under "browser/<slot>/"
   int seed = 1;
   std::filesystem::path record;   // empty: no recording
+  // Reload changed content files at the next level entry, reporting each outcome to `log`.
+  bool watch = false;
+  std::function<void(const std::string&)> log;
 };
 
 class WebGame {
@@ -51,13 +62,18 @@ class WebGame {
   const ContentErrors& Errors() const { return errors_; }
   // Why the recording could not be written (the game plays on without it), once started.
   const std::string& RecordError() const { return recordError_; }
+  // What was wrong with the slot's preferences file when it was read (it was moved aside).
+  const std::string& PreferencesProblem() const { return prefsProblem_; }
   int Seed() const { return options_.seed; }
   Engine& GetEngine() { return *engine_; }
   scenarios::RunScenario& Run() { return *run_; }
   bool Started() const { return started_; }
+  // Whether the game took up the run its slot kept instead of starting at the title.
+  bool Continued() const { return continued_; }
 
   // Feeds one message of the page to the engine's input (resize and visibility included). Keys
-  // are taps, as in the terminal: a key's press is played down and up; its release is ignored.
+  // are taps, as in the terminal: a key's press is played down and up (and plays the terminal's
+  // shortcut for it, Q aside: a page is closed, not quit); its release is ignored.
   void Apply(const InputMessage& message);
   // Steps one frame of `dt` seconds unless the page is hidden.
   void Step(float dt);
@@ -67,7 +83,8 @@ class WebGame {
   void Resync() { builder_.Reset(); }
   bool Hidden() const { return hidden_; }
   // The application's pause and quit moments (the game is saved there), then the run's summary
-  // and the recording's end. Returns an empty string, or what went wrong.
+  // and the recording's end. Returns an empty string, or what went wrong (the first error logged
+  // while saving, or why the preferences could not be written).
   std::string Quit();
   // After Quit: the run's summary line and state hash (what `yggrun replay` prints).
   const std::string& SummaryLine() const { return summaryLine_; }
@@ -80,20 +97,29 @@ class WebGame {
   GameOptions options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<scenarios::RunScenario> run_;
-  std::unique_ptr<terminal::InputFeed> feed_;
+  // The terminal's front end without its terminal, for its keys: a page's keys do what they do
+  // in the terminal (numbers press the numbered buttons, arrows strike, Esc pauses ...), its
+  // pointers go straight to the feed.
+  std::unique_ptr<terminal::FrontEnd> front_;
+  terminal::InputFeed* feed_ = nullptr;
   terminal::PlayRecorder recorder_;
+  std::unique_ptr<scenarios::ContentWatch> watch_;
   ContentErrors errors_;
   FrameBuilder builder_;
   FrameMessage frame_;
   Random random_;
   Random shuffle_;
   CharacterDataDatabase::Shared characters_;
+  PlayerPrefs prefs_;
+  TimeBasedValues energy_;
+  std::string prefsProblem_;
   std::string recordError_;
   std::string summaryLine_;
   uint64_t hash_ = 0;
   int framesWithoutSize_ = 0;
   bool sized_ = false;
   bool started_ = false;
+  bool continued_ = false;
   bool hidden_ = false;
   bool quit_ = false;
 };

@@ -2,14 +2,19 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <cstring>
 #include <deque>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
-#include <civetweb.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
 
 #include "app/web/message_codec.h"
@@ -20,9 +25,18 @@ namespace yg::web {
 
 namespace {
 
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = net::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+std::chrono::milliseconds Milliseconds(double seconds) {
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
 
 // A page's save slot: 8 to 32 lower-case letters and digits (it names a folder).
 bool ValidSlot(std::string_view slot) {
@@ -32,11 +46,16 @@ bool ValidSlot(std::string_view slot) {
   return true;
 }
 
-std::string SlotOf(const char* query) {
-  if (!query) return {};
-  char value[64] = {};
-  const int n = mg_get_var(query, std::strlen(query), "slot", value, sizeof value);
-  return n > 0 ? std::string(value, static_cast<size_t>(n)) : std::string();
+// The value of "slot=" in a query ("slot=abc&x=1"), as sent.
+std::string SlotOf(std::string_view query) {
+  while (!query.empty()) {
+    const size_t end = query.find('&');
+    const std::string_view part = query.substr(0, end);
+    if (part.starts_with("slot=")) return std::string(part.substr(5));
+    if (end == std::string_view::npos) break;
+    query.remove_prefix(end + 1);
+  }
+  return {};
 }
 
 bool IsAddress(const std::string& host) {
@@ -59,76 +78,535 @@ bool HostIsAddress(std::string_view host) {
   return name == "localhost" || IsAddress(name);
 }
 
+// What keeps a game from idling: the player's pointer and keys (not sizes, visibility or pings).
+bool IsGameInput(const InputMessage& m) { return m.type == InputType::Pointer || m.type == InputType::Key; }
+
 }  // namespace
 
-// One connected page. The connection threads fill the inbox and read `conn`; the loop thread
-// owns the game; the writer thread drains the outbox.
+// Named, not anonymous: the server's classes hold them.
+namespace serving {
+
+// Tells a connection that frames or a closing wait for it (from any thread).
+class Waker {
+ public:
+  virtual ~Waker() = default;
+  virtual void Wake() = 0;
+};
+
+// Room for one handler at a time, so that waking a connection every frame allocates nothing.
+struct HandlerArena {
+  alignas(std::max_align_t) unsigned char bytes[256];
+  bool used = false;
+};
+
+template <typename T>
+struct ArenaAllocator {
+  using value_type = T;
+  HandlerArena* arena;
+  explicit ArenaAllocator(HandlerArena* a) noexcept : arena(a) {}
+  template <typename U>
+  ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena(other.arena) {}
+  T* allocate(size_t n) {
+    if (!arena->used && sizeof(T) * n <= sizeof arena->bytes) {
+      arena->used = true;
+      return reinterpret_cast<T*>(arena->bytes);
+    }
+    return static_cast<T*>(::operator new(sizeof(T) * n));
+  }
+  void deallocate(T* p, size_t) noexcept {
+    if (reinterpret_cast<unsigned char*>(p) == arena->bytes) {
+      arena->used = false;
+      return;
+    }
+    ::operator delete(p);
+  }
+  template <typename U>
+  bool operator==(const ArenaAllocator<U>& other) const noexcept {
+    return arena == other.arena;
+  }
+};
+
+}  // namespace serving
+
+using serving::ArenaAllocator;
+using serving::HandlerArena;
+using serving::Waker;
+
+// One page's game. The network thread fills the inbox and drains the outbox; the starter thread
+// makes the game; the loop thread steps it.
 class WebServer::Session {
  public:
   unsigned long long number = 0;
   std::string slot;
   std::string peer;
-  mg_connection* conn = nullptr;  // set when the connection is ready; null once closed
+  std::string address;
 
   std::mutex mutex;
-  std::condition_variable wake;
   std::vector<InputMessage> inbox;
   std::deque<std::string> outbox;
   std::vector<std::string> spare;  // buffers already sent, for the next frames
   size_t outboxBytes = 0;
   bool resync = false;
-  bool closed = false;        // the connection is gone
-  std::string closeReason;    // the server asks the writer to close with this reason
-  double lastInput = 0;
+  bool closed = false;      // the connection is gone
+  std::string closeReason;  // the server closes the connection with this reason
+  double lastInput = 0;     // of game input
   // Message rate: a bucket of tokens refilled every second.
   double tokens = 0;
   double tokensAt = 0;
+  std::weak_ptr<Waker> waker;
+  // Handed from the starter thread to the loop.
+  bool made = false;  // the starter is done with it (a game, or none when it was gone or failed)
+  std::unique_ptr<WebGame> madeGame;
 
-  std::thread writer;
   std::unique_ptr<WebGame> game;  // loop thread only
   bool ended = false;             // loop thread only: saved and released
   std::string frameBytes;         // loop thread only
   std::vector<InputMessage> drained;  // loop thread only
 
-  void Write() {
-    std::string bytes;
-    std::unique_lock lock(mutex);
-    for (;;) {
-      wake.wait(lock, [&] { return closed || !outbox.empty() || !closeReason.empty(); });
-      if (closed) return;
-      if (!outbox.empty()) {
-        bytes.swap(outbox.front());
-        outbox.pop_front();
-        outboxBytes -= bytes.size();
-
-        mg_connection* c = conn;
-        lock.unlock();
-        const int sent = c ? mg_websocket_write(c, MG_WEBSOCKET_OPCODE_BINARY, bytes.data(), bytes.size()) : -1;
-        lock.lock();
-        if (sent <= 0) return;
-        // Hand the buffer back, so that frames reuse their storage.
-        if (spare.size() < 4) {
-          spare.emplace_back();
-          spare.back().swap(bytes);
-        }
-        bytes = std::string();
-        continue;
-      }
-      // Close with code 1008 (policy) or 1000 and the reason, then wait for the connection to go.
-      std::string payload = "\x03\xe8" + closeReason.substr(0, 120);
-      mg_connection* c = conn;
-      lock.unlock();
-      if (c) mg_websocket_write(c, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload.data(), payload.size());
-      lock.lock();
-      wake.wait(lock, [&] { return closed; });
-      return;
+  void Wake() {
+    std::shared_ptr<Waker> w;
+    {
+      std::lock_guard lock(mutex);
+      w = waker.lock();
     }
+    if (w) w->Wake();
   }
 };
+
+// The network thread: the listening socket and every connection, on one io context.
+class WebServer::Network {
+ public:
+  explicit Network(WebServer& server) : server_(server), acceptor_(io_), retry_(io_) {}
+
+  std::string Listen(const std::string& host, int port, int& bound) {
+    beast::error_code ec;
+    const auto address = net::ip::make_address(host, ec);
+    if (ec) return fmt::format("--host {} is not an IPv4 or IPv6 address", host);
+    const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
+    const std::string shown = address.is_v6() ? fmt::format("[{}]:{}", host, port) : fmt::format("{}:{}", host, port);
+    acceptor_.open(endpoint.protocol(), ec);
+    if (!ec) acceptor_.set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec) acceptor_.bind(endpoint, ec);
+    if (!ec) acceptor_.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) return fmt::format("cannot listen on {}: {}", shown, ec.message());
+    bound = acceptor_.local_endpoint(ec).port();
+    return {};
+  }
+
+  void Run() {
+    Accept();
+    thread_ = std::thread([this] { io_.run(); });
+  }
+
+  // Stops taking connections, gives the open games' connections a moment to close, then ends
+  // every connection.
+  void Stop(double closeSeconds) {
+    net::post(io_, [this] {
+      beast::error_code ignored;
+      acceptor_.close(ignored);
+      retry_.cancel();
+    });
+    const double until = Seconds() + closeSeconds + 0.5;
+    while (games_.load() > 0 && Seconds() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    io_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  ~Network() {
+    if (thread_.joinable()) {
+      io_.stop();
+      thread_.join();
+    }
+  }
+
+ private:
+  class Ticket;
+  class Http;
+  class Socket;
+
+  void Accept() {
+    acceptor_.async_accept([this](beast::error_code ec, tcp::socket socket) {
+      if (ec == net::error::operation_aborted) return;
+      if (ec) {
+        // Out of descriptors, most likely: try again shortly rather than spin.
+        retry_.expires_after(std::chrono::milliseconds(50));
+        retry_.async_wait([this](beast::error_code e) {
+          if (!e) Accept();
+        });
+        return;
+      }
+      OnAccepted(std::move(socket));
+      Accept();
+    });
+  }
+  void OnAccepted(tcp::socket socket);
+
+  WebServer& server_;
+  net::io_context io_{1};
+  tcp::acceptor acceptor_;
+  net::steady_timer retry_;
+  std::thread thread_;
+  std::atomic<int> games_{0};  // game connections not yet finished
+};
+
+// An open connection counted against its address while it lives.
+class WebServer::Network::Ticket {
+ public:
+  Ticket(WebServer& server, std::string address) : server_(&server), address_(std::move(address)) {}
+  Ticket(Ticket&& other) noexcept : server_(std::exchange(other.server_, nullptr)), address_(std::move(other.address_)) {}
+  Ticket& operator=(Ticket&&) = delete;
+  ~Ticket() {
+    if (server_) server_->GiveConnection(address_);
+  }
+  const std::string& Address() const { return address_; }
+
+ private:
+  WebServer* server_;
+  std::string address_;
+};
+
+// A game's WebSocket connection.
+class WebServer::Network::Socket : public Waker, public std::enable_shared_from_this<Socket> {
+ public:
+  Socket(Network& network, beast::tcp_stream stream, Ticket ticket, std::string peer,
+         std::shared_ptr<Session> session, http::request<http::string_body> request)
+      : network_(network),
+        server_(network.server_),
+        ws_(std::move(stream)),
+        ticket_(std::move(ticket)),
+        peer_(std::move(peer)),
+        session_(std::move(session)),
+        request_(std::move(request)),
+        cut_(ws_.get_executor()) {
+    ++network_.games_;
+  }
+  ~Socket() override {
+    {
+      std::lock_guard lock(session_->mutex);
+      session_->closed = true;
+    }
+    --network_.games_;
+  }
+
+  void Start() {
+    beast::get_lowest_layer(ws_).expires_never();
+    websocket::stream_base::timeout timeout{};
+    timeout.handshake_timeout = Milliseconds(server_.options_.requestSeconds);
+    timeout.idle_timeout = websocket::stream_base::none();  // idleness is the game's to judge
+    timeout.keep_alive_pings = false;
+    ws_.set_option(timeout);
+    ws_.read_message_max(server_.options_.maxMessageBytes);
+    ws_.auto_fragment(false);
+    ws_.binary(true);
+    ws_.async_accept(request_, [self = shared_from_this()](beast::error_code ec) { self->OnAccepted(ec); });
+  }
+
+  // From any thread: frames or a closing are waiting.
+  void Wake() override {
+    if (wakePosted_.exchange(true)) return;
+    net::post(ws_.get_executor(), WakeHandler{shared_from_this()});
+  }
+
+ private:
+  struct WakeHandler {
+    std::shared_ptr<Socket> self;
+    using allocator_type = ArenaAllocator<WakeHandler>;
+    allocator_type get_allocator() const noexcept { return allocator_type(&self->arena_); }
+    void operator()() {
+      self->wakePosted_ = false;
+      self->Pump();
+    }
+  };
+
+  void OnAccepted(beast::error_code ec) {
+    if (ec) {
+      Finish();
+      return;
+    }
+    request_ = {};
+    {
+      std::lock_guard lock(session_->mutex);
+      session_->waker = weak_from_this();
+    }
+    Read();
+    Pump();
+  }
+
+  void Read() {
+    ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+  }
+
+  void OnRead(beast::error_code ec) {
+    if (ec) {
+      std::string why;
+      if (ec == websocket::error::message_too_big)
+        why = fmt::format("a message over the limit of {} bytes", server_.options_.maxMessageBytes);
+      else if (ec == websocket::error::bad_unmasked_frame)
+        why = "an unmasked frame";
+      else if (ec == websocket::error::bad_reserved_bits)
+        why = "a frame with reserved bits set";
+      else if (ec.category() == beast::error_code(websocket::error::closed).category() && ec != websocket::error::closed)
+        why = "a frame against the protocol: " + ec.message();
+      if (!why.empty()) server_.CountDropped(*session_, why);
+      Finish();
+      return;
+    }
+    std::string why;
+    const auto data = buffer_.cdata();
+    const std::string_view bytes(static_cast<const char*>(data.data()), data.size());
+    if (!ws_.got_binary())
+      why = "a text message (only binary messages are read)";
+    else
+      why = Receive(bytes);
+    buffer_.consume(buffer_.size());
+    if (!why.empty()) {
+      server_.CountDropped(*session_, why);
+      closeCode_ = websocket::close_code::policy_error;
+      Close(why);
+      return;
+    }
+    Read();
+  }
+
+  // Checks and queues one message; returns why the connection closes, or an empty string.
+  std::string Receive(std::string_view bytes) {
+    InputMessage message;
+    if (std::string error = DecodeInput(bytes, message); !error.empty()) return "a malformed message: " + error;
+    Session& s = *session_;
+    std::lock_guard lock(s.mutex);
+    const double now = Seconds();
+    const double rate = server_.options_.maxMessagesPerSecond;
+    s.tokens = std::min(rate * 2, s.tokens + (now - s.tokensAt) * rate);
+    s.tokensAt = now;
+    if (s.tokens < 1) return fmt::format("more than {} messages a second", server_.options_.maxMessagesPerSecond);
+    if (s.inbox.size() >= 1024) return "more messages than the game can take";
+    s.tokens -= 1;
+    if (!s.closeReason.empty()) return {};  // closing: nothing more reaches the game
+    s.inbox.push_back(message);
+    if (IsGameInput(message)) s.lastInput = now;
+    return {};
+  }
+
+  // Sends the next queued frame, or the closing the server asked for.
+  void Pump() {
+    if (writing_ || finished_) return;
+    if (closing_) {
+      SendClose();
+      return;
+    }
+    std::string reason;
+    {
+      std::lock_guard lock(session_->mutex);
+      Session& s = *session_;
+      if (s.closeReason.empty() && !s.outbox.empty()) {
+        writeBytes_.swap(s.outbox.front());
+        s.outbox.pop_front();
+        s.outboxBytes -= writeBytes_.size();
+      } else {
+        reason = s.closeReason;
+      }
+    }
+    if (!reason.empty()) {
+      Close(reason);
+      return;
+    }
+    if (writeBytes_.empty()) return;
+    writing_ = true;
+    ws_.async_write(net::buffer(writeBytes_), [self = shared_from_this()](beast::error_code ec, size_t) {
+      self->writing_ = false;
+      if (ec) {
+        self->Finish();
+        return;
+      }
+      {
+        // Hand the buffer back, so that frames reuse their storage.
+        std::lock_guard lock(self->session_->mutex);
+        if (self->session_->spare.size() < 4) {
+          self->session_->spare.emplace_back();
+          self->session_->spare.back().swap(self->writeBytes_);
+        }
+      }
+      self->writeBytes_.clear();
+      self->Pump();
+    });
+  }
+
+  // Sends a close message with `reason` once no frame is being written; a peer that does not
+  // answer (or does not read) within the close time is cut off.
+  void Close(const std::string& reason) {
+    if (finished_ || closing_) return;
+    closing_ = true;
+    closeText_ = reason.substr(0, 120);
+    {
+      std::lock_guard lock(session_->mutex);
+      if (session_->closeReason.empty()) session_->closeReason = reason;
+    }
+    cut_.expires_after(Milliseconds(server_.options_.closeSeconds));
+    cut_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (!ec) self->Cut();
+    });
+    Pump();
+  }
+
+  void SendClose() {
+    if (closeSent_) return;
+    closeSent_ = true;
+    ws_.async_close(websocket::close_reason(closeCode_, closeText_), [self = shared_from_this()](beast::error_code ec) {
+      if (ec) self->Cut();
+    });
+  }
+
+  void Cut() {
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws_).socket().close(ignored);
+  }
+
+  // The connection is over: the game sees it closed.
+  void Finish() {
+    if (finished_) return;
+    finished_ = true;
+    {
+      std::lock_guard lock(session_->mutex);
+      session_->closed = true;
+    }
+    cut_.cancel();
+    Cut();
+  }
+
+  Network& network_;
+  WebServer& server_;
+  websocket::stream<beast::tcp_stream> ws_;
+  Ticket ticket_;
+  std::string peer_;
+  std::shared_ptr<Session> session_;
+  http::request<http::string_body> request_;
+  net::steady_timer cut_;
+  beast::flat_buffer buffer_;
+  std::string writeBytes_;
+  HandlerArena arena_;
+  std::atomic<bool> wakePosted_{false};
+  websocket::close_code closeCode_ = websocket::close_code::normal;
+  std::string closeText_;
+  bool writing_ = false;
+  bool closing_ = false;
+  bool closeSent_ = false;
+  bool finished_ = false;
+};
+
+// A connection reading one HTTP request: a page file, a route, or the upgrade to a game.
+class WebServer::Network::Http : public std::enable_shared_from_this<Http> {
+ public:
+  Http(Network& network, tcp::socket socket, Ticket ticket, std::string peer)
+      : network_(network), server_(network.server_), stream_(std::move(socket)), ticket_(std::move(ticket)),
+        peer_(std::move(peer)) {}
+
+  void Start() {
+    const ServerOptions& o = server_.options_;
+    parser_.emplace();
+    parser_->header_limit(static_cast<std::uint32_t>(o.maxHeaderBytes));
+    parser_->body_limit(o.maxBodyBytes);
+    // The whole request, header and body, within the request time.
+    stream_.expires_after(Milliseconds(o.requestSeconds));
+    http::async_read(stream_, buffer_, *parser_,
+                     [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRequest(ec); });
+  }
+
+ private:
+  void OnRequest(beast::error_code ec) {
+    if (ec == http::error::body_limit) return Reply({413, "text/plain; charset=utf-8", "The body is too large"}, false);
+    if (ec == http::error::header_limit)
+      return Reply({431, "text/plain; charset=utf-8", "The request's header is too large"}, false);
+    if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == net::error::operation_aborted ||
+        ec == net::error::connection_reset)
+      return;
+    if (ec) return Reply({400, "text/plain; charset=utf-8", "Bad request"}, false);
+    http::request<http::string_body> request = parser_->release();
+    const std::string_view target(request.target().data(), request.target().size());
+    const size_t question = target.find('?');
+    HttpRequest r;
+    r.method = std::string(request.method_string());
+    r.path = std::string(target.substr(0, question));
+    r.query = question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
+    r.peer = peer_;
+    const size_t hosts = request.count(http::field::host);
+    const std::string host = hosts ? std::string(request[http::field::host]) : std::string();
+    if (websocket::is_upgrade(request)) return Upgrade(std::move(request), r, hosts, host);
+    if (hosts != 1) return Reply({400, "text/plain; charset=utf-8", "One Host header is needed"}, false);
+    if (!HostIsAddress(host)) return Reply({421, "text/plain; charset=utf-8", "Open the game by its address"}, false);
+    r.body = std::move(request.body());
+    Reply(server_.Answer(r), r.method == "HEAD");
+  }
+
+  void Upgrade(http::request<http::string_body> request, const HttpRequest& r, size_t hosts, const std::string& host) {
+    std::shared_ptr<Session> session;
+    const std::string origin(request[http::field::origin]);
+    std::string why;
+    if (r.path != "/game")
+      why = fmt::format("a WebSocket is opened at /game only, not at {}", r.path.substr(0, 64));
+    else if (hosts != 1)
+      why = fmt::format("{} Host headers (one is needed)", hosts);
+    why = server_.Admit(why, host, origin, r.query, ticket_.Address(), peer_, session);
+    if (!why.empty()) {
+      const bool busy = why.starts_with("already") || why.starts_with("more than") || why.starts_with("the server");
+      return Reply({busy ? 503 : 403, "text/plain; charset=utf-8", why}, false);
+    }
+    stream_.expires_never();
+    std::make_shared<Socket>(network_, std::move(stream_), std::move(ticket_), peer_, std::move(session),
+                             std::move(request))
+        ->Start();
+  }
+
+  void Reply(const HttpResponse& answer, bool head) {
+    auto response = std::make_shared<http::response<http::string_body>>();
+    response->result(static_cast<unsigned>(answer.status));
+    response->version(11);
+    response->set(http::field::content_type, answer.contentType);
+    response->set(http::field::cache_control, "no-cache");
+    response->set("X-Content-Type-Options", "nosniff");
+    response->set("Referrer-Policy", "no-referrer");
+    response->set("Content-Security-Policy",
+                  "default-src 'self'; connect-src 'self'; style-src 'self' 'unsafe-inline'");
+    response->keep_alive(false);
+    response->body() = answer.body;
+    response->prepare_payload();
+    if (head) response->body().clear();  // HEAD: the GET's header, with no body
+    stream_.expires_after(Milliseconds(server_.options_.requestSeconds));
+    http::async_write(stream_, *response, [self = shared_from_this(), response](beast::error_code, size_t) {
+      beast::error_code ignored;
+      self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    });
+  }
+
+  Network& network_;
+  WebServer& server_;
+  beast::tcp_stream stream_;
+  Ticket ticket_;
+  std::string peer_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+};
+
+void WebServer::Network::OnAccepted(tcp::socket socket) {
+  beast::error_code ec;
+  const tcp::endpoint remote = socket.remote_endpoint(ec);
+  if (ec) return;
+  net::ip::address address = remote.address();
+  if (address.is_v6() && address.to_v6().is_v4_mapped())
+    address = net::ip::make_address_v4(net::ip::v4_mapped, address.to_v6());
+  const std::string text = address.to_string();
+  if (!server_.TakeConnection(text)) return;  // the socket closes as it goes
+  const std::string peer = address.is_v6() ? fmt::format("[{}]:{}", text, remote.port())
+                                           : fmt::format("{}:{}", text, remote.port());
+  std::make_shared<Http>(*this, std::move(socket), Ticket(server_, text), peer)->Start();
+}
 
 WebServer::WebServer(ServerOptions options) : options_(std::move(options)) {}
 
 WebServer::~WebServer() { Stop(); }
+
+void WebServer::Handle(std::string method, std::string path, HttpHandler handler) {
+  routes_.push_back({std::move(method), std::move(path), std::move(handler)});
+}
 
 void WebServer::Log(const std::string& line) {
   if (!options_.log) return;
@@ -146,38 +624,31 @@ std::string WebServer::Start() {
       return fmt::format("cannot keep recordings in {}: {}", options_.recordDir.string(),
                          ec ? ec.message() : std::string("it is not a folder"));
   }
-  const bool v6 = options_.host.find(':') != std::string::npos;
-  const std::string ports = (v6 ? "[" + options_.host + "]" : options_.host) + ":" + std::to_string(options_.port);
-  // Threads: one per connection, the games' and a few for page requests.
-  const std::string threads = std::to_string(options_.maxGames + 8);
-  // A connection that sends nothing at all (not even a ping) for longer than the idle time is dead.
-  const std::string wsTimeout = std::to_string(static_cast<long long>((options_.idleSeconds + 60) * 1000));
-  const char* config[] = {"listening_ports", ports.c_str(), "num_threads", threads.c_str(),
-                          "websocket_timeout_ms", wsTimeout.c_str(), "request_timeout_ms", "10000",
-                          "enable_directory_listing", "no", nullptr};
-  mg_init_library(0);
-  mg_callbacks callbacks{};
-  callbacks.log_message = [](const mg_connection*, const char*) { return 1; };  // our own log only
-  context_ = mg_start(&callbacks, this, config);
-  if (!context_) return fmt::format("cannot listen on {} (in use, or not an address of this machine)", ports);
-  mg_server_port bound[4] = {};
-  if (mg_get_server_ports(context_, 4, bound) > 0) port_ = bound[0].port;
-  mg_set_request_handler(context_, "/", &WebServer::OnRequest, this);
-  mg_set_websocket_handler(context_, "/game", &WebServer::OnConnect, &WebServer::OnReady, &WebServer::OnData,
-                           &WebServer::OnClose, this);
+  network_ = std::make_unique<Network>(*this);
+  if (std::string problem = network_->Listen(options_.host, options_.port, port_); !problem.empty()) {
+    network_.reset();
+    return problem;
+  }
   running_ = true;
+  starterRunning_ = true;
   loop_ = std::thread([this] { Loop(); });
+  starter_ = std::thread([this] { StartGames(); });
+  network_->Run();
   return {};
 }
 
 void WebServer::Stop() {
-  if (stopped_ || !context_) return;
+  if (stopped_ || !network_) return;
   stopped_ = true;
-  running_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    running_ = false;
+  }
+  startWake_.notify_all();
+  if (starter_.joinable()) starter_.join();
   if (loop_.joinable()) loop_.join();  // the loop saves every game as it ends
-  mg_stop(context_);
-  context_ = nullptr;
-  mg_exit_library();
+  network_->Stop(options_.closeSeconds);
+  network_.reset();
   const ServerCounts c = Counts();
   Log(fmt::format("web: stopped; {} games saved, {} not saved", c.gamesSaved, c.gamesNotSaved));
 }
@@ -192,174 +663,222 @@ ServerCounts WebServer::Counts() const {
   return counts_;
 }
 
-int WebServer::OnRequest(mg_connection* conn, void* self) {
-  auto& server = *static_cast<WebServer*>(self);
-  const mg_request_info* info = mg_get_request_info(conn);
-  const std::string_view method = info->request_method ? info->request_method : "";
-  const std::string_view uri = info->local_uri ? info->local_uri : "";
-  const PageFile* file = FindPageFile(uri);
-  const char* host = mg_get_header(conn, "Host");
-  if (!host || !HostIsAddress(host)) {
-    mg_send_http_error(conn, 421, "%s", "Open the game by its address");
-    return 421;
+bool WebServer::TakeConnection(const std::string& address) {
+  std::lock_guard lock(mutex_);
+  AddressState& a = addresses_[address];
+  if (a.connections < options_.maxConnectionsPerAddress) {
+    ++a.connections;
+    return true;
   }
-  if (method != "GET" && method != "HEAD") {
-    mg_send_http_error(conn, 405, "%s", "Only GET");
-    return 405;
+  ++counts_.connectionsRefused;
+  const double now = Seconds();
+  if (now - a.refusalLogged >= 10) {
+    a.refusalLogged = now;
+    if (options_.log) {
+      std::lock_guard logLock(logMutex_);
+      options_.log(fmt::format("web: refused connections from {}: already {} open, the most one address keeps",
+                               address, options_.maxConnectionsPerAddress));
+    }
   }
-  if (!file) {
-    mg_send_http_error(conn, 404, "%s", "Not found");
-    return 404;
-  }
-  mg_printf(conn,
-            "HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %zu\r\nCache-Control: no-cache\r\n"
-            "X-Content-Type-Options: nosniff\r\nReferrer-Policy: no-referrer\r\n"
-            "Content-Security-Policy: default-src 'self'; connect-src 'self'; style-src 'self' 'unsafe-inline'\r\n"
-            "Connection: close\r\n\r\n",
-            file->contentType.data(), file->body.size());
-  if (method == "GET") mg_write(conn, file->body.data(), file->body.size());
-  (void)server;
-  return 200;
+  return false;
 }
 
-int WebServer::OnConnect(const mg_connection* conn, void* self) {
-  auto& server = *static_cast<WebServer*>(self);
-  const mg_request_info* info = mg_get_request_info(conn);
-  const std::string peer = fmt::format("{}:{}", info->remote_addr, info->remote_port);
-  const char* origin = mg_get_header(conn, "Origin");
-  const char* host = mg_get_header(conn, "Host");
-  std::string why;
-  const std::string slot = SlotOf(info->query_string);
-  if (!host || !HostIsAddress(host))
-    why = fmt::format("Host \"{}\" is not an address", host ? host : "");
-  else if (!origin || (std::string(origin) != std::string("http://") + host &&
-                       std::string(origin) != std::string("https://") + host))
-    why = fmt::format("Origin \"{}\" is not this server's page", origin ? origin : "");
-  else if (!ValidSlot(slot))
+void WebServer::GiveConnection(const std::string& address) {
+  std::lock_guard lock(mutex_);
+  const auto it = addresses_.find(address);
+  if (it == addresses_.end()) return;
+  AddressState& a = it->second;
+  --a.connections;
+  const double now = Seconds();
+  std::erase_if(a.starts, [&](double t) { return now - t > 60; });
+  if (a.connections <= 0 && a.games <= 0 && a.starts.empty()) addresses_.erase(it);
+}
+
+HttpResponse WebServer::Answer(const HttpRequest& request) const {
+  bool pathKnown = false;
+  for (const Route& route : routes_) {
+    if (route.path != request.path) continue;
+    pathKnown = true;
+    if (route.method == request.method) return route.handler(request);
+  }
+  if (pathKnown) return {405, "text/plain; charset=utf-8", "Method not allowed"};
+  if (request.path == "/game") return {426, "text/plain; charset=utf-8", "A game is played over a WebSocket"};
+  const PageFile* file = FindPageFile(request.path);
+  if (!file) return {404, "text/plain; charset=utf-8", "Not found"};
+  if (request.method != "GET" && request.method != "HEAD") return {405, "text/plain; charset=utf-8", "Only GET"};
+  return {200, std::string(file->contentType), std::string(file->body)};
+}
+
+std::string WebServer::Admit(std::string why, const std::string& host, const std::string& origin,
+                             const std::string& query, const std::string& address, const std::string& peer,
+                             std::shared_ptr<Session>& session) {
+  const std::string slot = SlotOf(query);
+  if (!why.empty()) {
+  } else if (!HostIsAddress(host)) {
+    why = fmt::format("Host \"{}\" is not an address", host.substr(0, 64));
+  } else if (origin != "http://" + host && origin != "https://" + host) {
+    why = fmt::format("Origin \"{}\" is not this server's page", origin.substr(0, 64));
+  } else if (!ValidSlot(slot)) {
     why = "no valid save slot (8 to 32 lower-case letters and digits)";
+  }
   if (why.empty()) {
-    std::lock_guard lock(server.mutex_);
-    if (!server.running_)
+    std::lock_guard lock(mutex_);
+    const double now = Seconds();
+    AddressState& a = addresses_[address];
+    std::erase_if(a.starts, [&](double t) { return now - t > 60; });
+    if (!running_)
       why = "the server is stopping";
-    else if (static_cast<int>(server.sessions_.size()) >= server.options_.maxGames)
-      why = fmt::format("already {} games, the most this server runs", server.options_.maxGames);
-    else if (server.slots_.count(slot))
+    else if (static_cast<int>(sessions_.size()) >= options_.maxGames)
+      why = fmt::format("already {} games, the most this server runs", options_.maxGames);
+    else if (slots_.count(slot))
       why = fmt::format("slot {} is already playing", slot);
+    else if (a.games >= options_.maxGamesPerAddress)
+      why = fmt::format("already {} games from {}, the most one address plays", a.games, address);
+    else if (static_cast<int>(a.starts.size()) >= options_.maxNewGamesPerAddressPerMinute)
+      why = fmt::format("more than {} new games a minute from {}", options_.maxNewGamesPerAddressPerMinute, address);
     if (why.empty()) {
-      auto session = std::make_shared<Session>();
-      session->number = server.nextNumber_++;
+      session = std::make_shared<Session>();
+      session->number = nextNumber_++;
       session->slot = slot;
       session->peer = peer;
-      session->lastInput = Seconds();
-      session->tokens = server.options_.maxMessagesPerSecond * 2.0;
-      session->tokensAt = session->lastInput;
-      server.sessions_.push_back(session);
-      server.slots_.insert(slot);
-      mg_set_user_connection_data(conn, session.get());
-      return 0;
-    }
-  }
-  {
-    std::lock_guard lock(server.mutex_);
-    ++server.counts_.refused;
-  }
-  server.Log(fmt::format("web: refused a game from {}: {}", peer, why));
-  return 1;
-}
-
-void WebServer::OnReady(mg_connection* conn, void* self) {
-  auto* session = static_cast<Session*>(mg_get_user_connection_data(conn));
-  (void)self;
-  if (!session) return;
-  std::lock_guard lock(session->mutex);
-  session->conn = conn;
-  session->writer = std::thread([session] { session->Write(); });
-}
-
-int WebServer::OnData(mg_connection* conn, int bits, char* data, size_t length, void* self) {
-  auto& server = *static_cast<WebServer*>(self);
-  auto* session = static_cast<Session*>(mg_get_user_connection_data(conn));
-  if (!session) return 0;
-  const int opcode = bits & 0x0f;
-  if (opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE) return 0;
-  if (opcode == MG_WEBSOCKET_OPCODE_PING || opcode == MG_WEBSOCKET_OPCODE_PONG) return 1;
-  std::string why;
-  InputMessage message;
-  if (!(bits & 0x80) || opcode == MG_WEBSOCKET_OPCODE_CONTINUATION)
-    why = "a fragmented message";
-  else if (opcode != MG_WEBSOCKET_OPCODE_BINARY)
-    why = fmt::format("a message of type {} (only binary messages are read)", opcode);
-  else if (length > server.options_.maxMessageBytes)
-    why = fmt::format("a message of {} bytes, over the limit of {}", length, server.options_.maxMessageBytes);
-  else
-    why = DecodeInput(std::string_view(data, length), message);
-  if (why.empty()) {
-    std::lock_guard lock(session->mutex);
-    const double now = Seconds();
-    const double rate = server.options_.maxMessagesPerSecond;
-    session->tokens = std::min(rate * 2, session->tokens + (now - session->tokensAt) * rate);
-    session->tokensAt = now;
-    if (session->tokens < 1)
-      why = fmt::format("more than {} messages a second", server.options_.maxMessagesPerSecond);
-    else if (session->inbox.size() >= 1024)
-      why = "more messages than the game can take";
-    else {
-      session->tokens -= 1;
-      session->inbox.push_back(message);
+      session->address = address;
       session->lastInput = now;
-      return 1;
+      session->tokens = options_.maxMessagesPerSecond * 2.0;
+      session->tokensAt = now;
+      sessions_.push_back(session);
+      slots_.insert(slot);
+      starting_.push_back({session, nullptr, {}});
+      ++a.games;
+      a.starts.push_back(now);
+    } else {
+      ++counts_.refused;
+    }
+  } else {
+    std::lock_guard lock(mutex_);
+    ++counts_.refused;
+  }
+  if (session) {
+    startWake_.notify_all();
+    return {};
+  }
+  Log(fmt::format("web: refused a game from {}: {}", peer, why));
+  return why;
+}
+
+void WebServer::CountDropped(Session& session, const std::string& why) {
+  {
+    std::lock_guard lock(mutex_);
+    ++counts_.dropped;
+  }
+  Log(fmt::format("web: game {} from {} closed, it sent {}", session.number, session.peer, why));
+}
+
+// The starter thread: makes each admitted game (its content, engine and save slot) and ends the
+// games that never started. Once the server stops it ends what is left and leaves.
+void WebServer::StartGames() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      startWake_.wait(lock, [&] { return !running_ || !starting_.empty(); });
+      if (!running_) {
+        std::erase_if(starting_, [](const Job& j) { return !j.ending; });
+        if (starting_.empty()) {
+          starterRunning_ = false;
+          lock.unlock();
+          startWake_.notify_all();
+          return;
+        }
+      }
+      job = std::move(starting_.front());
+      starting_.pop_front();
+    }
+    if (job.ending) {
+      FinishGame(*job.session, std::move(job.ending), job.why);
+      ReleaseSlot(*job.session);
+      job.session->Wake();
+    } else {
+      MakeGame(*job.session);
     }
   }
-  {
-    std::lock_guard lock(server.mutex_);
-    ++server.counts_.dropped;
-  }
-  server.Log(fmt::format("web: game {} from {} closed, it sent {}", session->number, session->peer,
-                         why.starts_with("a ") || why.starts_with("more") ? why : "a malformed message: " + why));
-  return 0;
 }
 
-void WebServer::OnClose(const mg_connection* conn, void* self) {
-  auto& server = *static_cast<WebServer*>(self);
-  auto* raw = static_cast<Session*>(mg_get_user_connection_data(conn));
-  if (!raw) return;
-  // Held here: the loop may let go of the session once it sees it closed.
-  std::shared_ptr<Session> session;
+void WebServer::MakeGame(Session& session) {
+  bool gone = false;
   {
-    std::lock_guard lock(server.mutex_);
-    for (const auto& s : server.sessions_)
-      if (s.get() == raw) session = s;
+    std::lock_guard lock(session.mutex);
+    gone = session.closed || !session.closeReason.empty();
   }
-  if (!session) return;
-  {
-    std::lock_guard lock(session->mutex);
-    session->closed = true;
-    session->conn = nullptr;
+  std::unique_ptr<WebGame> game;
+  if (!gone) {
+    GameOptions o;
+    o.content = options_.content;
+    o.contentOption = options_.contentOption;
+    o.slot = session.slot;
+    if (options_.seed >= 0) {
+      o.seed = options_.seed;
+    } else {
+      std::random_device device;
+      o.seed = static_cast<int>(device() & 0x7fffffff);
+    }
+    if (!options_.recordDir.empty()) o.record = RecordingPath(session.slot);
+    o.watch = options_.watch;
+    o.log = [this](const std::string& line) { Log(line); };  // one line at a time, as every other
+    game = std::make_unique<WebGame>(o);
+    if (!game->Errors().empty()) {
+      Log(fmt::format("web: game {} could not load the content ({} errors)", session.number, game->Errors().size()));
+      game.reset();
+      std::lock_guard lock(session.mutex);
+      session.closeReason = "the game could not start";
+    } else {
+      {
+        std::lock_guard lock(mutex_);
+        ++counts_.gamesStarted;
+      }
+      if (!game->PreferencesProblem().empty())
+        Log(fmt::format("web: game {}'s preferences: {}", session.number, game->PreferencesProblem()));
+      Log(fmt::format("web: game {} (slot {}) started for {}, seed {}{}", session.number, session.slot, session.peer,
+                      o.seed, o.record.empty() ? "" : ", recorded in " + o.record.string()));
+    }
   }
-  session->wake.notify_all();
-  if (session->writer.joinable()) session->writer.join();
-  // The loop saves the game and releases the slot; once the loop has stopped, nothing is left.
-  if (!server.running_) {
-    std::lock_guard lock(server.mutex_);
-    server.slots_.erase(session->slot);
-    std::erase(server.sessions_, session);
-  }
+  std::lock_guard lock(session.mutex);
+  session.madeGame = std::move(game);
+  session.made = true;
 }
 
-void WebServer::EndSession(Session& session, const char* why) {
+void WebServer::EndSession(Session& session, const char* why, bool here) {
   if (session.ended) return;
   session.ended = true;
   if (!session.game) {
     Log(fmt::format("web: game {} (slot {}) ended ({}) before it started", session.number, session.slot, why));
+    ReleaseSlot(session);
     return;
   }
-  const std::string problem = session.game->Quit();
-  if (!session.game->SummaryLine().empty())
-    Log(fmt::format("web: game {} {}; state hash {:016x}", session.number, session.game->SummaryLine(),
-                    session.game->StateHash()));
-  if (!session.game->RecordError().empty())
-    Log(fmt::format("web: game {}'s recording is not whole: {}", session.number, session.game->RecordError()));
-  session.game.reset();
+  if (!here && !session.game->Started()) {
+    std::unique_lock lock(mutex_);
+    if (starterRunning_) {
+      std::shared_ptr<Session> shared;
+      for (const auto& s : sessions_)
+        if (s.get() == &session) shared = s;
+      if (shared) {
+        starting_.push_back({shared, std::move(session.game), why});
+        lock.unlock();
+        startWake_.notify_all();
+        return;
+      }
+    }
+  }
+  FinishGame(session, std::move(session.game), why);
+  ReleaseSlot(session);
+}
+
+void WebServer::FinishGame(Session& session, std::unique_ptr<WebGame> game, const std::string& why) {
+  const std::string problem = game->Quit();
+  if (!game->SummaryLine().empty())
+    Log(fmt::format("web: game {} {}; state hash {:016x}", session.number, game->SummaryLine(), game->StateHash()));
+  if (!game->RecordError().empty())
+    Log(fmt::format("web: game {}'s recording is not whole: {}", session.number, game->RecordError()));
+  game.reset();
   {
     std::lock_guard lock(mutex_);
     if (problem.empty())
@@ -371,7 +890,19 @@ void WebServer::EndSession(Session& session, const char* why) {
                   problem.empty() ? "saved" : "not saved, " + problem));
 }
 
-// The first free "game-<slot>-<n>.jsonl" in the recordings' folder (loop thread only).
+// The game is over: its slot, its place among the games and its address's count are free at
+// once, whatever its connection still does.
+void WebServer::ReleaseSlot(Session& session) {
+  std::lock_guard lock(mutex_);
+  slots_.erase(session.slot);
+  std::erase_if(sessions_, [&](const std::shared_ptr<Session>& s) { return s.get() == &session; });
+  if (const auto it = addresses_.find(session.address); it != addresses_.end()) {
+    --it->second.games;
+    if (it->second.connections <= 0 && it->second.games <= 0 && it->second.starts.empty()) addresses_.erase(it);
+  }
+}
+
+// The first free "game-<slot>-<n>.jsonl" in the recordings' folder (starter thread only).
 std::filesystem::path WebServer::RecordingPath(const std::string& slot) const {
   std::error_code ignored;
   for (int n = 1;; ++n) {
@@ -382,56 +913,36 @@ std::filesystem::path WebServer::RecordingPath(const std::string& slot) const {
 
 void WebServer::StepSession(Session& session, double now) {
   bool closed = false;
+  bool made = false;
   {
     std::lock_guard lock(session.mutex);
     session.drained.swap(session.inbox);
     session.inbox.clear();
-    closed = session.closed;
-    if (!closed && session.closeReason.empty() && now - session.lastInput > options_.idleSeconds) {
+    if (session.made && !session.game) session.game = std::move(session.madeGame);
+    made = session.made;
+    closed = session.closed || !session.closeReason.empty();
+    if (!closed && made && now - session.lastInput > options_.idleSeconds) {
       session.closeReason = "idle";
       closed = true;
       std::lock_guard countLock(mutex_);
       ++counts_.idleClosed;
     }
   }
-  if (!session.game && !closed) {
-    GameOptions game;
-    game.content = options_.content;
-    game.contentOption = options_.contentOption;
-    game.slot = session.slot;
-    if (options_.seed >= 0) {
-      game.seed = options_.seed;
-    } else {
-      std::random_device device;
-      game.seed = static_cast<int>(device() & 0x7fffffff);
-    }
-    if (!options_.recordDir.empty()) game.record = RecordingPath(session.slot);
-    session.game = std::make_unique<WebGame>(game);
-    if (!session.game->Errors().empty()) {
-      Log(fmt::format("web: game {} could not load the content ({} errors)", session.number,
-                      session.game->Errors().size()));
-      session.game.reset();
-      std::lock_guard lock(session.mutex);
-      session.closeReason = "the game could not start";
-      closed = true;
-    } else {
-      {
-        std::lock_guard lock(mutex_);
-        ++counts_.gamesStarted;
-      }
-      Log(fmt::format("web: game {} (slot {}) started for {}, seed {}{}", session.number, session.slot, session.peer,
-                      game.seed, game.record.empty() ? "" : ", recorded in " + game.record.string()));
-    }
-  }
+  if (!made) return;  // the starter thread is still making it
   if (session.game)
     for (const InputMessage& m : session.drained) session.game->Apply(m);
   session.drained.clear();
-  if (closed) {
-    EndSession(session, session.closeReason.empty() ? "disconnected" : session.closeReason.c_str());
-    session.wake.notify_all();
+  if (closed || !session.game) {
+    std::string why;
+    {
+      std::lock_guard lock(session.mutex);
+      why = session.closeReason.empty() ? "disconnected" : session.closeReason;
+      if (session.closeReason.empty()) session.closeReason = "the game could not start";
+    }
+    EndSession(session, why.c_str());
+    session.Wake();
     return;
   }
-  if (!session.game) return;
   const bool wasStarted = session.game->Started();
   session.game->Step(1.0f / static_cast<float>(options_.frameRate));
   if (!wasStarted && session.game->Started() && !session.game->RecordError().empty())
@@ -465,7 +976,7 @@ void WebServer::StepSession(Session& session, double now) {
     ++counts_.framesSent;
     counts_.bytesSent += static_cast<long long>(size);
   }
-  session.wake.notify_all();
+  session.Wake();
 }
 
 void WebServer::Loop() {
@@ -478,37 +989,29 @@ void WebServer::Loop() {
       live = sessions_;
     }
     const double now = Seconds();
-    for (const auto& session : live) {
+    for (const auto& session : live)
       if (!session->ended) StepSession(*session, now);
-      bool gone = false;
-      {
-        std::lock_guard lock(session->mutex);
-        gone = session->ended && session->closed;
-      }
-      if (gone) {
-        std::lock_guard lock(mutex_);
-        std::erase(sessions_, session);
-        slots_.erase(session->slot);
-      }
-    }
     live.clear();
     next += frame;
     const auto late = Clock::now() - next;
     if (late > frame * 5) next = Clock::now();  // far behind: carry on from now rather than race
     std::this_thread::sleep_until(next);
   }
-  // Stopping: every game is saved, and its page told why it closes.
+  // Stopping: once the starter has made or ended what it had in hand, every game is saved, and
+  // its page told why it closes.
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    startWake_.wait(lock, [&] { return !starterRunning_; });
     live = sessions_;
   }
   for (const auto& session : live) {
-    EndSession(*session, "server stopping");
     {
       std::lock_guard lock(session->mutex);
+      if (!session->game) session->game = std::move(session->madeGame);
       if (session->closeReason.empty()) session->closeReason = "server stopping";
     }
-    session->wake.notify_all();
+    EndSession(*session, "server stopping", true);
+    session->Wake();
   }
 }
 

@@ -22,6 +22,22 @@ void AudioMixer::Describe(KindBuilder<AudioMixer>& k) { k.Field("parameters", &A
 void AudioMixer::OnEnabled() {
   blends_.clear();
   active_ = nullptr;
+  playCount_ = 0;
+}
+
+void AudioMixer::Queue(std::string_view clip, std::string_view group, float volume, bool loop, bool stop) {
+  if (playCount_ == kMaxPlays) {
+    std::move(plays_.begin() + 1, plays_.end(), plays_.begin());
+    --playCount_;
+  }
+  SoundPlay& p = plays_[playCount_++];
+  p.clipLength = static_cast<uint8_t>(std::min(clip.size(), SoundPlay::kMaxName));
+  std::copy_n(clip.data(), p.clipLength, p.clip.data());
+  p.groupLength = static_cast<uint8_t>(std::min(group.size(), SoundPlay::kMaxName));
+  std::copy_n(group.data(), p.groupLength, p.group.data());
+  p.volume = std::clamp(volume, 0.0f, 1.0f);
+  p.loop = loop;
+  p.stop = stop;
 }
 
 double AudioMixer::Now() const { return GetEngine() ? GetEngine()->GetTime().unscaledTime : 0.0; }

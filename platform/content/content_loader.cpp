@@ -886,6 +886,35 @@ ContentErrors ContentLoader::LoadFolder(const std::filesystem::path& folder) {
   return Load(files, std::move(early));
 }
 
+ContentErrors ContentLoader::RefreshAssets(const std::vector<std::pair<std::string, std::string>>& files,
+                                           const std::set<std::string, std::less<>>& ids) {
+  ContentErrors errors;
+  for (const auto& [file, text] : files) {
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) continue;
+    const Json& assets = doc["assets"];
+    for (size_t i = 0; i < assets.size(); ++i) {
+      const Json& entry = assets[i];
+      if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
+      const std::string id = entry["id"].get<std::string>();
+      if (!ids.contains(id)) continue;
+      FileContext ctx(engine_, errors, file);
+      ctx.SetSegments({"assets", std::to_string(i)});
+      DataAsset* asset = engine_.Assets().Find(id);
+      const KindDesc* kind =
+          entry.contains("kind") && entry["kind"].is_string() ? engine_.Types().Find(entry["kind"].get<std::string>()) : nullptr;
+      if (!asset || !kind || kind->category != KindCategory::Asset || asset->KindName() != kind->name) {
+        ctx.Error(asset ? fmt::format("asset \"{}\" is a {} in the running game; a change of kind needs a restart", id,
+                                      asset->KindName())
+                        : fmt::format("asset \"{}\" is new; a new asset needs a restart", id));
+        continue;
+      }
+      ReadFields(*asset, *kind, entry, {"kind", "id"}, ctx);
+    }
+  }
+  return errors;
+}
+
 ContentErrors ContentLoader::LoadTexts(const std::vector<std::pair<std::string, std::string>>& files) {
   return Load(files, {});
 }

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +63,13 @@ class ContentLoader {
   ContentErrors LoadFolder(const std::filesystem::path& folder);
   // Loads documents given as (file name, text), as LoadFolder does with files.
   ContentErrors LoadTexts(const std::vector<std::pair<std::string, std::string>>& files);
+
+  // Re-reads, from documents given as (file name, text), the fields of the assets named in `ids`
+  // that the engine already holds, as a load reads them (references among the engine's assets).
+  // No enabled moment runs, so run-time state (a value's current value, a timer) stays. An id
+  // the engine lacks, or holds as another kind, is an error at its entry.
+  ContentErrors RefreshAssets(const std::vector<std::pair<std::string, std::string>>& files,
+                              const std::set<std::string, std::less<>>& ids);
 
   // Lowers (or raises) the objects one load may build, kMaxObjects by default.
   void SetObjectLimit(long long limit) { objectLimit_ = limit; }

@@ -69,7 +69,9 @@ void RegisterEventKind(TypeRegistry& types, const std::string& name) {
 void RegisterPlatformKinds(TypeRegistry& types) {
   // The roots are registered by the registry itself; give them their operations.
   KindBuilder<SceneObject>(types, const_cast<KindDesc&>(*types.Find<SceneObject>()))
-      .Op("SetActive", &SceneObject::SetActive);
+      .Op("SetActive", &SceneObject::SetActive)
+      // Destroyed at the end of the frame (a spawned effect that is over).
+      .Call("Destroy", [](SceneObject& o) { o.GetEngine().Destroy(o); });
   KindBuilder<Component>(types, const_cast<KindDesc&>(*types.Find<Component>()))
       .Op("SetEnabled", &Component::SetEnabled);
   types.Register<Template>("Template");

@@ -31,6 +31,7 @@ void TimeBasedValues::Reset() {
 
 std::string TimeBasedValues::AmountKey(int kind) { return fmt::format("TimeBasedValue.{}.amount", kind); }
 std::string TimeBasedValues::ClockKey(int kind) { return fmt::format("TimeBasedValue.{}.lastUnit", kind); }
+std::string TimeBasedValues::SeenKey(int kind) { return fmt::format("TimeBasedValue.{}.lastSeen", kind); }
 
 double TimeBasedValues::Now() const {
   if (clock_) return clock_();
@@ -38,6 +39,8 @@ double TimeBasedValues::Now() const {
 }
 
 PlayerPrefs& TimeBasedValues::Store() const { return store_ ? *store_ : Preferences(); }
+
+bool TimeBasedValues::Lasting() const { return !Store().File().empty(); }
 
 void TimeBasedValues::Warn(const std::string& message) const {
   if (logger_) logger_->Warning(message);
@@ -52,29 +55,42 @@ TimeBasedValues::Kind& TimeBasedValues::Require(int kind) {
 
 bool TimeBasedValues::Sync(int id, Kind& k) {
   const double now = Now();
-  if (!k.loaded) {
+  // Read at first use, and again when the store was opened on another file since.
+  PlayerPrefs& store = Store();
+  if (!k.loaded || k.loadedFrom != &store || k.loadedGeneration != store.Generation()) {
     k.loaded = true;
-    PlayerPrefs& store = Store();
+    k.loadedFrom = &store;
+    k.loadedGeneration = store.Generation();
     if (store.HasKey(AmountKey(id))) {
       k.amount = std::clamp(store.GetInt(AmountKey(id), k.maximum), 0, k.maximum);
-      const std::string clock = store.GetString(ClockKey(id), "");
-      char* end = nullptr;
-      const double stored = std::strtod(clock.c_str(), &end);
-      k.lastUnit = end && end != clock.c_str() && std::isfinite(stored) ? stored : now;
+      const auto stored = [&](const std::string& key, double otherwise) {
+        const std::string text = store.GetString(key, "");
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        return end && end != text.c_str() && std::isfinite(value) ? value : otherwise;
+      };
+      k.lastUnit = stored(ClockKey(id), now);
+      // A store of a build that kept no latest time: the interval's start is the latest seen.
+      k.lastSeen = std::max(k.lastUnit, stored(SeenKey(id), k.lastUnit));
     } else {
       // A first launch starts full.
       k.amount = k.maximum;
       k.lastUnit = now;
+      k.lastSeen = now;
     }
   }
-  if (k.amount >= k.maximum) {
-    k.lastUnit = now;
+  if (now < k.lastSeen) {
+    // The clock went back: nothing is earned for the jump, nor later for the time up to the
+    // latest time seen (a clock set back and forth again); the unit in progress starts over.
+    if (k.amount < k.maximum && k.lastUnit != k.lastSeen) {
+      k.lastUnit = k.lastSeen;
+      Persist(id, k);
+    }
     return false;
   }
-  if (now < k.lastUnit) {
-    // The clock went back: nothing is earned and nothing is lost; the interval starts again.
+  k.lastSeen = now;
+  if (k.amount >= k.maximum) {
     k.lastUnit = now;
-    Persist(id, k);
     return false;
   }
   const double earned = std::floor((now - k.lastUnit) / k.interval);
@@ -95,6 +111,7 @@ void TimeBasedValues::Persist(int id, const Kind& k) {
   PlayerPrefs& store = Store();
   store.SetInt(AmountKey(id), k.amount);
   store.SetString(ClockKey(id), fmt::format("{:.3f}", k.lastUnit));
+  store.SetString(SeenKey(id), fmt::format("{:.3f}", k.lastSeen));
   if (const std::string error = store.Save(); !error.empty()) Warn("Energy could not be stored: " + error);
 }
 
@@ -136,7 +153,7 @@ bool TimeBasedValues::Use(int kind, int amount) {
   }
   const bool wasFull = k.amount >= k.maximum;
   k.amount -= amount;
-  if (wasFull) k.lastUnit = Now();
+  if (wasFull) k.lastUnit = std::max(Now(), k.lastSeen);
   Persist(kind, k);
   PublishAmount(kind, k);
   return true;
@@ -148,7 +165,7 @@ void TimeBasedValues::Add(int kind, int amount) {
   const bool wasFull = k.amount >= k.maximum;
   const int64_t next = static_cast<int64_t>(k.amount) + amount;
   k.amount = static_cast<int>(std::clamp<int64_t>(next, 0, k.maximum));
-  if (wasFull && k.amount < k.maximum) k.lastUnit = Now();
+  if (wasFull && k.amount < k.maximum) k.lastUnit = std::max(Now(), k.lastSeen);
   Persist(kind, k);
   PublishAmount(kind, k);
 }
@@ -158,7 +175,7 @@ void TimeBasedValues::Set(int kind, int amount) {
   Sync(kind, k);
   const bool wasFull = k.amount >= k.maximum;
   k.amount = std::clamp(amount, 0, k.maximum);
-  if (wasFull && k.amount < k.maximum) k.lastUnit = Now();
+  if (wasFull && k.amount < k.maximum) k.lastUnit = std::max(Now(), k.lastSeen);
   Persist(kind, k);
   PublishAmount(kind, k);
 }
@@ -197,7 +214,7 @@ float TimeBasedValues::Fraction(double timeLeftSeconds, int intervalSeconds) {
 }
 
 TimeBasedValues& TimeBasedValuesLibrary() {
-  static TimeBasedValues library;
+  static thread_local TimeBasedValues library;
   return library;
 }
 

@@ -4,8 +4,10 @@
 // preferences store; the clock is the system's real time unless a test sets its own.
 //
 // A use beyond the amount is refused with a warning and changes nothing; add and set are
-// clamped to 0..maximum; a clock that went backwards refills nothing, keeps the amount and
-// restarts the interval from the new time.
+// clamped to 0..maximum. Elapsed time counts only forward from the latest time seen (kept in
+// the store too): a clock that went back refills nothing and keeps the amount, the unit in
+// progress starts over, and the time up to the latest time seen is not counted again when the
+// clock is set forward, so setting it back and forth refills nothing.
 
 #include <cstdint>
 #include <functional>
@@ -40,8 +42,12 @@ class TimeBasedValues {
   // The store (default: the process's preferences) and the clock (default: the system's).
   void SetStore(PlayerPrefs* store) { store_ = store; }
   void SetClock(Clock clock) { clock_ = std::move(clock); }
+  // Whether the amounts outlive the process (the store is kept in a file).
+  bool Lasting() const;
   // Where warnings go (standard error when none).
   void SetLogger(Logger* logger) { logger_ = logger; }
+  // The clock's time now.
+  double Now() const;
   // Forgets every kind and subscriber and goes back to the default store and clock.
   void Reset();
 
@@ -71,14 +77,18 @@ class TimeBasedValues {
   // The store keys of a kind.
   static std::string AmountKey(int kind);
   static std::string ClockKey(int kind);
+  static std::string SeenKey(int kind);
 
  private:
   struct Kind {
     int maximum = 0;
     int interval = 1;
     bool loaded = false;
+    const PlayerPrefs* loadedFrom = nullptr;  // the store read, and its generation then
+    uint64_t loadedGeneration = 0;
     int amount = 0;
-    double lastUnit = 0;  // real time of the last added unit
+    double lastUnit = 0;  // real time of the last added unit (where the unit in progress began)
+    double lastSeen = 0;  // the latest real time seen; time counts only from here on
     int64_t publishedWhole = -1;
   };
   Kind& Require(int kind);
@@ -88,7 +98,6 @@ class TimeBasedValues {
   void Persist(int id, const Kind& k);
   void PublishAmount(int id, Kind& k);
   TimeBasedValueRecord RecordOf(int id, const Kind& k) const;
-  double Now() const;
   PlayerPrefs& Store() const;
   void Warn(const std::string& message) const;
 
@@ -100,7 +109,8 @@ class TimeBasedValues {
   CallbackList<int, const TimeBasedValueRecord&> amountChanged_;
 };
 
-// The process's time-based values (the library is one per application).
+// The time-based values (the library is one per application): one per thread, as the
+// preferences store that keeps them.
 TimeBasedValues& TimeBasedValuesLibrary();
 
 }  // namespace yg

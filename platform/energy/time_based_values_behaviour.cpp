@@ -8,7 +8,7 @@ namespace yg {
 
 namespace {
 Ref<TimeBasedValuesBehaviour>& Live() {
-  static Ref<TimeBasedValuesBehaviour> live;
+  static thread_local Ref<TimeBasedValuesBehaviour> live;
   return live;
 }
 }  // namespace

@@ -589,6 +589,19 @@ void Engine::Resume(size_t index) {
   promise.wait.until = time_.time + promise.wait.seconds;
 }
 
+void Engine::MoveClock(const Time& to, double fixedBacklog) {
+  const double shift = to.time - time_.time;
+  const int64_t frames = static_cast<int64_t>(to.frameCount) - static_cast<int64_t>(time_.frameCount);
+  for (RoutineEntry& entry : routines_) {
+    if (entry.dead || !entry.handle) continue;
+    RoutineWait& wait = entry.handle.promise().wait;
+    wait.until += shift;
+    wait.frame = static_cast<uint64_t>(static_cast<int64_t>(wait.frame) + frames);
+  }
+  time_ = to;
+  fixedAccumulator_ = fixedBacklog;
+}
+
 void Engine::ResumeRoutines(bool endOfFrame) {
   using Kind = RoutineWait::Kind;
   const size_t n = routines_.size();

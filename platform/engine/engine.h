@@ -86,6 +86,12 @@ class Engine {
   void Step(float dt);
   // Advances `frames` frames of `dt` each.
   void Run(int frames, float dt);
+  // Puts the clock at a moment kept from another session (a resumed run): the frame timing
+  // becomes `to` with `fixedBacklog` seconds not yet taken by fixed steps, and routines waiting
+  // on seconds or frames keep the time they had left.
+  void MoveClock(const Time& to, double fixedBacklog);
+  // Scaled seconds not yet taken by fixed steps.
+  double FixedBacklog() const { return fixedAccumulator_; }
 
   // Creates a root object in the active scene.
   SceneObject& CreateObject(std::string name);

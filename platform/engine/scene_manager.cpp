@@ -123,6 +123,7 @@ void SceneManager::Update() {
 
 void SceneManager::Activate(AsyncOperation& op) {
   const BuildEntry& entry = build_[op.buildIndex_];
+  if (beforeActivate) beforeActivate(entry.name);
   if (op.mode_ == LoadSceneMode::Single) {
     while (!scenes_.empty()) Unload(*scenes_.front());
   }
@@ -133,6 +134,22 @@ void SceneManager::Activate(AsyncOperation& op) {
   op.scene_ = &scene;
   op.progress_ = 1;
   op.done_ = true;
+  // A copy: a listener may add or remove listeners.
+  const auto listeners = activationListeners_;
+  for (const auto& entry : listeners) {
+    // Named apart from the pair: a lambda may not capture a structured binding before clang 16.
+    const auto& listener = entry.second;
+    if (scene.IsLoaded()) engine_.Guard(nullptr, "a scene activation listener", [&] { listener(scene); });
+  }
+}
+
+int SceneManager::AddActivationListener(std::function<void(Scene&)> listener) {
+  activationListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void SceneManager::RemoveActivationListener(int id) {
+  std::erase_if(activationListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void SceneManager::Unload(Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 // Loading and unloading scenes from the build list, single or additive.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,10 +76,17 @@ class SceneManager {
   Scene* GetSceneByName(std::string_view name) const;
   // The scene of objects kept across loads; never unloaded, not counted among the loaded scenes.
   Scene& PersistentScene() { return *persistent_; }
+  // Called with a scene's name as a load activates it, before its objects are built (a tool's
+  // hook: content reloads, safe points); none by default.
+  std::function<void(const std::string& scene)> beforeActivate;
   // Moves a root object to the persistent scene (an object under a parent moves its root).
   void KeepAcrossLoads(SceneObject& object);
 
   LoadPriority backgroundLoadingPriority = LoadPriority::Normal;
+  // Called with each scene once it is built and its objects enabled, before its first frame.
+  // Returns an id for RemoveActivationListener.
+  int AddActivationListener(std::function<void(Scene&)> listener);
+  void RemoveActivationListener(int id);
 
   // Advances pending operations; called by the engine at the start of each frame.
   void Update();
@@ -100,6 +108,8 @@ class SceneManager {
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   Scene* active_ = nullptr;
   int loadFrames_ = 1;
+  std::vector<std::pair<int, std::function<void(Scene&)>>> activationListeners_;
+  int nextListener_ = 1;
 };
 
 }  // namespace yg

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
@@ -67,7 +68,7 @@ void PhysicsWorld::Register(Collider& c) {
     if (exits_.capacity() < room) {
       for (std::vector<Contact>* buffer : {&contacts_, &next_, &exits_, &enters_, &endingBuffer_})
         buffer->reserve(2 * room);
-      cells_.reserve(16 * room);
+      cellSlots_.reserve(16 * room);
     }
   }
   entries_[slot] = {&c, nextSerial_++};
@@ -77,6 +78,7 @@ void PhysicsWorld::Register(Collider& c) {
   ++live_;
   cacheValid_ = false;
   bodiesValid_ = false;
+  gridLayoutValid_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -88,6 +90,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   --live_;
   cacheValid_ = false;
   bodiesValid_ = false;
+  gridLayoutValid_ = false;
 }
 
 // Ends every contact of `c` while it is still alive: pending exits of the step being raised
@@ -136,6 +139,118 @@ void PhysicsWorld::RefreshShapes() const {
   }
   cacheEpoch_ = engine_.TransformEpoch();
   cacheValid_ = true;
+  ++cacheGeneration_;
+}
+
+// ---------------------------------------------------------------------------
+// Broadphase grid
+
+namespace {
+constexpr int kMaxCellsPerCollider = 64;
+}  // namespace
+
+void PhysicsWorld::BuildGrid() const {
+  RefreshShapes();
+  if (gridValid_ && gridGeneration_ == cacheGeneration_) return;
+  gridValid_ = true;
+  gridGeneration_ = cacheGeneration_;
+
+  // Cells about twice the typical collider.
+  float sizeSum = 0;
+  uint32_t live = 0;
+  for (uint32_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].collider) {
+      const Vector3 size = cache_[i].bounds.Size();
+      sizeSum += std::max(size.x, size.z);
+      ++live;
+    }
+  const float cell = live ? std::max(2.0f * sizeSum / static_cast<float>(live), 1e-3f) : 1.0f;
+  gridCell_ = cell;
+  auto cellOf = [cell](float v) { return static_cast<int32_t>(std::floor(v / cell)); };
+
+  // The cells each collider spans; when none changed since the last build (colliders that
+  // move a little stay in their cells), the grid's layout is kept as it was.
+  bool same = gridLayoutValid_ && cell == gridCellBuilt_ && ranges_.size() == entries_.size();
+  ranges_.resize(entries_.size());
+  oversized_.clear();
+  int64_t entries = 0;
+  int32_t minX = 0, maxX = -1, minZ = 0, maxZ = -1;
+  bool any = false;
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    CellRange& r = ranges_[i];
+    if (!entries_[i].collider) {
+      same = same && r.span == 0;
+      r = {};
+      continue;
+    }
+    const Bounds& b = cache_[i].bounds;
+    CellRange now{cellOf(b.Min().x), cellOf(b.Max().x), cellOf(b.Min().z), cellOf(b.Max().z), 0};
+    const int64_t span = (static_cast<int64_t>(now.x1) - now.x0 + 1) * (static_cast<int64_t>(now.z1) - now.z0 + 1);
+    now.span = span > kMaxCellsPerCollider || span <= 0 ? -1 : static_cast<int32_t>(span);
+    same = same && now.x0 == r.x0 && now.x1 == r.x1 && now.z0 == r.z0 && now.z1 == r.z1 && now.span == r.span;
+    r = now;
+    if (r.span < 0) {
+      oversized_.push_back(i);
+      continue;
+    }
+    entries += r.span;
+    if (!any) {
+      minX = r.x0, maxX = r.x1, minZ = r.z0, maxZ = r.z1;
+      any = true;
+    } else {
+      minX = std::min(minX, r.x0), maxX = std::max(maxX, r.x1);
+      minZ = std::min(minZ, r.z0), maxZ = std::max(maxZ, r.z1);
+    }
+  }
+  if (same) return;
+  gridLayoutValid_ = true;
+  gridCellBuilt_ = cell;
+  const int64_t width = any ? static_cast<int64_t>(maxX) - minX + 1 : 0;
+  const int64_t height = any ? static_cast<int64_t>(maxZ) - minZ + 1 : 0;
+  const int64_t total = width * height;
+  gridDense_ = total <= std::max<int64_t>(4 * entries, 1024);
+  gridX0_ = minX, gridZ0_ = minZ;
+  gridW_ = static_cast<int32_t>(gridDense_ ? width : 0), gridH_ = static_cast<int32_t>(gridDense_ ? height : 0);
+  if (gridDense_) {
+    // Counting sort: the slots of each cell, in slot order, cell after cell.
+    cellSlots_.resize(static_cast<size_t>(entries));
+    cellStart_.assign(static_cast<size_t>(total) + 1, 0);
+    const size_t h = static_cast<size_t>(height);
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+      const CellRange& r = ranges_[i];
+      if (r.span <= 0) continue;
+      for (int32_t x = r.x0; x <= r.x1; ++x) {
+        uint32_t* row = cellStart_.data() + static_cast<size_t>(x - minX) * h + 1 - static_cast<size_t>(minZ);
+        for (int32_t z = r.z0; z <= r.z1; ++z) ++row[z];
+      }
+    }
+    for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+      const CellRange& r = ranges_[i];
+      if (r.span <= 0) continue;
+      for (int32_t x = r.x0; x <= r.x1; ++x) {
+        uint32_t* row = cellStart_.data() + static_cast<size_t>(x - minX) * h - static_cast<size_t>(minZ);
+        for (int32_t z = r.z0; z <= r.z1; ++z) cellSlots_[row[z]++] = i;
+      }
+    }
+    // Each start moved to its cell's end, the next cell's start: back by one cell.
+    for (size_t k = cellStart_.size() - 1; k > 0; --k) cellStart_[k] = cellStart_[k - 1];
+    cellStart_[0] = 0;
+    return;
+  }
+  cells_.resize(static_cast<size_t>(entries));
+  // A sparse grid (colliders far apart): (cell, slot) keys, sorted.
+  size_t at = 0;
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    const CellRange& r = ranges_[i];
+    if (r.span <= 0) continue;
+    for (int32_t x = r.x0; x <= r.x1; ++x)
+      for (int32_t z = r.z0; z <= r.z1; ++z)
+        cells_[at++] = {(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z), i};
+  }
+  std::sort(cells_.begin(), cells_.end(), [](const CellEntry& a, const CellEntry& b) {
+    return a.cell != b.cell ? a.cell < b.cell : a.slot < b.slot;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -188,51 +303,36 @@ void PhysicsWorld::Step() {
     next_.push_back({key, a, b, trigger ? ContactKind::Trigger : ContactKind::Collision});
   };
 
-  // Broadphase: a uniform grid over x and z with cells about twice the typical collider,
-  // built by sorting (cell, collider) entries, so a step stays near linear however the
-  // colliders are spread. A pair is tested only in the cell holding the lowest corner of
-  // the overlap of its two bounds, so no pair is tested twice.
-  float sizeSum = 0;
-  uint32_t live = 0;
-  for (uint32_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].collider) {
-      const Vector3 size = cache_[i].bounds.Size();
-      sizeSum += std::max(size.x, size.z);
-      ++live;
-    }
-  const float cell = live ? std::max(2.0f * sizeSum / static_cast<float>(live), 1e-3f) : 1.0f;
-  auto cellOf = [cell](float v) { return static_cast<int32_t>(std::floor(v / cell)); };
-  constexpr int kMaxCellsPerCollider = 64;
-  cells_.clear();
-  oversized_.clear();
-  for (uint32_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].collider) continue;
-    const Bounds& b = cache_[i].bounds;
-    const int32_t x0 = cellOf(b.Min().x), x1 = cellOf(b.Max().x), z0 = cellOf(b.Min().z), z1 = cellOf(b.Max().z);
-    if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerCollider) {
-      oversized_.push_back(i);
-      continue;
-    }
-    for (int32_t x = x0; x <= x1; ++x)
-      for (int32_t z = z0; z <= z1; ++z)
-        cells_.push_back({(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z), i});
-  }
-  std::sort(cells_.begin(), cells_.end(), [](const CellEntry& a, const CellEntry& b) {
-    return a.cell != b.cell ? a.cell < b.cell : a.slot < b.slot;
-  });
-  for (size_t first = 0; first < cells_.size();) {
-    size_t last = first + 1;
-    while (last < cells_.size() && cells_[last].cell == cells_[first].cell) ++last;
-    const int32_t cx = static_cast<int32_t>(static_cast<uint32_t>(cells_[first].cell >> 32));
-    const int32_t cz = static_cast<int32_t>(static_cast<uint32_t>(cells_[first].cell));
-    for (size_t i = first; i < last; ++i)
+  // Broadphase: the grid (BuildGrid), so a step stays near linear however the colliders are
+  // spread. A pair is tested only in the cell holding the lowest corner of the overlap of its
+  // two bounds (the larger of their first cells on each axis), so no pair is tested twice.
+  BuildGrid();
+  auto pairsIn = [&](auto slotAt, size_t first, size_t last, int32_t cx, int32_t cz) {
+    for (size_t i = first; i < last; ++i) {
+      const CellRange& a = ranges_[slotAt(i)];
       for (size_t j = i + 1; j < last; ++j) {
-        const Bounds& a = cache_[cells_[i].slot].bounds;
-        const Bounds& b = cache_[cells_[j].slot].bounds;
-        if (cellOf(std::max(a.Min().x, b.Min().x)) != cx || cellOf(std::max(a.Min().z, b.Min().z)) != cz) continue;
-        consider(cells_[i].slot, cells_[j].slot);
+        const CellRange& b = ranges_[slotAt(j)];
+        if (std::max(a.x0, b.x0) != cx || std::max(a.z0, b.z0) != cz) continue;
+        consider(slotAt(i), slotAt(j));
       }
-    first = last;
+    }
+  };
+  if (gridDense_) {
+    const auto slotAt = [this](size_t e) { return cellSlots_[e]; };
+    size_t k = 0;
+    for (int32_t x = 0; x < gridW_; ++x)
+      for (int32_t z = 0; z < gridH_; ++z, ++k)
+        if (cellStart_[k + 1] - cellStart_[k] > 1)
+          pairsIn(slotAt, cellStart_[k], cellStart_[k + 1], gridX0_ + x, gridZ0_ + z);
+  } else {
+    const auto slotAt = [this](size_t e) { return cells_[e].slot; };
+    for (size_t first = 0; first < cells_.size();) {
+      size_t last = first + 1;
+      while (last < cells_.size() && cells_[last].cell == cells_[first].cell) ++last;
+      pairsIn(slotAt, first, last, static_cast<int32_t>(static_cast<uint32_t>(cells_[first].cell >> 32)),
+              static_cast<int32_t>(static_cast<uint32_t>(cells_[first].cell)));
+      first = last;
+    }
   }
   // Colliders too large for the grid meet every other collider.
   for (size_t k = 0; k < oversized_.size(); ++k)
@@ -347,13 +447,103 @@ Vector3 Inverse(const Vector3& d) {
 }
 }  // namespace
 
+bool PhysicsWorld::RaycastGrid(const Ray& ray, const Vector3& d, float maxDistance, int layerMask,
+                              QueryTriggerInteraction triggers, RaycastHit& hit, bool& found) const {
+  BuildGrid();
+  if (!gridDense_) return false;
+  if (rayMarks_.size() < entries_.size()) rayMarks_.resize(entries_.size(), 0);
+  if (++rayMark_ == 0) {
+    std::fill(rayMarks_.begin(), rayMarks_.end(), 0u);
+    rayMark_ = 1;
+  }
+  const Vector3 inv = Inverse(d);
+  float best = maxDistance;
+  uint32_t bestSlot = 0;
+  // The same answer as a walk over every collider in slot order: the nearest hit, and of hits
+  // at the same distance the last in slot order.
+  auto test = [&](uint32_t slot) {
+    if (rayMarks_[slot] == rayMark_) return;
+    rayMarks_[slot] = rayMark_;
+    Collider* c = entries_[slot].collider;
+    if (!c || !geom::RayBounds(cache_[slot].bounds, ray.origin, inv, best) || !Accepts(*c, layerMask, triggers)) return;
+    float t;
+    Vector3 normal;
+    if (!geom::RayHit(cache_[slot].shape, ray.origin, d, best, t, normal)) return;
+    if (found && t == best && slot < bestSlot) return;
+    best = t;
+    bestSlot = slot;
+    found = true;
+    hit = {ray.origin + d * t, normal, t, c, nullptr};
+  };
+  for (const uint32_t slot : oversized_) test(slot);
+  if (gridW_ <= 0 || gridH_ <= 0) return true;
+
+  // The ray's part over the grid, in distance along it.
+  const double cell = gridCell_;
+  const double lo[2] = {gridX0_ * cell, gridZ0_ * cell};
+  const double hi[2] = {(static_cast<double>(gridX0_) + gridW_) * cell, (static_cast<double>(gridZ0_) + gridH_) * cell};
+  const double o[2] = {ray.origin.x, ray.origin.z};
+  const double dir[2] = {d.x, d.z};
+  double enter = 0, exit = maxDistance;
+  for (int a = 0; a < 2; ++a) {
+    if (dir[a] == 0) {
+      if (o[a] < lo[a] || o[a] > hi[a]) return true;
+      continue;
+    }
+    double t0 = (lo[a] - o[a]) / dir[a], t1 = (hi[a] - o[a]) / dir[a];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    exit = std::min(exit, t1);
+  }
+  if (enter > exit) return true;
+  // Cell by cell along the ray (a walk over the grid's lines), until the next cell begins
+  // beyond the nearest hit so far.
+  int32_t cell2[2];
+  int32_t step[2];
+  double next[2], delta[2];
+  const int32_t first[2] = {gridX0_, gridZ0_};
+  const int32_t count[2] = {gridW_, gridH_};
+  for (int a = 0; a < 2; ++a) {
+    const double at = o[a] + dir[a] * enter;
+    cell2[a] = std::clamp(static_cast<int32_t>(std::floor(at / cell)), first[a], first[a] + count[a] - 1);
+    if (dir[a] > 0) {
+      step[a] = 1;
+      next[a] = ((cell2[a] + 1) * cell - o[a]) / dir[a];
+      delta[a] = cell / dir[a];
+    } else if (dir[a] < 0) {
+      step[a] = -1;
+      next[a] = (cell2[a] * cell - o[a]) / dir[a];
+      delta[a] = -cell / dir[a];
+    } else {
+      step[a] = 0;
+      next[a] = std::numeric_limits<double>::infinity();
+      delta[a] = 0;
+    }
+  }
+  for (;;) {
+    const size_t k = static_cast<size_t>(cell2[0] - gridX0_) * static_cast<size_t>(gridH_) +
+                     static_cast<size_t>(cell2[1] - gridZ0_);
+    for (uint32_t e = cellStart_[k]; e < cellStart_[k + 1]; ++e) test(cellSlots_[e]);
+    const int a = next[0] < next[1] ? 0 : 1;
+    const double entry = next[a];
+    if (entry > best || entry > exit) break;
+    cell2[a] += step[a];
+    if (cell2[a] < first[a] || cell2[a] >= first[a] + count[a]) break;
+    next[a] += delta[a];
+  }
+  return true;
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers) const {
   const Vector3 d = ray.direction.Normalized();
   if (d == Vector3::zero || !(maxDistance >= 0)) return false;
-  RefreshShapes();
-  const Vector3 inv = Inverse(d);
   bool found = false;
+  if (RaycastGrid(ray, d, maxDistance, layerMask, triggers, hit, found)) {
+    if (found) hit.rigidbody = hit.collider->AttachedRigidbody();
+    return found;
+  }
+  const Vector3 inv = Inverse(d);
   float best = maxDistance;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Collider* c = entries_[i].collider;

@@ -2,7 +2,7 @@
 // The physics world of an engine: the registered colliders, their contacts and the queries.
 //
 // Each fixed step (after the components' OnFixedStep) the world computes which registered
-// colliders overlap, through a sort-and-sweep broadphase on the x axis, and raises:
+// colliders overlap, through a broadphase on a uniform grid over x and z, and raises:
 //   - trigger enter/exit for pairs where at least one side is a trigger,
 //   - collision enter/exit for pairs of solid colliders where at least one side has a Rigidbody,
 // on every active and enabled component of each collider's object and of its body's object
@@ -113,8 +113,36 @@ class PhysicsWorld {
     uint64_t cell;
     uint32_t slot;
   };
-  std::vector<CellEntry> cells_;      // broadphase grid, rebuilt each step
-  std::vector<uint32_t> oversized_;   // colliders spanning too many cells
+  // The cells a collider's bounds span on the broadphase grid (x0..x1, z0..z1).
+  struct CellRange {
+    int32_t x0, x1, z0, z1;
+    int32_t span;  // cells spanned; -1: too many (oversized), 0: no collider in the slot
+  };
+  // Builds the broadphase grid of the current shapes, unless it is up to date.
+  void BuildGrid() const;
+  // Nearest hit of a ray through the grid's cells (with the oversized colliders); false when
+  // the grid cannot serve (a sparse grid), `found` then untouched.
+  bool RaycastGrid(const Ray& ray, const Vector3& d, float maxDistance, int layerMask,
+                   QueryTriggerInteraction triggers, RaycastHit& hit, bool& found) const;
+  // The broadphase: a uniform grid over x and z. A dense grid (cells not many more than
+  // entries) is laid out by a counting sort, cell by cell (cellStart_: where each cell's slots
+  // begin in cells_); a sparse one is sorted by (cell, slot) keys.
+  mutable std::vector<CellEntry> cells_;
+  mutable std::vector<uint32_t> cellSlots_;
+  mutable std::vector<uint32_t> cellStart_;
+  mutable std::vector<CellRange> ranges_;
+  mutable std::vector<uint32_t> oversized_;  // colliders spanning too many cells
+  mutable float gridCell_ = 1;
+  mutable int32_t gridX0_ = 0, gridZ0_ = 0, gridW_ = 0, gridH_ = 0;
+  mutable bool gridDense_ = false;
+  mutable bool gridValid_ = false;
+  mutable bool gridLayoutValid_ = false;  // the layout matches ranges_ (no collider came or went)
+  mutable float gridCellBuilt_ = 0;
+  mutable uint64_t gridGeneration_ = 0;
+  mutable uint64_t cacheGeneration_ = 0;  // counts the shape refreshes
+  // Per-slot marks of the ray walk, so a collider in several cells is tested once.
+  mutable std::vector<uint32_t> rayMarks_;
+  mutable uint32_t rayMark_ = 0;
   std::vector<Contact> contacts_;  // sorted by key
   std::vector<Contact> next_;
   std::vector<Rigidbody*> bodies_;

@@ -31,7 +31,7 @@ void Random::SetState(const State& state) {
 }
 
 Random& GlobalRandom() {
-  static Random instance{[] {
+  static thread_local Random instance{[] {
     const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     return static_cast<int>(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
   }()};

@@ -106,8 +106,8 @@ inline float Random::Range(float a, float b) {
 
 inline float Random::Value() { return static_cast<float>(NextUInt() >> 8) / 16777215.0f; }
 
-// The process-wide engine generator, seeded from the clock on first use. Not synchronized:
-// use it from one thread (the game loop); give other threads their own Random.
+// The engine generator, seeded from the clock on first use: one per thread, so that a host
+// that makes games on one thread while it steps others on another keeps them apart.
 Random& GlobalRandom();
 
 }  // namespace yg

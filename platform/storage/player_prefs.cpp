@@ -81,6 +81,7 @@ std::string FormatPlayerPrefs(const std::map<std::string, PlayerPrefs::Value, st
 }
 
 std::string PlayerPrefs::Open(const std::filesystem::path& file) {
+  ++generation_;
   file_ = file;
   entries_.clear();
   dirty_ = false;
@@ -103,6 +104,7 @@ std::string PlayerPrefs::Open(const std::filesystem::path& file) {
 }
 
 void PlayerPrefs::Close() {
+  ++generation_;
   file_.clear();
   entries_.clear();
   dirty_ = false;
@@ -164,7 +166,7 @@ std::string PlayerPrefs::Save() {
 }
 
 PlayerPrefs& Preferences() {
-  static PlayerPrefs prefs;
+  static thread_local PlayerPrefs prefs;
   return prefs;
 }
 

@@ -6,6 +6,7 @@
 // (a float that is not finite is written as the string "nan", "inf" or "-inf"). One key holds
 // one value; setting another kind under it replaces it.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,6 +27,8 @@ class PlayerPrefs {
   // Forgets the file and every value (the store then lives in memory only).
   void Close();
   const std::filesystem::path& File() const { return file_; }
+  // Counts the opens and closes: what was read from the store before is stale once it changed.
+  uint64_t Generation() const { return generation_; }
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -50,6 +53,7 @@ class PlayerPrefs {
   std::map<std::string, Value, std::less<>> entries_;
   bool dirty_ = false;
   bool blocked_ = false;  // unreadable at open and still in place
+  uint64_t generation_ = 0;
 };
 
 // Parses the text of a preferences file into `out`. Returns an empty string when it is valid,
@@ -58,7 +62,8 @@ std::string ParsePlayerPrefs(std::string_view text, std::map<std::string, Player
 // The text of a preferences file holding `entries`.
 std::string FormatPlayerPrefs(const std::map<std::string, PlayerPrefs::Value, std::less<>>& entries);
 
-// The process's preferences store (preferences belong to the device, not to one scene).
+// The preferences store (preferences belong to the device, not to one scene): one per thread,
+// so that a host running several players' games swaps each one's own in around its frames.
 PlayerPrefs& Preferences();
 
 }  // namespace yg

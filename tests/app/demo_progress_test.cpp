@@ -9,6 +9,7 @@
 
 #include "app/demo.h"
 #include "platform/app_info/app_info.h"
+#include "platform/storage/player_prefs.h"
 
 namespace yg {
 namespace {
@@ -31,7 +32,12 @@ TEST(DemoProgress, UnlocksAndEncyclopediaProgressSurviveFromOneDemoToTheNext) {
     options.dataDir = data.string();
     options.character = character;
     ::testing::internal::CaptureStdout();
+    // The demo makes its folder the application's and opens the preferences there: the tests
+    // after it keep to their own.
+    const std::filesystem::path before = Application().persistentDataPath;
     const int status = RunDemo(options);
+    Application().persistentDataPath = before;
+    Preferences().Close();
     return std::pair{status, ::testing::internal::GetCapturedStdout()};
   };
   const auto [lockedStatus, lockedText] = play("Bjorn");

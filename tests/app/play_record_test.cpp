@@ -99,8 +99,19 @@ TEST(PlayRecordTest, ABrokenRecordingNamesTheLineAndWhatIsWrong) {
       {header + "\n{\"dt\": 0.03, \"in\": [[\"key\", \"Nope\"]]}", ":2: unknown key \"Nope\""},
       {header + "\n{\"dt\": 0.03, \"in\": [[\"poke\", -1, 1, 2]]}", ":2: unknown input \"poke\""},
       {header + "\n{\"dt\": 0.03, \"in\": [[\"down\", -1]]}", ":2: malformed"},
-      {R"({"record": "yggrun play", "screen": [0, 10]})", ":1: the screen size must be positive"},
+      {R"({"record": "yggrun play", "screen": [0, 10]})", ":1: the screen size must be whole numbers"},
       {R"({"record": "yggrun play", "start": "map"})", ":1: start must be \"game\" or \"title\""},
+      // Numbers out of range are refused, never cast: a recording may come from anywhere.
+      {"\n", ":1: the first line must be the recording's header"},
+      {R"({"record": "yggrun play", "seed": 1e300})", ":1: the seed must be a whole number"},
+      {R"({"record": "yggrun play", "seed": 1099511627776})", ":1: the seed must be a whole number"},
+      {R"({"record": "yggrun play", "seed": -1})", ":1: the seed must be a whole number"},
+      {R"({"record": "yggrun play", "seed": 1.5})", ":1: the seed must be a whole number"},
+      {R"({"record": "yggrun play", "screen": [1080, 1e300]})", ":1: the screen size must be whole numbers"},
+      {header + "\n{\"dt\": 0.03, \"in\": [[\"screen\", 2147483647, 2147483647]]}", ":2: the screen size must be"},
+      {header + "\n{\"dt\": 1e300, \"in\": []}", ":2: dt must be"},
+      {header + "\n{\"dt\": 0.03, \"in\": [[\"down\", -1, 1e300, 5]]}", ":2: a pointer's position must be"},
+      {header + "\n{\"dt\": 0.03, \"in\": [[\"down\", 4294967296, 1, 5]]}", ":2: the pointer must be"},
   };
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "yg_broken_record.jsonl";
   for (const Case& c : cases) {

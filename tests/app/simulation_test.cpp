@@ -25,6 +25,7 @@
 #include "app/scenarios/simulation_balance_page.h"
 #include "app/scenarios/simulated_run.h"
 #include "app/scenarios/simulation.h"
+#include "platform/app_info/app_info.h"
 
 namespace yg::scenarios {
 namespace {
@@ -165,6 +166,37 @@ TEST(RunPool, AHangingRunIsCutAndACrashingOneReportedWhileTheOthersGoOn) {
   EXPECT_EQ(report.first.failures[0].seed, 2);
   EXPECT_EQ(report.first.failures[0].level, "timed out");
   EXPECT_THAT(FormatSimulationReport(report, nullptr), HasSubstr("seed 3 crashed: killed by signal 6"));
+}
+
+// Every run of the game's content comes to an end, won or fallen, well before the frame limit,
+// whichever way the autopilot plays: over a range of seeds (12 and 59 among them, runs that
+// once stalled or lost the hero's maximum health), in forked workers.
+TEST(GameRuns, EverySeedOfARangeEndsWonOrFallenWithNothingLogged) {
+  // As `yggrun simulate` plays them: without a data folder (a demo played earlier in this process
+  // leaves its own behind).
+  const fs::path kept = Application().persistentDataPath;
+  Application().persistentDataPath.clear();
+  for (const char* policy : {"careful", "reckless"}) {
+    SCOPED_TRACE(policy);
+    SimulationOptions options;
+    options.plan = {1, 64, 1, 1};
+    options.jobs = 4;
+    options.timeLimitSeconds = 300;
+    options.content = DefaultContentFolder();
+    options.policy = policy;
+    const SimulationResult result = RunSimulation(options);
+    ASSERT_EQ(result.error, "");
+    const ContentTally& t = result.report.first;
+    EXPECT_EQ(t.runs, 64);
+    EXPECT_EQ(t.finished, 64);
+    EXPECT_EQ(t.stopped, 0) << "a run stopped at the frame limit, seed " << t.longestSeed;
+    EXPECT_EQ(t.won + t.died, 64);
+    for (const SeedNote& failure : t.failures)
+      ADD_FAILURE() << "seed " << failure.seed << " " << failure.level << ": " << failure.message;
+    EXPECT_EQ(t.warnings + t.errors, 0) << (t.problems.empty() ? std::string() : t.problems.front().message);
+    EXPECT_LT(t.longestFrames, RunOptions().maxFrames / 2);
+  }
+  Application().persistentDataPath = kept;
 }
 
 TEST(SimulatedCharacters, AnUnlockedCharacterIsPlayedAndUnknownOrLockedOnesAreRefusedByName) {

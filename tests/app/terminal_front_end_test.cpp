@@ -10,6 +10,7 @@
 
 #include "app/scenarios/game_content.h"
 #include "app/terminal/cell_grid.h"
+#include "combat/battle_mover.h"
 #include "combat/damager.h"
 #include "combat/direction.h"
 #include "combat/health.h"
@@ -22,7 +23,9 @@
 #include "runmap/node_object.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui.h"
+#include "presentation/hit_feedback.h"
 #include "presentation/strike_cue.h"
 #include "tests/app/terminal_test_kit.h"
 
@@ -148,6 +151,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
   constexpr int kSeed = 8;
   SessionOptions o;
   o.seed = kSeed;
+  o.lessons = false;  // a player who had the first battle's lesson
   Session s(o, 160, 40);  // wide enough for the shop's labels on the help line
   s.Frames(3);
   auto help = [&] { return std::string(s.session.Front().HelpLine()); };
@@ -197,6 +201,7 @@ TEST(TerminalEndToEndTest, FromTheTitleABattleWonByStrokesThenAShopPurchase) {
 // within the slow motion's 3 s. Ten seconds later the pause screen is still up, time stands and
 // the hero's health is what it was; Esc again resumes.
 TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
+  test::FreshDataFolder data("pause");
   Session s(SessionOptions{});
   s.Frames(3);
   s.Key('1');
@@ -226,6 +231,7 @@ TEST(TerminalEndToEndTest, APauseTakenDuringTheSlowMotionHoldsForTenSeconds) {
 // winding up has no arrow beside it. Every side and every count of the countdown is met. The
 // first three wind-ups, and only they, bring the hint up.
 TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) {
+  test::FreshDataFolder data("windup");
   SessionOptions o;
   o.autopilot = true;
   Session s(o, 100, 30);
@@ -290,6 +296,92 @@ TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) 
   EXPECT_EQ(hints, 3);
   EXPECT_EQ(seenSides.size(), 4u);
   EXPECT_EQ(seenCounts, (std::set<char32_t>{U'1', U'2', U'3', U'!'}));
+}
+
+// A person's first run, by keys: the first battle has one enemy, and its three prompts stand on
+// the screen until each is done (a stroke, a shield raised, a throw), one by one. Won, the lesson
+// is taught (kept in the save, so later runs fight whole battles).
+TEST(TerminalEndToEndTest, TheFirstBattleHasOneEnemyAndItsPromptsGoOnceDone) {
+  test::FreshDataFolder data("lesson");
+  Session s(SessionOptions{});
+  s.Frames(3);
+  s.Key('1');
+  const char* kStrike = "Swipe across an enemy to strike";
+  const char* kBlock = "Flick toward a coming strike to block it";
+  const char* kThrow = "Tap an enemy to throw an axe at it";
+  int frame = 0;
+  while (!s.Shared<bool>("LessonActive") && frame++ < 30 * 30) s.Frame();
+  ASSERT_TRUE(s.Shared<bool>("LessonActive")) << "no lesson";
+  s.Frames(2);
+  int enemies = 0;
+  for (const SceneMark& m : s.session.Front().SceneView().Marks()) enemies += m.rule->role == MarkRole::Enemy;
+  EXPECT_EQ(enemies, 1);
+  struct Step {
+    int key;
+    const char* gone;
+  };
+  const Step steps[] = {{'i', kBlock}, {'t', kThrow}, {kKeyUp, kStrike}};
+  std::vector<std::string> left = {kStrike, kBlock, kThrow};
+  for (const Step& step : steps) {
+    for (const std::string& text : left) EXPECT_THAT(s.Text(), HasSubstr(text));
+    s.Key(step.key);
+    s.Frames(3);
+    EXPECT_THAT(s.Text(), Not(HasSubstr(step.gone)));
+    std::erase(left, std::string(step.gone));
+  }
+  const int keys[] = {kKeyUp, kKeyLeft, kKeyRight, kKeyDown};
+  for (frame = 0; frame < 30 * 60 && s.Shared<bool>("LessonActive"); ++frame) {
+    if (frame % 10 == 0) s.Key(keys[frame / 10 % 4]);
+    else s.Frame();
+  }
+  EXPECT_FALSE(s.Shared<bool>("LessonActive")) << "the lesson's battle is not over";
+  EXPECT_EQ(s.Shared<int>("LessonsTaught"), 1);
+}
+
+// "How to play" from the title and from the pause, by keys: the screen explains the strokes,
+// shields, throws and the wind-up's cue with their keys, and Esc goes back to where it was
+// opened; in Norsk it reads in Norsk.
+TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) {
+  test::FreshDataFolder data("howtoplay");
+  Session s(SessionOptions{}, 100, 30);
+  s.Frames(3);
+  auto help = [&] { return std::string(s.session.Front().HelpLine()); };
+  const int fromTitle = NumberOf(help(), "How to play");
+  ASSERT_NE(fromTitle, 0) << help();
+  s.Key(fromTitle);
+  s.Frames(10);
+  std::string text = s.Text();
+  for (const char* part : {"How to play", "Strike: swipe across an enemy", "Block: flick toward the coming strike",
+                           "counts down 3 2 1", "Blue plates"})
+    EXPECT_THAT(text, HasSubstr(part));
+  EXPECT_EQ(NumberOf(help(), "Start"), 0) << "the title's buttons are under the help";
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  EXPECT_NE(NumberOf(help(), "Start"), 0) << "back on the title";
+  // Norsk, as the settings screen sets it, for the rest of the play.
+  s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("Norsk");
+  s.Frames(2);
+  s.Key(NumberOf(help(), "Start"));
+  for (int frame = 0; frame < 30 * 10 && !s.session.Run().Hero(); ++frame) s.Frame();
+  s.Frames(15);
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  ASSERT_THAT(s.Text(), HasSubstr("Paused"));
+  const int fromPause = NumberOf(help(), "Korleis spele");
+  ASSERT_NE(fromPause, 0) << help();
+  s.Key(fromPause);
+  s.Frames(10);
+  text = s.Text();
+  EXPECT_THAT(text, HasSubstr("Korleis spele"));
+  EXPECT_THAT(text, HasSubstr("Parer: sveip kort mot hogget som kjem"));
+  s.Key(kKeyEscape);
+  s.Frames(10);
+  EXPECT_THAT(s.Text(), Not(HasSubstr("Parer: sveip kort")));
+  EXPECT_THAT(help(), HasSubstr("Esc fortsett")) << "back on the pause screen, its keys in Norsk too";
+  EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f) << "still paused";
+  // The language is a preference of the process: English again for the tests after this one.
+  s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("English");
+  Preferences().SetString("Language", "English");
 }
 
 TEST(TerminalInputTest, NumberKeysPressTheReachableButtonsOfTheTopmostScreen) {
@@ -503,6 +595,36 @@ TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
 
 // With a camera the scene is seen through it: the hero in front of it at the centre of the
 // game area, what lies behind it not drawn.
+// The bell's signal: a frame that saw the hero take a big hit, and only that frame; hits on an
+// enemy or small ones do not count.
+TEST(TerminalLayoutTest, AHeavyHitOnTheHeroIsSeenOnceByTheFrameThatDrawsIt) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  SceneObject& hero = engine.CreateObject("Hero");
+  hero.AddComponent<PathMovement>();
+  auto& taken = hero.AddComponent<HitFeedback>();
+  taken.taken = true;
+  SceneObject& enemy = engine.CreateObject("Draugr");
+  enemy.AddComponent<BattleMover>();
+  auto& dealt = enemy.AddComponent<HitFeedback>();
+  const auto frame = [&] {
+    engine.Step(1.0f / 30.0f);
+    front.Draw();
+    return front.SceneView().HeavyHitTaken();
+  };
+  EXPECT_FALSE(frame());
+  dealt.Hurt(50);
+  taken.Hurt(taken.bigHit - 1);
+  EXPECT_FALSE(frame());
+  taken.Hurt(taken.bigHit);
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(frame());
+}
+
 TEST(TerminalLayoutTest, TheSceneIsProjectedThroughTheMainCamera) {
   Engine engine;
   RegisterGameKinds(engine.Types());
@@ -695,6 +817,9 @@ TEST(TerminalInputTest, TheHelpLineSpeaksTheGamesLanguage) {
   const std::string help(s.session.Front().HelpLine());
   EXPECT_THAT(help, HasSubstr("Q avslutt"));
   EXPECT_THAT(help, Not(HasSubstr("quit")));
+  // The language outlives the session in the preferences: the next tests read English.
+  s.engine.Texts().SetLanguage("English");
+  s.Frames(1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -162,6 +163,78 @@ TEST(TerminalPtyTest, QuittingTheGameWritesTheSave) {
   EXPECT_EQ(Shell(tmux.Tmux("display -p '#{alternate_on} #{cursor_flag}'")), "0 1\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(data / "PlayerFile.sav")) << test::ReadFile(dir / "stderr");
   EXPECT_TRUE(std::filesystem::is_regular_file(data / "PlayerPrefs.json"));
+  std::filesystem::remove_all(dir);
+}
+
+// A run quit in the middle and taken up again in a new launch: the autopilot plays into the
+// second level and the player quits there; the next launch's title offers the kept run, Continue
+// takes it up, and the run stands on the same layer with the same gold (those of that level's
+// entry, where it goes on from).
+TEST(TerminalPtyTest, ARunQuitInTheMiddleIsContinuedOnTheSameLayerWithTheSameGold) {
+  if (system("command -v tmux >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "tmux is not installed (scripts/install-deps lists it as optional); the pseudo-terminal test is skipped";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("yg_pty_resume_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path data = dir / "data";
+  const std::string show = Quote(Yggrun().string()) + " save show --data-dir " + Quote(data.string()) + " 2>/dev/null";
+  const auto launch = [&](const std::string& options, const std::string& name) {
+    const std::string script = (dir / (name + ".sh")).string();
+    std::ofstream(script) << Quote(Yggrun().string()) << " play " << options << " --data-dir " << Quote(data.string())
+                          << " 2>" << Quote((dir / (name + ".err")).string()) << "\necho EXIT:$? > "
+                          << Quote((dir / (name + ".exit")).string()) << "\nsleep 10\n";
+    return "sh " + script;
+  };
+  const auto quit = [&](TmuxSession& tmux, const std::string& name) {
+    Shell(tmux.Tmux("send-keys q"));
+    EXPECT_TRUE(tmux.WaitFor("Quit Yggrun?")) << tmux.Screen();
+    Shell(tmux.Tmux("send-keys y"));
+    std::string exited;
+    for (int i = 0; i < 100 && exited.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      exited = test::ReadFile(dir / (name + ".exit"));
+    }
+    EXPECT_EQ(exited, "EXIT:0\n") << test::ReadFile(dir / (name + ".err"));
+  };
+
+  std::string kept;
+  {
+    TmuxSession tmux;
+    ASSERT_TRUE(tmux.Start(100, 30, launch("--seed 3 --autopilot", "first"))) << "tmux could not start a session";
+    // The run is kept at each level's entry: wait for the second level's.
+    for (int i = 0; i < 600 && kept.find("run in progress: layer 1,") == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      kept = Shell(show);
+    }
+    ASSERT_THAT(kept, HasSubstr("run in progress: layer 1,")) << tmux.Screen();
+    quit(tmux, "first");
+  }
+  kept = Shell(show);
+  const size_t at = kept.find("run in progress: layer ");
+  ASSERT_NE(at, std::string::npos) << kept;
+  int layer = -1, gold = -1;
+  char character[32] = {};
+  ASSERT_EQ(std::sscanf(kept.c_str() + at, "run in progress: layer %d, %31[^,], %d gold", &layer, character, &gold), 3)
+      << kept;
+  {
+    TmuxSession tmux;
+    ASSERT_TRUE(tmux.Start(100, 30, launch("", "second"))) << "tmux could not start a session";
+    ASSERT_TRUE(tmux.WaitFor("1 Continue")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), HasSubstr("Layer " + std::to_string(layer) + " · " + character + " · " +
+                                         std::to_string(gold) + " gold"));
+    EXPECT_THAT(tmux.Screen(), HasSubstr("starts again from its entry"));
+    // The HUD comes up, and shows the kept gold once the level is in.
+    for (int i = 0; i < 5 && !tmux.WaitFor("HP", 2); ++i) Shell(tmux.Tmux("send-keys 1"));
+    const std::regex hudGold("\\$ +" + std::to_string(gold) + "\\b");
+    bool shown = false;
+    for (int i = 0; i < 100 && !shown; ++i) {
+      shown = std::regex_search(tmux.Screen(), hudGold);
+      if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(shown) << tmux.Screen();
+    quit(tmux, "second");
+    EXPECT_THAT(tmux.Screen(), HasSubstr("layer " + std::to_string(layer) + ", " + std::to_string(gold) + " gold"));
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,9 @@
 #include <vector>
 
 #include "app/terminal/play_session.h"
+#include "platform/app_info/app_info.h"
+#include "platform/energy/time_based_values.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/engine.h"
 #include "platform/reactive.h"
 
@@ -47,8 +52,32 @@ inline void ExpectSnapshot(const std::string& name, const std::string& text) {
   EXPECT_EQ(ReadFile(path), text) << "snapshot " << name << " differs; YG_UPDATE_SNAPSHOTS=1 stores the new one";
 }
 
+// An empty data folder for the length of a test (a run that reads or writes progress sees no
+// other test's); the folder in use before comes back after.
+struct FreshDataFolder {
+  explicit FreshDataFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / ("yggrun-" + name + "-" + std::to_string(::getpid()))),
+        previous(Application().persistentDataPath) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    Application().persistentDataPath = path;
+  }
+  ~FreshDataFolder() {
+    Application().persistentDataPath = previous;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path, previous;
+};
+
 struct Session {
   explicit Session(SessionOptions options, int cols = 80, int rows = 24) : session(engine, std::move(options)) {
+    // The session's energy is its own (a store in memory, full at the start) and its real-time
+    // clock follows the session's frames, so the title's countdown is the same at every run.
+    TimeBasedValues& energy = TimeBasedValuesLibrary();
+    energy.Reset();
+    energy.SetStore(&energyStore);
+    energy.SetClock([this] { return 1'700'000'000.0 + engine.GetTime().unscaledTime; });
     std::string error;
     started = session.Start(error);
     EXPECT_TRUE(started) << error;
@@ -66,6 +95,9 @@ struct Session {
     Frame({TerminalEvent::Key(key)});
     Frames(4);  // the gesture plays over the next frames
   }
+  ~Session() { TimeBasedValuesLibrary().Reset(); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
   std::string Text() { return session.Front().Grid().ToText(); }
   template <typename T>
   T Shared(const std::string& id) {
@@ -73,6 +105,7 @@ struct Session {
     return v ? v->Value() : T{};
   }
 
+  PlayerPrefs energyStore;
   Engine engine;
   PlaySession session;
   bool started = false;

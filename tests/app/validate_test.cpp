@@ -8,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/sprite_art_check.h"
 #include "app/validate.h"
+#include "app/scenarios/game_content.h"
+#include "platform/engine.h"
 #include "platform/reflect/load_context.h"
 
 namespace yg {
@@ -100,6 +103,45 @@ TEST_F(ValidateRun, HiddenFilesAreWarnedOfAndDoNotFailTheFolder) {
   const auto [status, out] = Validate();
   EXPECT_EQ(status, 0);
   EXPECT_THAT(out, HasSubstr("warning: .draft.json: hidden file skipped"));
+}
+
+// Sprite names need a drawing in the folder's art/: found ones pass, each missing one is an error
+// at its file and JSON path (a look's "{}" is any name, a wiring's SetSprite names one too); sound
+// clips need a preset or a music loop in sound/presets.txt.
+TEST_F(ValidateRun, ASpriteNameWithoutArtIsAnErrorAtItsPath) {
+  std::filesystem::create_directories(folder_ / "art/heroes");
+  std::ofstream(folder_ / "art/banner.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  std::ofstream(folder_ / "art/heroes/Sigrid_idle.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  std::filesystem::create_directories(folder_ / "sound");
+  std::ofstream(folder_ / "sound/presets.txt") << "# name wave ...\nhit noise 1400 300 0.1 0.5\n"
+                                                 "music theme 84 sine 0.2 D4 - F4\n";
+  std::ofstream(folder_ / "looks.json") << R"({"templates": [{"id": "Sign", "root": {"name": "Sign", "components": [
+    {"kind": "SpriteRenderer", "sprite": "banner"},
+    {"kind": "SpriteRenderer", "sprite": "banner_torn"},
+    {"kind": "MarkLook", "idle": "heroes/{}_idle", "hurt": "heroes/{}_hurt", "strike": ""},
+    {"kind": "Action", "OnAct": [{"object": "Sign", "component": "SpriteRenderer", "index": 1, "call": "SetSprite", "arg": "flag"},
+                                 {"object": "Sign", "component": "AudioSource", "call": "PlayClip", "arg": "hit"},
+                                 {"object": "Sign", "component": "AudioSource", "call": "PlayClip", "arg": "thud"}]},
+    {"kind": "AudioSource", "clip": "theme"}
+  ]}}]})";
+  const auto [status, out] = Validate();
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(out, HasSubstr("looks.json: /templates/0/root/components/1/sprite: no art for the sprite \"banner_torn\" "
+                             "(expected a drawing art/banner_torn.svg)"));
+  EXPECT_THAT(out, HasSubstr("looks.json: /templates/0/root/components/2/hurt: no art for the sprite \"heroes/{}_hurt\""));
+  EXPECT_THAT(out, HasSubstr("looks.json: /templates/0/root/components/3/OnAct/0/arg: no art for the sprite \"flag\""));
+  EXPECT_THAT(out, HasSubstr("looks.json: /templates/0/root/components/3/OnAct/2/arg: no sound \"thud\""));
+  EXPECT_THAT(out, HasSubstr("4 errors"));
+}
+
+// The game's own content has a drawing for every sprite name it uses, and a preset for every sound.
+TEST(GameArt, EverySpriteNameOfTheGameHasArt) {
+  const std::filesystem::path content = std::filesystem::path(YG_SOURCE_DIR) / "content";
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  EXPECT_GT(ArtNames(content).size(), 50u);
+  EXPECT_GT(SoundNames(content).size(), 20u);
+  for (const ContentError& e : CheckSpriteArt(content, engine.Types())) ADD_FAILURE() << e.file << ": " << e.path << ": " << e.message;
 }
 
 }  // namespace

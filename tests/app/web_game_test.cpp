@@ -20,6 +20,8 @@
 #include "app/web/web_game.h"
 #include "platform/app_info/app_info.h"
 #include "platform/engine.h"
+#include "platform/reactive.h"
+#include "runmap/node_object.h"
 #include "platform/render/screen.h"
 #include "presentation/strike_cue.h"
 
@@ -161,6 +163,44 @@ TEST_F(WebGameTest, TheRunStartsOnceThePageSaysItsSizeOrAfterASecondWithout) {
   EXPECT_EQ(silent.GetEngine().GetScreen().width, 1080);
 }
 
+// A page's keys do what they do in the terminal: 1 presses the title's first button (Start),
+// Esc pauses the run and resumes it; the recording holds what they played and replays to the
+// same run.
+TEST_F(WebGameTest, ThePagesKeysWorkAsInTheTerminal) {
+  WebGame game(Options("keys", 1, true));
+  game.Apply(Resize(1920, 1080));
+  auto key = [&](KeyCode code) {
+    InputMessage m;
+    m.type = InputType::Key;
+    m.down = true;
+    m.key = static_cast<int>(code);
+    game.Apply(m);
+    m.down = false;
+    game.Apply(m);
+    for (int i = 0; i < 6; ++i) game.Step(1.0f / 30);
+  };
+  for (int i = 0; i < 10; ++i) game.Step(1.0f / 30);
+  key(KeyCode::Alpha1);
+  for (int i = 0; i < 30 && !game.Run().Hero(); ++i) game.Step(1.0f / 30);
+  ASSERT_NE(game.Run().Hero(), nullptr) << "1 did not start the run";
+  for (int i = 0; i < 15; ++i) game.Step(1.0f / 30);
+  Engine& engine = game.GetEngine();
+  key(KeyCode::Escape);
+  EXPECT_TRUE(engine.Assets().Find<SharedValue<bool>>("PausePanel")->Value()) << "Esc paused";
+  EXPECT_EQ(engine.GetTime().timeScale, 0.0f);
+  for (int i = 0; i < 10; ++i) game.Step(1.0f / 30);
+  key(KeyCode::Escape);
+  EXPECT_FALSE(engine.Assets().Find<SharedValue<bool>>("PausePanel")->Value()) << "Esc resumed";
+  EXPECT_EQ(game.Quit(), "");
+  terminal::PlayRecording loaded;
+  std::string error;
+  ASSERT_TRUE(terminal::LoadRecording(dir_ / "game-keys.jsonl", loaded, error)) << error;
+  EXPECT_TRUE(loaded.header.lessons);
+  terminal::ReplayResult replayed;
+  ASSERT_TRUE(terminal::Replay(loaded, replayed, error)) << error;
+  EXPECT_EQ(replayed.summaryLine, game.SummaryLine());
+}
+
 // The page's frames of a battle the autopilot fights, decoded as the page reads them: while an
 // enemy winds up, a cue item stands beside its mark, outside it, on the side its blow comes from
 // (the item's side), with its wind-up filling and its countdown going down; no cue otherwise.
@@ -230,6 +270,65 @@ TEST(WebFrameTest, AWindUpIsACueItemBesideTheAttackerOnTheSideOfTheBlow) {
   }
   EXPECT_EQ(sides.size(), 4u);
   EXPECT_GT(cueFrames, 30);
+}
+
+// A page that leaves in the middle of a run and comes back (a reload, or the phone killing the
+// hidden page) goes on with that run by itself, from the entry of the level it was in.
+TEST_F(WebGameTest, APageThatComesBackGoesOnWithItsRunFromTheLevelsEntry) {
+  int layer = -1, gold = -1;
+  {
+    WebGame game(Options("keptslot1", 4, false));
+    game.Apply(Resize(1080, 1920));
+    game.Step(1.0f / 30);
+    Vector2 start;
+    for (int i = 0; i < 60 && !scenarios::FindScreenPoint(game.GetEngine(), scenarios::RunScenario::kStartButton, start); ++i)
+      game.Step(1.0f / 30);
+    ASSERT_TRUE(scenarios::FindScreenPoint(game.GetEngine(), scenarios::RunScenario::kStartButton, start));
+    game.Apply(Pointer(PointerPhase::Down, -1, start.x, 1920 - start.y));
+    game.Apply(Pointer(PointerPhase::Up, -1, start.x, 1920 - start.y));
+    for (int i = 0; i < 300 && game.Run().Summary().levels < 1; ++i) game.Step(1.0f / 30);
+    ASSERT_EQ(game.Run().Summary().levels, 1);
+    layer = game.Run().PlayerNode()->node->point.y;
+    gold = game.GetEngine().Assets().Find<SharedValue<int>>("PlayerGold")->Value();
+    for (int i = 0; i < 90; ++i) game.Step(1.0f / 30);
+    EXPECT_EQ(game.Quit(), "");
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "browser" / "keptslot1" / "PlayerRun.sav"));
+
+  WebGame back(Options("keptslot1", 4, false));
+  back.Apply(Resize(1080, 1920));
+  for (int i = 0; i < 300 && back.Run().Summary().levels < 1; ++i) back.Step(1.0f / 30);
+  EXPECT_TRUE(back.Continued());
+  EXPECT_FALSE(back.GetEngine().Scenes().GetSceneByName("Title"));
+  EXPECT_EQ(back.Run().Summary().levels, 1) << "the kept level counts once, as in the run before";
+  EXPECT_EQ(back.Run().PlayerNode()->node->point.y, layer);
+  EXPECT_EQ(back.GetEngine().Assets().Find<SharedValue<int>>("PlayerGold")->Value(), gold);
+
+  // Another page's slot has nothing kept: it begins at the title.
+  WebGame other(Options("otherslot2", 4, false));
+  other.Apply(Resize(1080, 1920));
+  for (int i = 0; i < 5; ++i) other.Step(1.0f / 30);
+  EXPECT_FALSE(other.Continued());
+}
+
+// The frames carry what the game plays and the mixer's volumes: the title's music loop as it starts.
+TEST_F(WebGameTest, FramesCarryTheSoundsTheGamePlaysAndTheVolumes) {
+  WebGame game(Options("soundslot", 1, false));
+  game.Apply(Resize(540, 960));
+  std::vector<std::string> sounds;
+  std::string bytes;
+  FrameMessage frame;
+  for (int i = 0; i < 200 && sounds.empty(); ++i) {
+    game.Step(1.0f / 30);
+    game.Draw(bytes);
+    ASSERT_EQ(DecodeFrame(bytes, frame), "");
+    for (const FrameEvent& cue : frame.events)
+      if (cue.kind == EventKind::Sound) sounds.push_back(cue.name + (cue.flags & kEventLoop ? " loop" : "") +
+                                                        (cue.flags & kEventMusic ? " music" : ""));
+  }
+  EXPECT_EQ(sounds, std::vector<std::string>{"music_title loop music"});
+  EXPECT_EQ(frame.musicVolume, 204);  // the authored 0.8
+  EXPECT_EQ(frame.effectsVolume, 204);
 }
 
 }  // namespace

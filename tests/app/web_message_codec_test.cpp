@@ -20,10 +20,17 @@ TEST(WebMessageCodec, FrameRoundTripKeepsEveryField) {
   DrawItem sprite{.id = 0xfffffff0u, .kind = ItemKind::Sprite, .flags = kFlagFlipX, .text = ""};
   frame.changed = {box, text, sprite};
   frame.removed = {1, 2, 0xffffffffu};
+  frame.events = {FrameEvent{.kind = EventKind::Dealt, .flags = kEventBig, .target = 0x20000005u, .amount = -300},
+                FrameEvent{.kind = EventKind::Sound, .flags = kEventLoop | kEventMusic, .volume = 90, .name = "music_Midgard"}};
+  frame.musicVolume = 12;
+  frame.effectsVolume = 200;
   std::string bytes;
   EncodeFrame(frame, bytes);
   FrameMessage back;
   ASSERT_EQ(DecodeFrame(bytes, back), "");
+  EXPECT_EQ(back.events, frame.events);
+  EXPECT_EQ(back.musicVolume, 12);
+  EXPECT_EQ(back.effectsVolume, 200);
   EXPECT_EQ(back.frame, 77u);
   EXPECT_EQ(back.width, 1170);
   EXPECT_EQ(back.height, 2532);
@@ -48,6 +55,7 @@ TEST(WebMessageCodec, LongTextIsCutAtACharacterBoundary) {
 TEST(WebMessageCodec, DamagedFramesAreRefused) {
   FrameMessage frame;
   frame.changed = {DrawItem{.id = 1, .text = "abc"}};
+  frame.events = {FrameEvent{.name = "hit"}};
   std::string bytes;
   EncodeFrame(frame, bytes);
   FrameMessage back;
@@ -57,6 +65,9 @@ TEST(WebMessageCodec, DamagedFramesAreRefused) {
   std::string badKind = bytes;
   badKind[13 + 4] = 9;  // the first item's kind
   EXPECT_NE(DecodeFrame(badKind, back), "");
+  std::string badCue = bytes;
+  badCue[bytes.size() - 15] = 7;  // the cue's kind: before its flags, target, amount, volume, name and the volumes
+  EXPECT_EQ(DecodeFrame(badCue, back), "unknown event kind 7");
 }
 
 TEST(WebMessageCodec, InputRoundTrip) {

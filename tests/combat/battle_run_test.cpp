@@ -234,7 +234,7 @@ TEST(BattleDemo, TheReportTellsEachStrokesDamageAndAnEnemysWayBackHome) {
     }
   }
   EXPECT_EQ(hits, summary.battles.hitsLanded);
-  EXPECT_THAT(lines, Contains(HasSubstr(", hero at 0/100 hp"))) << "the last blow stops at 0";
+  EXPECT_THAT(lines, Contains(HasSubstr(", hero at 0/"))) << "the last blow stops at 0";
   // An enemy that struck winds up at its spot, goes home, and is later sent again.
   const auto home = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("enemy returns home: ", 0) == 0; });
   ASSERT_NE(home, lines.end());

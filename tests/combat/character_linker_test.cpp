@@ -145,6 +145,26 @@ TEST_F(ChosenCharacter, ALevelChangeRerunsOnlyTheStatsAndALowerMaximumHealsNothi
   EXPECT_EQ(Value("PlayerHealth"), 7) << "10 to 12 once; the level change keeping 12 adds nothing";
 }
 
+TEST_F(ChosenCharacter, WhatOthersAddToAStatStaysOnTopOfEveryNewFormulaValue) {
+  // An item's +10 maximum health and a skill's +5 sword and throws, on Sigrid at level 1.
+  Set("PlayerMaxHealth", Value("PlayerMaxHealth") + 10);
+  Set("PlayerDamage", Value("PlayerDamage") + 5);
+  Set("PlayerThrow", Value("PlayerThrow") + 5);
+  Set("PlayerHealth", 15);
+  Set("PlayerLevel", 3);
+  EXPECT_EQ(Value("PlayerMaxHealth"), 14 + 10);
+  EXPECT_EQ(Value("PlayerHealth"), 19) << "the maximum rose by the formula's 4";
+  EXPECT_EQ(Value("PlayerDamage"), 13 + 5);
+  EXPECT_EQ(Value("PlayerThrow"), 4 + 5) << "a formula that stays the same keeps the bonus too";
+  // The skill takes its bonus back: the formula's value is left, not 5 below it.
+  Set("PlayerDamage", Value("PlayerDamage") - 5);
+  Set("PlayerLevel", 1);
+  EXPECT_EQ(Value("PlayerDamage"), 11);
+  EXPECT_EQ(Value("PlayerMaxHealth"), 10 + 10);
+  Choose("Bjorn");
+  EXPECT_EQ(Value("PlayerMaxHealth"), 12 + 10) << "another character keeps the item's part too";
+}
+
 TEST(HeartsRow, OneHeartPerCutOfHitPointsPlusOneOfHalfPiecesFacingEachOther) {
   Engine engine;
   auto& piece = engine.Assets().Create<Template>("Piece");

@@ -111,6 +111,29 @@ TEST_F(LevelTest, LevelUpReadsTheCapAfterTheLevelChanged) {
   EXPECT_EQ(l.experience.Value(), 15) << "35 minus the cap of level 2";
 }
 
+TEST_F(LevelTest, AnUpdateWiredToTheExperienceItSpendsLevelsOncePerCap) {
+  // The game's wiring: every change of the experience updates the level, so each level-up's
+  // spending calls UpdateLevel again from within.
+  auto& experience = engine.Assets().Create<SharedValue<int>>("HeroExperience");
+  auto& level = engine.Assets().Create<SharedValue<int>>("HeroLevel");
+  auto& cap = engine.Assets().Create<SharedValue<int>>("HeroCap");
+  level.SetValue(1);
+  cap.SetValue(10);
+  level.OnChanged().Subscribe([&cap](const int& v) { cap.SetValue(10 * v); }, false);
+  Level& l = Make(0, 0, 0);
+  l.experience.Use(&experience);
+  l.level.Use(&level);
+  l.experienceCap.Use(&cap);
+  experience.OnChanged().Subscribe([&l](const int&) { l.UpdateLevel(); }, false);
+  experience.SetValue(75);  // 75 - 20 - 30 leaves 25, below the cap of level 3
+  EXPECT_EQ(level.Value(), 3);
+  EXPECT_EQ(experience.Value(), 25);
+  EXPECT_THAT(said, ElementsAre("received 75", "up 2", "up 3"));
+  experience.SetValue(45);
+  EXPECT_EQ(level.Value(), 4);
+  EXPECT_EQ(experience.Value(), 5);
+}
+
 TEST_F(LevelTest, UpdateLevelStopsAfterAHundredLevelUpsWithAWarning) {
   Level& l = Make(0, 0, 1);
   l.UpdateLevel();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -115,13 +117,13 @@ TEST_F(BattleLayer, ATapCountsOnlyWithinTheTapTime) {
   EXPECT_FALSE(release->isChecking);
 }
 
-TEST_F(BattleLayer, OnlyTheFirstFingerPressesAndReleasesButEveryFingerDrags) {
+TEST_F(BattleLayer, OnlyTheFirstFingerPlaysTheGesture) {
   int downs = 0, drags = 0;
   press->pointerDown.AddListener([&] { ++downs; });
   drag->drag.AddListener([&] { ++drags; });
   ui.Drag({100, 100}, {300, 100}, 2, /*id=*/1);
   EXPECT_EQ(downs, 0);
-  EXPECT_EQ(drags, 2);
+  EXPECT_EQ(drags, 0) << "a drag whose press began nothing moves nothing";
   EXPECT_TRUE(log.empty());  // neither its press nor its release is heard, so no stroke either
   release->SetActive(false);
   ui.Down({10, 10}, 0);
@@ -129,6 +131,48 @@ TEST_F(BattleLayer, OnlyTheFirstFingerPressesAndReleasesButEveryFingerDrags) {
   ui.Frame();
   EXPECT_EQ(downs, 1);
   EXPECT_TRUE(log.empty());
+}
+
+// Two fingers at once, as a phone sends them: each pointer's gesture is its own. A second
+// finger's swipe neither ends the first one's tap nor lends the first one's swipe its points.
+TEST_F(BattleLayer, ASecondFingerNeitherEndsTheFirstOnesTapNorLendsItItsPoints) {
+  struct Case {
+    const char* name;
+    std::function<void(UiScene&)> play;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"a second finger swipes while the first taps",
+       [](UiScene& ui) {
+         ui.Down({400, 300}, 0);
+         ui.Frame();
+         ui.Drag({100, 100}, {100, 500}, 3, 1);
+         ui.Up({400, 300}, 0);
+         ui.Frame();
+       },
+       {"tap", "up"}},
+      {"a second finger taps while the first strokes",
+       [](UiScene& ui) {
+         ui.Down({400, 300}, 0);
+         ui.Frame();
+         ui.MoveTo({550, 300}, 0);
+         ui.Frame();
+         ui.Down({100, 100}, 1);
+         ui.Frame();
+         ui.Up({100, 100}, 1);
+         ui.MoveTo({700, 300}, 0);
+         ui.Frame();
+         ui.Up({700, 300}, 0);
+         ui.Frame();
+       },
+       {"up", "stroke Right"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    c.play(ui);
+    EXPECT_EQ(log, c.heard);
+  }
 }
 
 // A camera looking down +z at an enemy on layer 8, behind a full-screen layer that forwards

@@ -61,7 +61,7 @@ TEST_F(EnergyTest, RefillsOneUnitPerIntervalAlsoWhileTheGameIsClosed) {
   EXPECT_EQ(Library().GetAmount(kEnergyKind), 8) << "never past the maximum";
 }
 
-TEST_F(EnergyTest, RefusesUsesBeyondTheAmountClampsAndSurvivesAClockGoingBack) {
+TEST_F(EnergyTest, RefusesUsesBeyondTheAmountAndClamps) {
   Library().Set(kEnergyKind, 2);
   EXPECT_FALSE(Library().Use(kEnergyKind, 3));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not enough energy: 3 asked, 2 left"));
@@ -73,14 +73,43 @@ TEST_F(EnergyTest, RefusesUsesBeyondTheAmountClampsAndSurvivesAClockGoingBack) {
   EXPECT_EQ(Library().GetAmount(kEnergyKind), 0);
   Library().Add(kEnergyKind, 3);
   EXPECT_EQ(Library().GetAmount(kEnergyKind), 3);
+}
 
-  now -= 86400;  // the device's clock is set back a day
-  Restart();
-  EXPECT_EQ(Library().GetAmount(kEnergyKind), 3) << "nothing is lost";
-  now += 1799;
-  EXPECT_EQ(Library().GetAmount(kEnergyKind), 3) << "nothing is earned for the time that went back";
-  now += 1;
-  EXPECT_EQ(Library().GetAmount(kEnergyKind), 4);
+// The device's clock moved by hand, while the game runs or between two launches: elapsed time
+// counts only forward from the latest time seen, so no setting of the clock refills for free.
+TEST_F(EnergyTest, SettingTheClockBackAndForthRefillsNothing) {
+  struct Move {
+    double seconds;  // the clock's change (real time passing, or set by hand)
+    bool relaunch;   // the game is closed and launched again before the next look
+    int amount;      // the amount seen after it
+  };
+  struct Case {
+    const char* name;
+    std::vector<Move> moves;
+  };
+  constexpr double kDay = 86400;
+  const Case cases[] = {
+      {"back a day and forth again while playing", {{-kDay, false, 3}, {kDay, false, 3}, {1799, false, 3}, {1, false, 4}}},
+      {"back and forth across launches", {{-kDay, true, 3}, {kDay, true, 3}, {1800, true, 4}}},
+      {"back and forth in small steps", {{-600, false, 3}, {600, false, 3}, {-600, true, 3}, {600, true, 3}}},
+      // 1000 s of a unit were earned; the clock goes back an hour, 20 minutes pass, then it is
+      // set forward an hour: the unit started over at the latest time seen.
+      {"the unit in progress starts over", {{1000, false, 3}, {-3600, false, 3}, {1200, false, 3}, {3600, false, 3},
+                                            {600, false, 4}}},
+      {"real time passing, for comparison", {{1800, false, 4}, {3600, true, 6}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Library().Set(kEnergyKind, 8);
+    Library().Set(kEnergyKind, 3);
+    for (const Move& m : c.moves) {
+      now += m.seconds;
+      if (m.relaunch) Restart();
+      EXPECT_EQ(Library().GetAmount(kEnergyKind), m.amount) << "after " << m.seconds << " s";
+    }
+    // The next case starts from a clock past everything this one saw.
+    now += 2 * kDay;
+  }
 }
 
 // The gauge's texts from the library's notifications.

@@ -207,49 +207,113 @@ TEST_F(Queries, CapsuleCastSweepsToTheFirstContact) {
 namespace yg {
 namespace {
 
-// The broadphase must find exactly the pairs a test of every pair finds, however the
-// colliders are spread and sized (including one too large for the grid's cells).
-TEST(Broadphase, FindsTheSamePairsAsTestingEveryPair) {
-  for (int seed : {1, 2, 3}) {
-    SCOPED_TRACE(seed);
-    Engine engine;
+// A field of trigger balls of many sizes with two walls crossing at the origin, each wall
+// spanning more cells than the grid takes.
+struct BallField {
+  struct Ball {
+    SceneObject* object;
+    float radius;
+  };
+  BallField(Engine& engine, int seed, float spread = 20.0f) {
     engine.GetTime().fixedDeltaTime = 0.25f;
-    Random draws;
     draws.Seed(seed);
-    struct Ball {
-      Vector3 center;
-      float radius;
-    };
-    std::vector<Ball> balls;
     for (int i = 0; i < 300; ++i) {
-      Ball b{{draws.Range(-20.0f, 20.0f), draws.Range(-1.0f, 1.0f), draws.Range(-20.0f, 20.0f)},
-             draws.Range(0.1f, i % 50 == 0 ? 6.0f : 1.2f)};
       SceneObject& o = engine.CreateObject("ball");
-      o.GetTransform().SetPosition(b.center);
+      o.GetTransform().SetPosition({draws.Range(-spread, spread), draws.Range(-1.0f, 1.0f), draws.Range(-spread, spread)});
       auto& sphere = o.AddComponent<SphereCollider>();
       sphere.isTrigger = true;
-      sphere.radius = b.radius;
-      balls.push_back(b);
+      sphere.radius = draws.Range(0.1f, i % 50 == 0 ? 6.0f : 1.2f);
+      balls.push_back({&o, sphere.radius});
     }
-    // Two walls crossing at the origin, each spanning more cells than the grid takes.
     SceneObject& wall = engine.CreateObject("wall");
     wall.GetTransform().SetLocalScale({400, 1, 1});
     wall.AddComponent<BoxCollider>().isTrigger = true;
     SceneObject& cross = engine.CreateObject("cross");
     cross.GetTransform().SetLocalScale({1, 1, 400});
     cross.AddComponent<BoxCollider>().isTrigger = true;
+  }
+  // The contacts a test of every pair finds.
+  size_t Expected() const {
     size_t expected = 1;  // the walls meet
     for (size_t i = 0; i < balls.size(); ++i) {
+      const Vector3 c = balls[i].object->GetTransform().Position();
       for (size_t j = i + 1; j < balls.size(); ++j)
-        if (Vector3::Distance(balls[i].center, balls[j].center) <= balls[i].radius + balls[j].radius) ++expected;
-      const Vector3 c = balls[i].center;
+        if (Vector3::Distance(c, balls[j].object->GetTransform().Position()) <= balls[i].radius + balls[j].radius) ++expected;
       const Vector3 onWall{std::clamp(c.x, -200.0f, 200.0f), std::clamp(c.y, -0.5f, 0.5f), std::clamp(c.z, -0.5f, 0.5f)};
       const Vector3 onCross{std::clamp(c.x, -0.5f, 0.5f), std::clamp(c.y, -0.5f, 0.5f), std::clamp(c.z, -200.0f, 200.0f)};
       if (Vector3::Distance(onWall, c) <= balls[i].radius) ++expected;
       if (Vector3::Distance(onCross, c) <= balls[i].radius) ++expected;
     }
+    return expected;
+  }
+  // Every ball moves by up to `by` on x and z (some stay in their cells, some cross).
+  void Shake(float by) {
+    for (Ball& b : balls) b.object->GetTransform().Translate({draws.Range(-by, by), 0, draws.Range(-by, by)});
+  }
+  Random draws;
+  std::vector<Ball> balls;
+};
+
+// The broadphase must find exactly the pairs a test of every pair finds, however the
+// colliders are spread and sized, step after step as they move a little or a lot.
+TEST(Broadphase, FindsTheSamePairsAsTestingEveryPair) {
+  for (int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Engine engine;
+    BallField field(engine, seed);
     engine.Step(0.25f);
-    EXPECT_EQ(engine.Physics().ContactCount(), expected);
+    EXPECT_EQ(engine.Physics().ContactCount(), field.Expected());
+    for (const float by : {0.01f, 0.01f, 0.3f, 3.0f}) {
+      field.Shake(by);
+      engine.Step(0.25f);
+      EXPECT_EQ(engine.Physics().ContactCount(), field.Expected()) << "after moves of up to " << by;
+    }
+  }
+}
+
+// A ray walks the grid's cells, yet finds what a look at every collider finds: the nearest hit
+// (of hits at the same distance, the last collider), or none.
+TEST(Broadphase, RaysThroughTheGridFindWhatEveryColliderFinds) {
+  struct Field {
+    const char* name;
+    float spread;  // a wide spread leaves the grid too sparse to walk
+  };
+  for (const Field f : {Field{"dense", 20.0f}, Field{"sparse", 4000.0f}}) {
+    SCOPED_TRACE(f.name);
+    Engine engine;
+    BallField field(engine, 7, f.spread);
+    engine.Step(0.25f);
+    PhysicsWorld& world = engine.Physics();
+    Random draws;
+    draws.Seed(11);
+    std::vector<RaycastHit> all(400);
+    for (int i = 0; i < 3000; ++i) {
+      if (i == 1500) {
+        field.Shake(2.0f);  // moved since the last step: the grid follows
+      }
+      Ray ray;
+      const float reach = f.spread * 1.5f;
+      ray.origin = {draws.Range(-reach, reach), draws.Range(-3.0f, 3.0f), draws.Range(-reach, reach)};
+      switch (i % 4) {
+        case 0: ray.direction = {draws.Range(-1.0f, 1.0f), draws.Range(-0.2f, 0.2f), draws.Range(-1.0f, 1.0f)}; break;
+        case 1: ray.direction = {0, -1, 0}; ray.origin.y = 20; break;  // straight down, as the game's camera looks
+        case 2: ray.direction = i % 8 == 2 ? Vector3{1, 0, 0} : Vector3{0, 0, -1}; break;
+        default: ray.direction = {draws.Range(-1.0f, 1.0f), 0, draws.Range(-1.0f, 1.0f)}; break;
+      }
+      const float maxDistance = i % 3 == 0 ? draws.Range(0.0f, 30.0f) : PhysicsWorld::kInfinity;
+      const int n = world.RaycastNonAlloc(ray, all, maxDistance);
+      ASSERT_LT(n, static_cast<int>(all.size()));
+      const RaycastHit* nearest = nullptr;
+      for (int k = 0; k < n; ++k)
+        if (!nearest || all[k].distance <= nearest->distance) nearest = &all[k];
+      RaycastHit hit;
+      const bool found = world.Raycast(ray, hit, maxDistance);
+      ASSERT_EQ(found, nearest != nullptr) << "ray " << i;
+      if (found) {
+        EXPECT_EQ(hit.collider, nearest->collider) << "ray " << i;
+        EXPECT_EQ(hit.distance, nearest->distance) << "ray " << i;
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The game's flow on the game's own content, played the way a person plays it: the run's
 // autopilot fights (or not), but the choices on screen are taps this test makes.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -190,6 +191,48 @@ TEST(GameFlowTest, APauseWithinTheInstinctHoldsUntilThePersonResumes) {
   ASSERT_TRUE(p.Tap("PauseCanvas/PausePanel/Resume"));
   EXPECT_TRUE(p.StepUntil([&] { return p.engine.GetTime().timeScale == 1.0f; }, 1)) << "the instinct is over";
   EXPECT_TRUE(p.StepUntil([&] { return health.CurrentHealth() < paused; }, 60)) << "the battle goes on";
+}
+
+// The end screen tells the run: for the autopilot's run of seed 1 (fought to its end) and for a
+// person who never fights (felled in the first battle), the layer reached, what felled the hero,
+// the enemies killed, the gold, the time, the items and the skill, as the run had them.
+TEST(GameFlowTest, TheEndScreenTellsTheRun) {
+  struct Case {
+    const char* name;
+    bool fight;
+  };
+  for (const Case c : {Case{"fought", true}, Case{"not fought", false}}) {
+    SCOPED_TRACE(c.name);
+    RunOptions options(1);
+    options.fight = c.fight;
+    PersonRun p(options, /*personChooses=*/false);
+    p.run.Start();
+    ASSERT_TRUE(p.StepUntil([&] { return p.Value("RunEnded"); }, 60 * 20)) << "the run never ended";
+    ASSERT_TRUE(p.StepUntil([&] { return p.Shows("EndCanvas/EndPanel/Continue"); }, 2));
+    p.run.Finish();
+    const scenarios::RunSummary& summary = p.run.Summary();
+    const std::string report = p.engine.Assets().Find<SharedValue<std::string>>("RunReportText")->Value();
+    EXPECT_THAT(report, ::testing::HasSubstr("Layer reached: " + std::to_string(summary.layer + 1) + "\n"));
+    EXPECT_THAT(report, ::testing::HasSubstr("Enemies killed: " + std::to_string(summary.battles.enemiesKilled) + "\n"));
+    EXPECT_THAT(report, ::testing::HasSubstr("Gold: " + std::to_string(summary.gold) + "\n"));
+    EXPECT_THAT(report, ::testing::ContainsRegex("Time: [0-9]+:[0-5][0-9]\n"));
+    if (summary.died) {
+      EXPECT_THAT(report, ::testing::ContainsRegex("Felled by: (Draugr|Ulfhednar|Troll|Jotunn)\n"));
+    } else {
+      EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("Felled by")));
+    }
+    EXPECT_THAT(report, ::testing::HasSubstr("Items: "));
+    EXPECT_THAT(report, ::testing::Not(::testing::HasSubstr("Items: none"))) << "every run starts with Mead";
+    EXPECT_THAT(report, ::testing::HasSubstr(summary.skill == "none" ? "Skill: none" : "Skill: "));
+    if (!c.fight) {
+      EXPECT_TRUE(summary.died);
+      EXPECT_THAT(report, ::testing::HasSubstr("Enemies killed: 0\n"));
+    }
+    // What the end screen shows.
+    Scene* hud = p.engine.Scenes().GetSceneByName("Hud");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->Find("EndCanvas/EndPanel/Report")->GetComponent<Text>()->GetText(), report);
+  }
 }
 
 // What a run starts from, read once the HUD is up.

@@ -374,6 +374,33 @@ TEST(EncyclopediaScreenTest, AnUnlockedEntryIsAnnouncedUntilDismissed) {
   title.Tap(notice + "/Ok");
   EXPECT_FALSE(title.Tappable(notice + "/Ok"));
   EXPECT_TRUE(title.Tappable(kStart));
+
+  // Back at the title after a run (another load of the scene): the troll is not new any more,
+  // while an entry unlocked in the meantime is announced, once.
+  auto reload = [&] {
+    title.engine.Scenes().LoadScene("Game");
+    title.Seconds(0.3f);
+    title.engine.Scenes().LoadScene("Title");
+    title.Seconds(0.5f);
+  };
+  reload();
+  auto& sigrid = title.Asset<EncyclopediaEntry>("EntrySigrid");
+  ASSERT_TRUE(title.Tappable(notice + "/Ok"));
+  EXPECT_EQ(title.TextOf(notice + "/Name"), sigrid.EntryTitle()) << "the first run opened the character's entry";
+  title.Tap(notice + "/Ok");
+  reload();
+  EXPECT_FALSE(title.Tappable(notice + "/Ok")) << "an entry announced once is not announced again";
+  auto& draugr = title.Asset<EncyclopediaEntry>("EntryDraugrKind");
+  title.engine.Scenes().LoadScene("Game");
+  title.Seconds(0.3f);
+  title.Asset<EncyclopediaEntrySharedEvent>("EntryUnlocked").RaiseEntry(&draugr);
+  title.engine.Scenes().LoadScene("Title");
+  title.Seconds(0.5f);
+  EXPECT_TRUE(title.Tappable(notice + "/Ok"));
+  EXPECT_EQ(title.TextOf(notice + "/Name"), draugr.EntryTitle());
+  title.Tap(notice + "/Ok");
+  reload();
+  EXPECT_FALSE(title.Tappable(notice + "/Ok"));
 }
 
 }  // namespace

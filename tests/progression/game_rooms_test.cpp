@@ -168,6 +168,7 @@ TEST(GameCharacters, ChoosingAnotherCharacterRerunsTheHerosLinkers) {
   EXPECT_EQ(inventory.Count("Whetstone"), 2);
 
   const int health = room.Int("PlayerHealth").Value();
+  EXPECT_EQ(health, 80) << "the hero starts at the character's maximum, not above it";
   room.Value<SharedValue<std::string>>("CurrentCharacter").SetValue("Ragnar");
   EXPECT_EQ(room.Int("PlayerMaxHealth").Value(), 110 + 2 * level);
   EXPECT_EQ(room.Int("PlayerHealth").Value(), health + (110 + 2 * level - 80)) << "a higher maximum adds the difference";

@@ -92,12 +92,12 @@ TEST_F(ChoiceArea, AFightWithoutABattleWarnsAndOpensTheWay) {
 
 // The troll's bridge on the game's content: its "Fight" choice raises a troll that the autopilot
 // fights like any battle's enemy; the hoard is paid once it is beaten, and only then does the
-// hero go on. Seed 29 takes the bridge and picks "Fight" (found by running `yggrun demo --seed N`
+// hero go on. Seed 17 takes the bridge and picks "Fight" (found by running `yggrun demo --seed N`
 // for N = 1..60 and looking for `chose "Fight"`); pick another the same way if the run changes.
 TEST(MysteryFight, TheTrollsBridgeFightIsFoughtAndWonBeforeTheWayOnwardOpens) {
   Engine engine;
   std::vector<std::string> lines;
-  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{29},
+  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{17},
                              [&](double, std::string_view l) { lines.emplace_back(l); });
   ASSERT_TRUE(run.Errors().empty());
   run.Start();
@@ -119,7 +119,7 @@ TEST(MysteryFight, TheTrollsBridgeFightIsFoughtAndWonBeforeTheWayOnwardOpens) {
     return std::find_if(from, lines.cend(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   };
   const auto chose = next(lines.cbegin(), "mystery: A troll's bridge: chose \"Fight\"");
-  ASSERT_NE(chose, lines.cend()) << "seed 29 no longer fights at the troll's bridge";
+  ASSERT_NE(chose, lines.cend()) << "seed 17 no longer fights at the troll's bridge";
   const auto sent = next(chose, "enemy sent: Troll");
   const auto died = next(sent, "enemy died: Level/Room/Route/N2/Fight/Battle/");
   const auto won = next(died, "area completed: Level/Room/Route/N2/Fight/Battle");

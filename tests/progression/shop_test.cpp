@@ -157,6 +157,45 @@ TEST_F(MerchantRoom, ASkillReplacesTheEquippedOneAndHealthSellsAgainAtARisingPri
   EXPECT_EQ(slot.price, 20);
 }
 
+TEST_F(MerchantRoom, OneConfirmationBuysOnceWhateverTheGoldAndTheButtonStaysLockedUntilTheNextOffer) {
+  struct Case {
+    const char* slot;
+    void (MerchantRoom::*tap)();
+    int price;
+  } cases[] = {{"SkillSlot", &MerchantRoom::TapSkill, 30}, {"ItemSlot", &MerchantRoom::TapItem, 20},
+               {"HealthSlot", &MerchantRoom::TapHealth, 20}};
+  auto& equipped = world.Asset<SharedValue<std::string>>("EquippedSkill");
+  int equips = 0;
+  equipped.OnChanged().Subscribe([&](const std::string&) { ++equips; }, false);
+  auto& health = world.Asset<SharedValue<int>>("PlayerHealth");
+  health.SetValue(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    Gold().SetValue(200);
+    (this->*c.tap)();
+    ASSERT_FALSE(Popup().Locked());
+    TapConfirm();
+    EXPECT_TRUE(Popup().Locked()) << "nothing left to confirm";
+    TapConfirm();
+    Popup().Confirm();  // wiring that skips the lock
+    EXPECT_EQ(Gold().Value(), 200 - c.price) << "paid once";
+  }
+  EXPECT_EQ(equips, 1);
+  EXPECT_THAT(items, ::testing::ElementsAre("Whetstone"));
+  EXPECT_EQ(health.Value(), 20) << "one health purchase of 10";
+  // A bought slot sells nothing more, even through wiring that calls it.
+  Gold().SetValue(200);
+  Slot("ItemSlot").GetComponent<ItemShopSlot>()->Use();
+  Slot("SkillSlot").GetComponent<SkillShopSlot>()->Use();
+  EXPECT_EQ(Gold().Value(), 200);
+  EXPECT_THAT(items, ::testing::ElementsAre("Whetstone"));
+  // The health slot sells again once tapped again, at its new price.
+  TapHealth();
+  EXPECT_FALSE(Popup().Locked());
+  TapConfirm();
+  EXPECT_EQ(Gold().Value(), 200 - 25);
+}
+
 TEST(ShopPrices, ARandomPriceCoversTheWholeSpreadAroundTheBase) {
   Engine engine;
   auto& slot = engine.CreateObject("Slot").AddComponent<ShopSlot>();

@@ -46,9 +46,9 @@ TEST(SkillsContent, NineSkillsAndTheItemsAreNamedInBothLanguages) {
 TEST(SkillsContent, ARunEquipsASkillUsesItKeepsItemsAndSumsThemUp) {
   Engine engine;
   std::vector<std::string> lines;
-  // Seed 4 is a run whose skill lays a status that also ends (found by running the demo over
+  // Seed 1 is a run whose skill lays a status that also ends (found by running the demo over
   // seeds 1-48 and taking the first with "status ended" lines).
-  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{4},
+  scenarios::RunScenario run(engine, DefaultContentFolder(), scenarios::RunOptions{1},
                              [&](double, std::string_view line) { lines.emplace_back(line); });
   ASSERT_TRUE(run.Errors().empty());
   const scenarios::RunSummary summary = run.Play();

@@ -86,6 +86,32 @@ TEST_F(Statuses, AStatusStartedByAnEndingOneCountsFromTheNextFrame) {
   EXPECT_FALSE(statusable.HasStatus("Burning"));
 }
 
+TEST_F(Statuses, AnEndingStatusMayStartManyAndResetThemAllInTheMiddleOfTheCountdown) {
+  // Enough statuses to move the list in memory, started and ended while the countdown walks it
+  // (and, through the reset, while the reset walks it too).
+  int resets = 0;
+  statusable.GetStatusEffect("Frozen").OnEnd.AddListener([&] {
+    for (int i = 0; i < 40; ++i) statusable.AddStatus("Extra" + std::to_string(i), 5);
+    if (++resets == 1) statusable.ResetStatus();
+  });
+  statusable.GetStatusEffect("Burning").OnEnd.AddListener([&] { statusable.AddStatus("Frozen", 0); });
+  statusable.AddStatus("Frozen", 0);
+  statusable.AddStatus("Burning", 0.1f);
+  statusable.AddStatus("Slow", 0);
+  engine.Step(kDt);
+  // Frozen ended and reset its 40 extras at once, Burning and Slow with them; Burning's end
+  // started Frozen again, which counts from the next frame.
+  EXPECT_EQ(events, (std::vector<std::string>{"apply Frozen", "apply Burning", "end Frozen", "end Burning", "apply Frozen"}));
+  EXPECT_FALSE(statusable.HasStatus("Slow"));
+  EXPECT_EQ(statusable.AffectedStatus(), (std::vector<std::string>{"Frozen"}));
+  engine.Step(kDt);
+  EXPECT_EQ(events.back(), "end Frozen");
+  EXPECT_EQ(statusable.ActiveCount(), 40u) << "the second end starts its extras and resets nothing";
+  EXPECT_FLOAT_EQ(statusable.StatusTimer("Extra0")->Value(), 0.0f);
+  engine.Step(kDt);
+  EXPECT_FLOAT_EQ(statusable.StatusTimer("Extra39")->Value(), kDt);
+}
+
 TEST_F(Statuses, StatusEffectAndButtonsLayTheirStatusForTheirDuration) {
   auto& update = engine.Assets().Create<SharedEvent<>>("Update");
   auto& effect = engine.Assets().Create<StatusEffect>("FrostRune");

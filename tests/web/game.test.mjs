@@ -86,6 +86,53 @@ test.describe('on the desktop, with the mouse', () => {
     }
   });
 
+  test('keys work as in the terminal: 1 starts the run, Esc pauses and resumes', async ({ page }) => {
+    const server = await startServer(game);
+    try {
+      await page.goto(server.url);
+      await waitForText(page, 'Start', 15000);
+      await page.keyboard.press('Digit1');
+      await waitForText(page, /^HP \d+$/, 15000);
+      await page.waitForTimeout(500);
+      await page.keyboard.press('Escape');
+      await waitForText(page, 'Paused', 5000);
+      await page.keyboard.press('Escape');
+      await expect.poll(async () => (await items(page)).some((i) => i.kind === Text && i.text === 'Paused'),
+                        { timeout: 5000 }).toBe(false);
+    } finally {
+      expect(await server.stop()).toBe(0);
+    }
+  });
+
+  test("the first battle's prompts stand until each is done, and go one by one", async ({ page }) => {
+    test.setTimeout(40000);
+    const server = await startServer(game);
+    const prompts = { strike: /^Swipe across an enemy to strike/, block: /^Flick toward a coming strike to block/,
+                      throw: /^Tap an enemy to throw/ };
+    const shown = async () => {
+      const texts = (await items(page)).filter((i) => i.kind === Text).map((i) => i.text);
+      return Object.keys(prompts).filter((k) => texts.some((t) => prompts[k].test(t)));
+    };
+    try {
+      await page.goto(server.url);
+      await startRun(page);
+      await expect.poll(shown, { timeout: 15000 }).toEqual(['strike', 'block', 'throw']);
+      // One enemy only in the first battle.
+      expect((await marks(page)).filter((m) => m.glyph !== '@' && m.health !== undefined).length).toBe(1);
+      await page.keyboard.press('KeyI');
+      await expect.poll(shown, { timeout: 3000 }).toEqual(['strike', 'throw']);
+      const enemy = await readyEnemy(page);
+      await tap(page, { x: enemy.x - 1, y: enemy.y - 1, w: 2, h: 2 });
+      await expect.poll(shown, { timeout: 3000 }).toEqual(['strike']);
+      const [open] = await openDirections(page, await readyEnemy(page));
+      const now = await readyEnemy(page);
+      await swipe(page, now.x, now.y, open);
+      await expect.poll(shown, { timeout: 3000 }).toEqual([]);
+    } finally {
+      expect(await server.stop()).toBe(0);
+    }
+  });
+
   test('the page reconnects to the game after the server restarts, and the game was saved', async ({ page }) => {
     const first = await startServer(game);
     await page.goto(first.url);
@@ -100,6 +147,27 @@ test.describe('on the desktop, with the mouse', () => {
       await waitForText(page, /^(Start|HP \d+)$/, 15000);
       await expect(page.locator('#notice')).toBeHidden();
       expect(await page.evaluate(() => window.yggrun.connects)).toBe(2);
+    } finally {
+      expect(await second.stop()).toBe(0);
+    }
+  });
+
+  test('a run costs energy, which lasts across a restart of the server, and the refill fills it', async ({ page }) => {
+    const texts = async () => (await items(page)).filter((i) => i.kind === Text).map((i) => i.text);
+    const first = await startServer(game);
+    await page.goto(first.url);
+    await waitForText(page, 'A run costs 2 energy', 15000);
+    expect(await texts()).toEqual(expect.arrayContaining(['8', '--:--']));
+    await startRun(page);
+    expect(await first.stop()).toBe(0);
+    const second = await startServer({ ...game, port: first.port, dataDir: first.dataDir });
+    try {
+      await waitForText(page, 'Start', 15000);
+      expect(await texts()).toContain('6');
+      await waitForText(page, /^(29|30):\d\d$/);  // the next unit comes in half an hour
+      await tap(page, await waitForText(page, 'Refill energy'));
+      await waitForText(page, '8');
+      await waitForText(page, '--:--');
     } finally {
       expect(await second.stop()).toBe(0);
     }

@@ -1,6 +1,10 @@
-// Draws the items of the last frames: scene sprites as shapes and glyphs, the toolkit's
-// images as boxes and its labels as text, in their order.
-import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagLabelled } from './protocol.js';
+// Draws the items of the last frames, in their order: scene sprites and the toolkit's images from
+// the game's art (shapes, glyphs and boxes where a name has none), marks as the art of their pose,
+// labels as text.
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagLabelled, FlagFlipX, EventSound, EventLoop,
+         EventStop, EventLethal } from './protocol.js';
+import { Sprites } from './sprites.js';
+import { Effects } from './effects.js';
 
 function css(rgba, alpha = 1) {
   const r = rgba >>> 24, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255, a = ((rgba & 255) / 255) * alpha;
@@ -85,9 +89,50 @@ function boxColour(item, alpha) {
   return `hsla(${hash(base) % 360},35%,${item.flags & FlagInteractable ? 38 : 30}%,${a.toFixed(3)})`;
 }
 
-function drawBox(ctx, item) {
-  const w = item.fill < 255 ? item.w * item.fill / 255 : item.w;
+// The art of an image: an image without a sprite that takes presses is a button's face; a plain
+// white one that does not is a picture still waiting for its sprite (an empty slot: nothing).
+const Nothing = '-';
+function boxArt(item) {
+  if (item.text) return item.text;
+  if (item.flags & FlagInteractable) return 'button';
+  return (item.rgba >>> 8) === 0xffffff ? Nothing : '';
+}
+
+function drawArtBox(ctx, item, sprites, alpha) {
+  const name = boxArt(item);
+  if (name === Nothing) return true;
+  if (!name) return false;
+  const a = alpha * (item.rgba & 255) / 255;
+  if (name.startsWith('shield_')) {
+    // A raised shield: its plate across the guarded side, as wide as the bearer.
+    const side = Math.max(item.w, item.h), x = item.x + item.w / 2 - side / 2, y = item.y + item.h / 2 - side / 2;
+    const raster = sprites.get(name, side, side, item.rgba >>> 8);
+    if (!raster) return false;
+    ctx.globalAlpha = a;
+    ctx.drawImage(raster, x, y);
+    ctx.globalAlpha = 1;
+    return true;
+  }
+  const pressed = item.flags & FlagPressed;
+  const raster = sprites.get(name, item.w, item.h, item.rgba >>> 8);
+  if (!raster) return false;
+  ctx.globalAlpha = a;
+  if (item.fill < 255) {
+    const w = Math.round(item.w * item.fill / 255);
+    if (w > 0) ctx.drawImage(raster, 0, 0, w, raster.height, item.x, item.y, w, item.h);
+  } else if (pressed) {
+    ctx.drawImage(raster, item.x + item.w * 0.02, item.y + item.h * 0.04, item.w * 0.96, item.h * 0.96);
+  } else {
+    ctx.drawImage(raster, item.x, item.y);
+  }
+  ctx.globalAlpha = 1;
+  return true;
+}
+
+function drawBox(ctx, item, sprites) {
   let alpha = item.flags & FlagDisabled ? 0.45 : 1;
+  if (drawArtBox(ctx, item, sprites, alpha)) return;
+  const w = item.fill < 255 ? item.w * item.fill / 255 : item.w;
   ctx.fillStyle = boxColour(item, alpha);
   if (item.flags & FlagInteractable) {
     ctx.beginPath();
@@ -122,7 +167,24 @@ function drawLine(ctx, item) {
 }
 
 const arrows = { up: '↑', down: '↓', left: '←', right: '→' };
-function drawSprite(ctx, item) {
+function drawSprite(ctx, item, sprites, now) {
+  const raster = sprites.get(item.text, item.w, item.h, item.rgba >>> 8);
+  if (raster) {
+    ctx.globalAlpha = (item.rgba & 255) / 255;
+    const spin = item.text === 'shuriken' ? now / 60 : 0;
+    if (spin || item.flags & FlagFlipX) {
+      ctx.save();
+      ctx.translate(item.x + item.w / 2, item.y + item.h / 2);
+      if (item.flags & FlagFlipX) ctx.scale(-1, 1);
+      ctx.rotate(spin);
+      ctx.drawImage(raster, -item.w / 2, -item.h / 2);
+      ctx.restore();
+    } else {
+      ctx.drawImage(raster, item.x, item.y);
+    }
+    ctx.globalAlpha = 1;
+    return;
+  }
   // A sign pointing somewhere (an enemy's coming attack) is an arrow.
   const direction = item.text.slice(item.text.lastIndexOf('_') + 1);
   if (arrows[direction]) {
@@ -145,9 +207,23 @@ function drawSprite(ctx, item) {
   ctx.fillText((item.text[0] || '?').toUpperCase(), item.x + item.w / 2, item.y + item.h / 2);
 }
 
-// A scene object shown by what it is: a disc with its glyph, in its kind's colour.
-function drawMark(ctx, item) {
+// A scene object shown by what it is: the art of its pose standing on its spot (a ring at its
+// feet when it can be struck), or a disc with its glyph, in its kind's colour.
+export function drawMark(ctx, item, sprites, flash = false) {
   const r = Math.min(item.w, item.h) / 2, cx = item.x + item.w / 2, cy = item.y + item.h / 2;
+  const side = Math.round(r * 2.9);
+  const raster = item.sprite ? sprites.get(item.sprite, side, side, 0xffffff, flash) : null;
+  if (raster) {
+    if (item.flags & FlagInteractable) {
+      ctx.beginPath();
+      ctx.ellipse(cx, cy + r * 0.85, r * 1.05, r * 0.38, 0, 0, Math.PI * 2);
+      ctx.lineWidth = Math.max(3, r * 0.14);
+      ctx.strokeStyle = css(item.rgba, 0.95);
+      ctx.stroke();
+    }
+    ctx.drawImage(raster, cx - side / 2, cy + r * 1.05 - side * 0.9);
+    return;
+  }
   ctx.beginPath();
   ctx.arc(cx, cy, r, 0, Math.PI * 2);
   if (r < 12) { ctx.fillStyle = css(item.rgba, 0.8); ctx.fill(); return; }
@@ -203,10 +279,55 @@ function drawStrikeCue(ctx, item) {
   ctx.fillText(item.fontSize > 0 ? String(item.fontSize) : item.text, cx + dx, cy + dy);
 }
 
+function inside(item, box) {
+  const x = item.x + item.w / 2, y = item.y + item.h / 2;
+  return x >= box.x && x <= box.x + box.w && y >= box.y && y <= box.y + box.h;
+}
+
+const Low = 0x1fffffff;
+const moved = { x: 0, y: 0, flash: false }, shaken = { x: 0, y: 0 };
+
 export class Picture {
-  constructor() { this.items = new Map(); this.sorted = []; this.dirty = true; this.width = 0; this.height = 0; }
+  constructor(sprites = new Sprites(), audio = null) {
+    this.items = new Map(); this.sorted = []; this.dirty = true; this.width = 0; this.height = 0;
+    this.sprites = sprites;
+    this.audio = audio;
+    this.effects = new Effects();
+    sprites.onReady = () => { this.dirty = true; };
+  }
   clear() { this.items.clear(); this.sorted = []; this.dirty = true; }
+
+  hero() {
+    for (const item of this.sorted) if (item.kind === Mark && item.text === '@') return item;
+    return null;
+  }
+
+  // The frame's events, against the marks as they were before its changes (a struck enemy that
+  // died is gone from the frame).
+  play(frame, now) {
+    if (this.audio) this.audio.setVolumes(frame.musicVolume, frame.effectsVolume);
+    for (const event of frame.events) {
+      if (event.kind === EventSound) {
+        if (this.audio) this.audio.cue(event.name, event.volume, { loop: !!(event.flags & EventLoop), stop: !!(event.flags & EventStop) });
+        if (event.name === 'coin') {
+          const counter = this.sorted.find((i) => i.kind === Box && i.text === 'coin');
+          this.effects.gold(counter, this.width, this.height, now);
+        }
+        continue;
+      }
+      const mark = this.items.get(event.target);
+      this.effects.hit(event, mark, this.hero(), now);
+      if (mark && event.flags & EventLethal) this.effects.died(mark, now);
+    }
+    for (const item of frame.changed) {
+      if (item.kind !== Mark || !item.sprite.endsWith('_strike')) continue;
+      const before = this.items.get(item.id);
+      if (before && before.sprite !== item.sprite) this.effects.strike(before, this.hero(), now);
+    }
+  }
+
   apply(frame) {
+    if (frame.events && (frame.events.length || this.audio)) this.play(frame, performance.now());
     for (const item of frame.changed) this.items.set(item.id, item);
     for (const id of frame.removed) this.items.delete(id);
     if (frame.changed.length || frame.removed.length) {
@@ -223,14 +344,29 @@ export class Picture {
     ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     // The server's screen is the canvas's size; between a resize and its frame, scale to fit.
     if (this.width && this.height) ctx.scale(ctx.canvas.width / this.width, ctx.canvas.height / this.height);
+    const now = performance.now();
+    const effects = this.effects;
+    effects.shakeOffset(now, shaken);
+    if (shaken.x || shaken.y) ctx.translate(shaken.x, shaken.y);
+    let icon = null;
     for (const item of this.sorted) {
-      if (item.kind === Sprite) drawSprite(ctx, item);
-      else if (item.kind === Box) drawBox(ctx, item);
-      else if (item.kind === Text) drawText(ctx, item);
-      else if (item.kind === Mark) drawMark(ctx, item);
+      if (item.kind === Sprite) drawSprite(ctx, item, this.sprites, now);
+      else if (item.kind === Box) {
+        drawBox(ctx, item, this.sprites);
+        icon = item.text.startsWith('MapIcon') && this.sprites.has(item.text) ? item : null;
+      } else if (item.kind === Text) {
+        // A node's letter stands for its icon where the icon cannot be drawn.
+        if (!(icon && item.text.length <= 2 && inside(item, icon))) drawText(ctx, item);
+      }
+      else if (item.kind === Mark) {
+        effects.offset(item.id & Low, now, moved);
+        if (moved.x || moved.y) drawMark(ctx, { ...item, x: item.x + moved.x, y: item.y + moved.y }, this.sprites, moved.flash);
+        else drawMark(ctx, item, this.sprites, moved.flash);
+      }
       else if (item.kind === Cue) drawStrikeCue(ctx, item);
       else if (item.kind === Line) drawLine(ctx, item);
     }
+    effects.draw(ctx, this.sprites, drawMark, now);
     this.dirty = false;
   }
 }

@@ -1,13 +1,21 @@
 // The page: one canvas the size of the window in device pixels, a connection to this page's
 // game (its save slot is kept in the browser), and a notice while the connection is down.
+// The game is on the server, over a WebSocket, or in the page itself (the static build's
+// transport.js says 'local': local.js runs the game compiled to WebAssembly); either way the
+// page sends the same messages and draws the same frames.
 import { decodeFrame, resizeMessage, visibilityMessage } from './protocol.js';
 import { Picture } from './draw.js';
+import { GameAudio } from './audio.js';
 import { PointerInput } from './input.js';
+import { transport } from './transport.js';
 
 const canvas = document.getElementById('screen');
 const notice = document.getElementById('notice');
 const ctx = canvas.getContext('2d');
-const picture = new Picture();
+const audio = new GameAudio();
+const picture = new Picture(undefined, audio);
+picture.sprites.load();
+audio.load();
 
 function slot() {
   let value = localStorage.getItem('yggrun-slot');
@@ -20,7 +28,12 @@ function slot() {
 }
 
 // What the tests and the curious can read: frames received, bytes, the last draw's time.
-const stats = { connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
+const stats = { unknownSprites: () => Object.fromEntries(picture.sprites.unknown),
+                effects: () => picture.effects.count, heard: () => audio.heard, unknownSounds: () => [...audio.unknown],
+                audio: () => audio.context && { state: audio.context.state, music: audio.musicGain.gain.value,
+                                                effects: audio.effectsGain.gain.value,
+                                                volumes: [audio.musicVolume, audio.effectsVolume] },
+                connected: false, frames: 0, bytes: 0, draws: 0, drawMs: 0, firstDrawMs: 0, lastDrawMs: 0, connects: 0,
                 items: () => picture.sorted, sent: () => input.sent,
                 // Draws the current picture n times and returns the average milliseconds.
                 measure: (n) => { const t = performance.now(); for (let i = 0; i < n; i++) picture.draw(ctx);
@@ -29,8 +42,10 @@ window.yggrun = stats;
 
 let socket = null;
 let retry = 500;
+let local = null;  // the game in this page: {send(message), tick(now)}
 
 function send(message) {
+  if (local) return local.send(message);
   if (!socket || socket.readyState !== WebSocket.OPEN) return false;
   socket.send(message);
   return true;
@@ -55,20 +70,23 @@ function size() {
 
 function show(text) { notice.textContent = text; notice.classList.toggle('shown', !!text); }
 
+function opened() {
+  stats.connected = true; stats.connects++;
+  show('');
+  size();
+  send(visibilityMessage(document.hidden));
+}
+function received(buffer) {
+  stats.frames++; stats.bytes += buffer.byteLength;
+  picture.apply(decodeFrame(buffer));
+}
+
 function connect() {
   const scheme = location.protocol === 'https:' ? 'wss' : 'ws';
   socket = new WebSocket(`${scheme}://${location.host}/game?slot=${slot()}`);
   socket.binaryType = 'arraybuffer';
-  socket.onopen = () => {
-    retry = 500; stats.connected = true; stats.connects++;
-    show('');
-    size();
-    send(visibilityMessage(document.hidden));
-  };
-  socket.onmessage = (event) => {
-    stats.frames++; stats.bytes += event.data.byteLength;
-    picture.apply(decodeFrame(event.data));
-  };
+  socket.onopen = () => { retry = 500; opened(); };
+  socket.onmessage = (event) => received(event.data);
   socket.onclose = (event) => {
     stats.connected = false;
     socket = null;
@@ -82,9 +100,23 @@ function connect() {
 window.addEventListener('resize', size);
 document.addEventListener('visibilitychange', () => send(visibilityMessage(document.hidden)));
 
-function frame() {
+// Sound may start only once the player touches the page.
+for (const type of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(type, () => audio.start(), { capture: true });
+canvas.addEventListener('pointerdown', (event) => {
+  // A tap on something that takes taps clicks.
+  const box = canvas.getBoundingClientRect();
+  const x = (event.clientX - box.left) * canvas.width / box.width * (picture.width || canvas.width) / canvas.width;
+  const y = (event.clientY - box.top) * canvas.height / box.height * (picture.height || canvas.height) / canvas.height;
+  if (picture.sorted.some((i) => i.flags & 1 && i.kind !== 4 && x >= i.x && x <= i.x + i.w && y >= i.y && y <= i.y + i.h)) audio.play('tap');
+});
+
+function frame(now) {
   input.flush();
-  if (picture.dirty) {
+  if (local) local.tick(now);
+  now = performance.now();
+  // A big hit holds the picture a moment; effects in flight keep it moving.
+  if (now < picture.effects.holdUntil) { requestAnimationFrame(frame); return; }
+  if (picture.dirty || picture.effects.busy(now)) {
     const start = performance.now();
     picture.draw(ctx);
     stats.lastDrawMs = performance.now() - start;
@@ -94,7 +126,14 @@ function frame() {
   requestAnimationFrame(frame);
 }
 
-show('Connecting…');
 size();
-connect();
+if (transport === 'local') {
+  show('Loading…');
+  import('./local.js').then((module) => module.open({ opened, received, show, stats, canvas }))
+    .then((game) => { local = game; })
+    .catch((error) => show(`The game could not start: ${error.message || error}`));
+} else {
+  show('Connecting…');
+  connect();
+}
 requestAnimationFrame(frame);

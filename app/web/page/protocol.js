@@ -2,6 +2,8 @@
 export const PointerDown = 0, PointerMove = 1, PointerUp = 2;
 export const Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6;
 export const FlagInteractable = 1, FlagPressed = 2, FlagDisabled = 4, FlagFlipX = 8, FlagLabelled = 16;
+export const EventDealt = 1, EventTaken = 2, EventBlocked = 3, EventSound = 16;
+export const EventBig = 1, EventLoop = 2, EventMusic = 4, EventStop = 8, EventLethal = 16;
 
 const decoder = new TextDecoder();
 
@@ -22,11 +24,28 @@ export function decodeFrame(buffer) {
     const length = u16();
     item.text = decoder.decode(new Uint8Array(buffer, at, length));
     at += length;
+    // A mark's text is its glyph, then on a line of its own the art of its pose.
+    if (item.kind === Mark) {
+      const cut = item.text.indexOf('\n');
+      item.sprite = cut < 0 ? '' : item.text.slice(cut + 1);
+      if (cut >= 0) item.text = item.text.slice(0, cut);
+    }
     changed.push(item);
   }
   const removed = [];
   for (let i = 0; i < removedCount; i++) removed.push(u32());
-  return { frame, width, height, changed, removed };
+  // Events: hits on marks (dealt, taken, blocked) and sounds the game played; then the volumes.
+  const events = [];
+  const eventCount = u8();
+  for (let i = 0; i < eventCount; i++) {
+    const event = { kind: u8(), flags: u8(), target: u32(), amount: i16(), volume: u8() };
+    const length = u8();
+    event.name = decoder.decode(new Uint8Array(buffer, at, length));
+    at += length;
+    events.push(event);
+  }
+  const musicVolume = u8(), effectsVolume = u8();
+  return { frame, width, height, changed, removed, events, musicVolume, effectsVolume };
 }
 
 export function pointerMessage(phase, id, x, y) {

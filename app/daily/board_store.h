@@ -1,0 +1,39 @@
+#pragma once
+// Where the daily board's verified results are kept: SQLite (a file, the default) or
+// PostgreSQL (`postgresql://...`, several servers sharing one board). One result a row; a
+// day's board is read best first: won before fallen, then the layer reached, then the time.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace yg::daily {
+
+struct BoardEntry {
+  std::string day;         // "2027-01-03"
+  std::string name;        // checked before it is stored
+  std::string playerHash;  // SHA-256 of the player's secret; the secret itself is never kept
+  bool won = false;
+  int layer = 0;
+  double seconds = 0;      // game time the run took
+  int gold = 0;
+  int kills = 0;
+  std::string runHash;     // the replay's state hash (hex)
+  bool practice = false;   // a later run of a player who had one counted that day
+};
+
+class BoardStore {
+ public:
+  virtual ~BoardStore() = default;
+  // Stores one entry in one transaction, counted (practice = false) only when the player has
+  // none counted that day; returns an empty string or what went wrong (nothing stored then).
+  virtual std::string Add(BoardEntry& entry) = 0;
+  // The day's counted entries, best first (at most `limit`).
+  virtual std::vector<BoardEntry> Day(const std::string& day, int limit, std::string& error) = 0;
+};
+
+// "postgresql://..." or "postgres://..." opens PostgreSQL, anything else a SQLite file (made,
+// with its schema, when missing). Null with `error` set when it cannot be opened.
+std::unique_ptr<BoardStore> OpenBoardStore(const std::string& where, std::string& error);
+
+}  // namespace yg::daily

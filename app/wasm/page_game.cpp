@@ -1,0 +1,150 @@
+// The game inside the browser page: one WebGame (the same run, input and frame messages as a
+// page of `yggrun serve` gets), driven by the page's script through the functions below.
+//
+// The content is packed beside the program and mounted at /content; the player's folder is
+// /save, kept in the browser's IndexedDB by the page (it syncs after every change this side
+// reports through yg_save_changes). A recording, when asked for, is written to /record.jsonl.
+
+#include <emscripten/emscripten.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "app/web/message_codec.h"
+#include "app/web/web_game.h"
+#include "platform/app_info/app_info.h"
+
+namespace {
+
+constexpr const char* kContent = "/content";
+constexpr const char* kSave = "/save";
+constexpr const char* kRecord = "/record.jsonl";
+
+// What the page drives: one game at a time.
+struct Page {
+  std::unique_ptr<yg::web::WebGame> game;
+  std::string frame;   // the last frame's bytes
+  std::string text;    // the last text handed to the page
+  std::filesystem::file_time_type lastWrite{};
+  int framesSinceLook = 0;
+};
+
+Page& ThePage() {
+  static Page page;
+  return page;
+}
+
+// The newest modification among the player's files (saves and preferences).
+std::filesystem::file_time_type NewestWrite() {
+  std::filesystem::file_time_type newest{};
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(kSave, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code ignored;
+    if (!it->is_regular_file(ignored)) continue;
+    const auto t = it->last_write_time(ignored);
+    if (!ignored && t > newest) newest = t;
+  }
+  return newest;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts a game of `seed`; records it to /record.jsonl when `record` is not 0. Returns 0, or 1
+// when the content has errors (yg_text then holds them).
+EMSCRIPTEN_KEEPALIVE int yg_open(int seed, int record) {
+  Page& page = ThePage();
+  page.game.reset();
+  yg::Application().persistentDataPath = kSave;
+  yg::web::GameOptions options;
+  options.content = kContent;
+  options.slot = "page";
+  options.seed = seed;
+  if (record) options.record = kRecord;
+  page.game = std::make_unique<yg::web::WebGame>(std::move(options));
+  page.lastWrite = NewestWrite();
+  page.text.clear();
+  if (!page.game->PreferencesProblem().empty())
+    std::fprintf(stderr, "[warning] %s\n", page.game->PreferencesProblem().c_str());
+  if (!page.game->Errors().empty()) {
+    for (const yg::ContentError& e : page.game->Errors()) page.text += yg::Format(e) + "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// One message of the page (the bytes `yggrun serve` reads from its WebSocket). 0, or 1 when it
+// is refused (yg_text says why).
+EMSCRIPTEN_KEEPALIVE int yg_input(const char* bytes, int length) {
+  Page& page = ThePage();
+  if (!page.game) return 1;
+  yg::web::InputMessage message;
+  page.text = yg::web::DecodeInput(std::string_view(bytes, static_cast<size_t>(length)), message);
+  if (!page.text.empty()) return 1;
+  page.game->Apply(message);
+  return 0;
+}
+
+// Steps one frame of `dt` seconds and builds its message; returns its bytes (yg_frame_size long).
+EMSCRIPTEN_KEEPALIVE const char* yg_step(float dt) {
+  Page& page = ThePage();
+  if (!page.game) return nullptr;
+  page.game->Step(dt);
+  page.game->Draw(page.frame);
+  return page.frame.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int yg_frame_size() { return static_cast<int>(ThePage().frame.size()); }
+
+// Steps without drawing: the page had more time to catch up than one frame.
+EMSCRIPTEN_KEEPALIVE void yg_advance(float dt) {
+  if (Page& page = ThePage(); page.game) page.game->Step(dt);
+}
+
+// The next frame carries everything.
+EMSCRIPTEN_KEEPALIVE void yg_resync() {
+  if (Page& page = ThePage(); page.game) page.game->Resync();
+}
+
+// 1 when the player's files changed since the last call that said so (looked at every 15
+// frames, and at once when `now` is not 0).
+EMSCRIPTEN_KEEPALIVE int yg_save_changes(int now) {
+  Page& page = ThePage();
+  if (!now && ++page.framesSinceLook < 15) return 0;
+  page.framesSinceLook = 0;
+  const auto newest = NewestWrite();
+  if (newest == page.lastWrite) return 0;
+  page.lastWrite = newest;
+  return 1;
+}
+
+// Ends the game as a closed page does (saved at its pause and quit moments) and returns the
+// run's summary line and state hash, as `yggrun replay` prints them.
+EMSCRIPTEN_KEEPALIVE const char* yg_quit() {
+  Page& page = ThePage();
+  page.text.clear();
+  if (!page.game) return page.text.c_str();
+  const std::string problem = page.game->Quit();
+  char hash[32];
+  std::snprintf(hash, sizeof hash, "%016" PRIx64, page.game->StateHash());
+  page.text = page.game->SummaryLine() + "\nstate hash: " + hash + "\n";
+  if (!problem.empty()) page.text += "problem: " + problem + "\n";
+  if (!page.game->RecordError().empty()) page.text += "record: " + page.game->RecordError() + "\n";
+  return page.text.c_str();
+}
+
+// Writes out what the recording holds so far, for the page to offer it.
+EMSCRIPTEN_KEEPALIVE void yg_flush() { std::fflush(nullptr); }
+
+// The last text: content errors, why an input was refused, a quit's summary.
+EMSCRIPTEN_KEEPALIVE const char* yg_text() { return ThePage().text.c_str(); }
+
+}  // extern "C"
+
+int main() { return 0; }
