@@ -219,6 +219,8 @@ void Checker::CoveredMarks(const Scene& scene, const std::vector<terminal::Scene
       continue;
     const float half = web::MarkSide(*m.rule, side) * 0.5f;
     const Rect mark{m.screen.x - half, m.screen.y - half, half * 2, half * 2};
+    // A mark still coming into view over an edge is not in sight yet.
+    if (mark.x < 0 || mark.y < 0 || mark.XMax() > scene.width || mark.YMax() > scene.height) continue;
     for (const Shown& s : scene.shown) {
       if (!s.opaque || Area(Intersection(s.rect, mark)) < 0.2f * Area(mark)) continue;
       const char* kind = role == terminal::MarkRole::Hero ? "the hero" : role == terminal::MarkRole::Enemy ? "the enemy" : "the door";
@@ -421,6 +423,10 @@ void Checker::Terminal(std::string* picture) {
       const terminal::MarkRole role = m.rule->role;
       if (role != terminal::MarkRole::Hero && role != terminal::MarkRole::Enemy && role != terminal::MarkRole::Door)
         continue;
+      // A mark still coming into view over an edge is not in sight yet (as on the page).
+      const float width = scene.width, height = scene.height;
+      const float half = web::MarkSide(*m.rule, std::min(width, height)) * 0.5f;
+      if (m.screen.x < half || m.screen.y < half || m.screen.x > width - half || m.screen.y > height - half) continue;
       int col = 0, row = 0;
       map.CellOf(m.screen, col, row);
       if (!grid.Contains(col, row) || grid.At(col, row).glyph == m.glyph) continue;

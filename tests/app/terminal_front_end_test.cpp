@@ -378,6 +378,7 @@ TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) 
   s.Frames(10);
   EXPECT_THAT(s.Text(), Not(HasSubstr("Parer: sveip kort")));
   EXPECT_NE(NumberOf(help(), "Korleis spele"), 0) << "back on the pause screen: " << help();
+  EXPECT_THAT(help(), HasSubstr("Esc fortsett")) << "back on the pause screen, its keys in Norsk too";
   EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f) << "still paused";
   // The language is a preference of the process: English again for the tests after this one.
   s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("English");
@@ -817,6 +818,9 @@ TEST(TerminalInputTest, TheHelpLineSpeaksTheGamesLanguage) {
   const std::string help(s.session.Front().HelpLine());
   EXPECT_THAT(help, HasSubstr("Q avslutt"));
   EXPECT_THAT(help, Not(HasSubstr("quit")));
+  // The language outlives the session in the preferences: the next tests read English.
+  s.engine.Texts().SetLanguage("English");
+  s.Frames(1);
 }
 
 }  // namespace

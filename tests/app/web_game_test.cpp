@@ -353,5 +353,38 @@ TEST_F(WebGameTest, FramesCarryTheSoundsTheGamePlaysAndTheVolumes) {
   EXPECT_EQ(frame.effectsVolume, 204);
 }
 
+// The map screen's frame: its connections are line items (not boxes), each inside the map's view
+// (the picture scrolls under a mask), and at least one climbs from a node to another.
+TEST(WebFrameTest, TheMapScreensConnectionsAreLinesInsideItsView) {
+  Engine engine;
+  scenarios::RunScenario run(engine, YG_CONTENT_DIR, scenarios::RunOptions(1), [](double, std::string_view) {});
+  ASSERT_TRUE(run.Errors().empty());
+  run.Start();
+  auto* shown = engine.Assets().Find<SharedValue<bool>>("MapShown");
+  ASSERT_NE(shown, nullptr);
+  Vector2 way;
+  for (int frame = 0; frame < 30 * 120 && !(shown->Value() && scenarios::FindScreenPoint(engine, "MapCanvas/MapScreen/Choices/Way0", way)); ++frame)
+    run.Step();
+  ASSERT_TRUE(shown->Value()) << "no map screen in two minutes";
+  FrameBuilder builder;
+  FrameMessage message;
+  builder.Build(engine, message);
+  int lines = 0, climbing = 0;
+  for (const DrawItem& item : builder.Items()) {
+    if (item.kind != ItemKind::Line) continue;
+    ++lines;
+    climbing += std::abs(item.h) > 20;
+    // The view: MapCanvas/MapScreen/Viewport, 1000 x 1400 from (40, 340) on the 1080x1920 canvas.
+    for (const auto [x, y] : {std::pair<int, int>{item.x, item.y}, std::pair<int, int>{item.x + item.w, item.y + item.h}}) {
+      EXPECT_GE(x, 38);
+      EXPECT_LE(x, 1042);
+      EXPECT_GE(y, 1920 - 1742);
+      EXPECT_LE(y, 1920 - 338);
+    }
+  }
+  EXPECT_GT(lines, 3);
+  EXPECT_GT(climbing, 0);
+}
+
 }  // namespace
 }  // namespace yg::web

@@ -246,3 +246,56 @@ TEST(UIMapTest, EachIconShowsItsKindsSpriteTintAndGlyphAndAKindlessNodeShowsNone
 
 }  // namespace
 }  // namespace yg
+
+namespace yg {
+namespace {
+
+// The ways onward from the player's node stand out: their lines in the ways' colour and
+// thicker, their nodes framed; the rest keeps the plain line colour. A glyph reads on its icon.
+TEST(UIMapTest, TheWaysOnwardAreMarkedAndGlyphsReadOnTheirIcons) {
+  MapScreen m;
+  m.kind.mapIconGlyph = "$";
+  m.kind.mapIconColor = Color(0.8f, 0.6f, 0.1f, 1);  // a light gold: the glyph is dark on it
+  m.screen->lineColor = Color(0.5f, 0.5f, 0.5f, 1);
+  m.screen->wayLineColor = Color(1, 0.85f, 0.3f, 1);
+  m.screen->wayColor = Color(1, 0.85f, 0.3f, 1);
+  m.screen->Draw();
+  SceneObject* ways = m.screen->MapElements->Find("Ways");
+  ASSERT_NE(ways, nullptr);
+  ASSERT_EQ(ways->ChildCount(), 2u) << "the node at (1, 0) leads to (0, 1) and (3, 1)";
+  EXPECT_EQ(ways->Child(0).GetComponent<RectTransform>()->AnchoredPosition(), Vector2(50, 250));
+  EXPECT_EQ(ways->Child(1).GetComponent<RectTransform>()->AnchoredPosition(), Vector2(950, 250));
+  EXPECT_LT(ways->SiblingIndex(), m.screen->MapElements->Find("Nodes")->SiblingIndex()) << "frames under the icons";
+  SceneObject& lines = *m.screen->MapElements->Find("Lines");
+  int bright = 0;
+  for (const auto& line : lines.Children()) {
+    const Image* image = line->GetComponent<Image>();
+    if (image->GetColor() == m.screen->wayLineColor) {
+      ++bright;
+      EXPECT_FLOAT_EQ(line->GetComponent<RectTransform>()->SizeDelta().y, m.screen->lineSize * 1.5f);
+    } else {
+      EXPECT_EQ(image->GetColor(), m.screen->lineColor);
+    }
+  }
+  EXPECT_EQ(bright, 2);
+  const Text* glyph = m.screen->MapElements->Find("Nodes")->Child(0).Child(0).GetComponent<Text>();
+  EXPECT_LT(glyph->GetColor().r, 0.2f) << "dark on a light icon";
+}
+
+// Scrolling up and down only: the picture keeps its place across, the player's row at the offset.
+TEST(UIMapTest, AMovementThatDoesNotFollowAcrossKeepsTheWholeWidthInView) {
+  MapScreen m;
+  m.screen->Draw();
+  m.StandOn({3, 1});
+  m.screen->UpdatePlayerNode();
+  auto& follow = m.screen->Owner().AddComponent<UIMapMovement>();
+  follow.UIMap = m.screen;
+  follow.rectTransformMove = m.screen->GetComponent<RectTransform>();
+  follow.offset = {-480, 300};
+  follow.followHorizontally = false;
+  m.engine.Step(0.02f);
+  EXPECT_EQ(m.screen->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(-480, 50));
+}
+
+}  // namespace
+}  // namespace yg
