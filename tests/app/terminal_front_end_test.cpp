@@ -366,7 +366,7 @@ TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) 
   s.Frames(15);
   s.Key(kKeyEscape);
   s.Frames(10);
-  ASSERT_THAT(s.Text(), HasSubstr("Paused"));
+  ASSERT_THAT(help(), HasSubstr("Esc fortsett")) << "paused";
   const int fromPause = NumberOf(help(), "Korleis spele");
   ASSERT_NE(fromPause, 0) << help();
   s.Key(fromPause);
