@@ -1,14 +1,16 @@
 # Fills OUTPUT (build/web) beside the program the web build wrote there: the page's files
-# (app/web/page), the static page's own (app/wasm/page), the content's drawings (art/), keys.js (the key codes by name, as
+# (app/web/page), the static page's own (app/wasm/page), the content's drawings and sounds (art/, sound/), keys.js (the key codes by name, as
 # `yggrun serve` writes it) and the service worker with the list of every file and a version
 # that changes with any of them.
 # Run as `cmake -DSOURCE=<source tree> -DOUTPUT=<folder> -P WebFolder.cmake`.
 file(COPY ${SOURCE}/app/web/page/ DESTINATION ${OUTPUT})
 file(COPY ${SOURCE}/app/wasm/page/ DESTINATION ${OUTPUT} PATTERN "sw.js" EXCLUDE)
-# The content's drawings, under art/ as the server serves them.
-if(EXISTS ${SOURCE}/content/art)
-  file(COPY ${SOURCE}/content/art/ DESTINATION ${OUTPUT}/art)
-endif()
+# The content's drawings and sound presets, under art/ and sound/ as the server serves them.
+foreach(folder art sound)
+  if(EXISTS ${SOURCE}/content/${folder})
+    file(COPY ${SOURCE}/content/${folder}/ DESTINATION ${OUTPUT}/${folder})
+  endif()
+endforeach()
 
 file(WRITE ${OUTPUT}/transport.js "// Where the game runs: in the page (local.js).\nexport const transport = 'local';\n")
 

@@ -1,18 +1,17 @@
 # The game as a static page (the web preset): the program built to WebAssembly with the page's
 # front end (frame builder, message codec, the run of a page) and the terminal's input feed,
-# recorder and state hash; no ncurses, no civetweb. `web_page` assembles build/web/.
-set(yg_page_front_sources
-  ${CMAKE_SOURCE_DIR}/app/terminal/cell_grid.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/glyph_rules.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/input_feed.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/play_record.cpp
-  ${CMAKE_SOURCE_DIR}/app/terminal/state_hash.cpp
-  ${CMAKE_SOURCE_DIR}/app/web/frame_builder.cpp
-  ${CMAKE_SOURCE_DIR}/app/web/message_codec.cpp
-  ${CMAKE_SOURCE_DIR}/app/web/web_game.cpp)
+# recorder, state hash and key shortcuts. `web_page` assembles build/web/.
+#
+# The terminal's and the page's front-end sources, less the terminal's screen (ncurses), the
+# server (Boost.Beast) and the page's files built into the server; a library, so that the
+# program takes what it uses.
+file(GLOB yg_page_front_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/terminal/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+list(FILTER yg_page_front_sources EXCLUDE REGEX "/app/terminal/curses_screen\\.cpp$|/app/web/web_server\\.cpp$|/app/web/page_files\\.cpp$")
+add_library(yg_page_front STATIC ${yg_page_front_sources})
+target_link_libraries(yg_page_front PUBLIC yg_scenarios)
 file(GLOB yg_wasm_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/wasm/*.cpp)
-add_executable(yggrun_page ${yg_page_front_sources} ${yg_wasm_sources})
-target_link_libraries(yggrun_page PRIVATE yg_scenarios)
+add_executable(yggrun_page ${yg_wasm_sources})
+target_link_libraries(yggrun_page PRIVATE yg_page_front)
 set(yg_web_dir ${CMAKE_SOURCE_DIR}/build/web)
 set_target_properties(yggrun_page PROPERTIES OUTPUT_NAME yggrun SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${yg_web_dir})
 file(GLOB_RECURSE yg_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
@@ -30,7 +29,7 @@ target_link_options(yggrun_page PRIVATE
 # the static page's own: the in-page transport, the manifest, the icons and the service worker.
 set(yg_page_stamp ${CMAKE_BINARY_DIR}/web-page.stamp)
 file(GLOB_RECURSE yg_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/page/* ${CMAKE_SOURCE_DIR}/app/wasm/page/*
-     ${CMAKE_SOURCE_DIR}/content/art/*)
+     ${CMAKE_SOURCE_DIR}/content/art/* ${CMAKE_SOURCE_DIR}/content/sound/*)
 add_custom_command(
   OUTPUT ${yg_page_stamp}
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUTPUT=${yg_web_dir}
@@ -41,7 +40,3 @@ add_custom_command(
   COMMENT "Writing the static page in build/web"
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${yg_page_stamp})
-
-# The engine's sources keep file-local helpers of the same name (dump.cpp and schema.cpp): each
-# is compiled on its own.
-set_target_properties(yg_platform PROPERTIES UNITY_BUILD OFF)

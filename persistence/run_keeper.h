@@ -1,7 +1,8 @@
 #pragma once
 // RunKeeper: keeps the run of its game scene on disk at its safe points, and takes a kept run up.
 //
-// The safe points: each level's entry (the level scene in place, before its first frame), and
+// The safe points: each level's entry (the level scene activated, before any of its objects is
+// built, so before anything of it runs or draws), and
 // the application's pause and quit, which write the last entry's snapshot again, since a run
 // quit inside a level resumes at that level's entry. A run that ended (won or fallen) is
 // removed. When the scene comes up with a run marked by SavedRun.Continue, the level generator

@@ -20,6 +20,7 @@
 #include "runmap/node_object.h"
 #include "skills/runtime_inventory.h"
 #include "skills/skill_slot.h"
+#include "skills/timed_skill.h"
 
 namespace yg {
 
@@ -238,6 +239,11 @@ Json RunSnapshot::Capture(Engine& engine, const RunParts& parts) {
     skill["length"] = parts.skillSlot->RechargeLength();
   }
   run["skillSlot"] = std::move(skill);
+  // Lasting parts under way (Svalinn's defense, Berseker's Soul's damage): their timers.
+  Json lasting = Json::object();
+  for (const TimedSkill* timed : engine.Assets().FindAll<TimedSkill>())
+    if (timed->IsRunning()) lasting[timed->Name()] = Json::array({timed->GetTimer().Value(), timed->GetTimer().EndValue()});
+  run["lasting"] = std::move(lasting);
   Json placements = Json::array();
   if (parts.inventory) PlacementJson(parts.inventory->Owner(), "", placements);
   run["hero"] = std::move(placements);
@@ -305,6 +311,17 @@ std::string RunSnapshot::ApplyEntry(Engine& engine, const RunParts& parts, const
       if (const int missing = item[1].get<int>() - inventory->Count(id); missing > 0) inventory->Restore(id, missing);
     }
   });
+  // Lasting parts applied again before the values are set, which then hold them as kept.
+  attempt([&] {
+    const Json& lasting = Member(run, "lasting", "run");
+    for (TimedSkill* timed : engine.Assets().FindAll<TimedSkill>()) {
+      if (!lasting.contains(timed->Name())) continue;
+      const Json& t = lasting[timed->Name()];
+      if (!t.is_array() || t.size() != 2 || !t[0].is_number() || !t[1].is_number())
+        throw std::runtime_error("lasting/" + timed->Name() + ": expected [ticked, length]");
+      timed->RestoreRunning(t[0].get<float>(), t[1].get<float>());
+    }
+  });
   // The values last, over what the items did as they came back; twice, since setting one may
   // make a listener change another (a level its health, say).
   attempt([&] {
@@ -337,7 +354,12 @@ std::string RunSnapshot::ApplyEntry(Engine& engine, const RunParts& parts, const
     const Json& time = Member(run, "time", "run");
     const Json& backlog = Member(time, "fixedBacklog", "time");
     if (!backlog.is_number()) throw std::runtime_error("time/fixedBacklog: expected a number");
-    engine.MoveClock(ReadTime(time), backlog.get<double>());
+    // The time scale stays as it is here: what slowed the kept run (the hero's instinct) is not
+    // kept with it and could not put it back.
+    Time kept = ReadTime(time);
+    kept.timeScale = engine.GetTime().timeScale;
+    kept.fixedUnscaledDeltaTime = engine.GetTime().fixedUnscaledDeltaTime;
+    engine.MoveClock(kept, backlog.get<double>());
   });
   std::string text;
   for (const std::string& p : problems) text += (text.empty() ? "" : "; ") + p;

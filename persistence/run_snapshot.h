@@ -9,8 +9,9 @@
 //
 // It is put back in two steps, as the game scene comes up: the start (character, map, node and
 // scene, handed to the level generator) before anything of the scene runs, and the rest when the
-// level scene is in place and before its first frame, so that what the scene did on the way
-// (the values it reset, its first draws) is overwritten by the kept moment.
+// level scene is activated, before its objects are built, so that what the game scene did on
+// the way (the values it reset, its draws) is overwritten by the kept moment and the level
+// builds from it as it did.
 
 #include <string>
 #include <vector>

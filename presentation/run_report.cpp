@@ -30,7 +30,11 @@ void RunReport::OnDisabled() {
 }
 
 void RunReport::OnFrame() {
-  if (!state_->written) state_->seconds += GetEngine().GetTime().deltaTime;
+  if (!state_->written) {
+    state_->seconds += GetEngine().GetTime().deltaTime;
+    return;
+  }
+  if (const SharedValue<int>* g = gold.Get(); g && g->Value() != state_->gold) Compose();
 }
 
 std::string RunReport::Line(std::string_view key, std::string_view value) const {
@@ -45,6 +49,13 @@ void RunReport::WriteFallen() { Write(true); }
 void RunReport::Write(bool fallen) {
   if (state_->written) return;
   state_->written = true;
+  state_->fallen = fallen;
+  Compose();
+}
+
+void RunReport::Compose() {
+  const bool fallen = state_->fallen;
+  state_->gold = gold.Get() ? gold.Get()->Value() : 0;
   std::string out;
   const auto add = [&](std::string_view key, std::string_view value) {
     if (!out.empty()) out += '\n';
@@ -64,7 +75,7 @@ void RunReport::Write(bool fallen) {
     add("end.felledBy", by);
   }
   add("end.kills", std::to_string(state_->kills));
-  add("end.gold", std::to_string(gold.Get() ? gold.Get()->Value() : 0));
+  add("end.gold", std::to_string(state_->gold));
   const int seconds = static_cast<int>(std::lround(state_->seconds));
   add("end.time", fmt::format("{}:{:02}", seconds / 60, seconds % 60));
   EquipmentLookup* names = equipment.Get();

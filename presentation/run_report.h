@@ -4,7 +4,8 @@
 // puts the lines of the report into `report`, each from its localized line with "{0}" standing
 // for the value: the layer reached, what felled the hero (the enemy whose weapon landed the
 // last hit, when the hero fell), the enemies killed, the gold, the time, the items held (with
-// their counts) and the skill, by their display names.
+// their counts) and the skill, by their display names. Gold that still comes in after the end
+// (loot already falling) is written in too.
 
 #include <string>
 #include <string_view>
@@ -52,11 +53,14 @@ class RunReport : public Component {
 
  private:
   void Write(bool fallen);
+  void Compose();
   std::string Line(std::string_view key, std::string_view value) const;
   struct State {
     int kills = 0;
     float seconds = 0;
     bool written = false;
+    bool fallen = false;
+    int gold = 0;
     Ref<SharedEvent<Ref<SceneObject>>> subscribed;
     CallbackId died = 0;
   };

@@ -3,6 +3,7 @@
 #include "platform/reflect.h"
 #include "presentation/bi_dir_bool_reference_linker.h"
 #include "presentation/bool_inverter.h"
+#include "presentation/bool_switch_ui.h"
 #include "presentation/change_flash.h"
 #include "presentation/biome_ui.h"
 #include "presentation/canvas_group_linker.h"
@@ -74,6 +75,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<ChangeFlash>("ChangeFlash");
   types.Register<MarkLook>("MarkLook");
   types.Register<HitFeedback>("HitFeedback");
+  types.Register<BoolSwitchUI>("BoolSwitchUI");
 
   // Panels, tabs and the pause screen.
   types.Register<TabGroup>("TabGroup");

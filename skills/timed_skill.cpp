@@ -24,6 +24,11 @@ void TimedSkill::TimerTick() {
   timer_.Tick(engine ? engine->GetTime().deltaTime : 0.0f);
 }
 
+void TimedSkill::RestoreRunning(float ticked, float length) {
+  Begin(length);
+  timer_.SetValue(ticked);
+}
+
 void TimedSkill::Begin(float duration) {
   timer_.Start(duration);
   timer_.Assign([this] { Unregister(); });

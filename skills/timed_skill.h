@@ -34,6 +34,9 @@ class TimedSkill : public SkillBase {
   bool IsRunning() const { return running_; }
   // Advances the timer by the engine's frame time in seconds.
   void TimerTick();
+  // Puts a lasting part kept with a run back (a resumed run): applied again, `ticked` seconds of
+  // `length` already run.
+  void RestoreRunning(float ticked, float length);
 
   // Idle again: the timer as new, the tick handler off onUpdate, the lasting part forgotten.
   void Initialize() override;

@@ -57,11 +57,11 @@ class FrontEnd {
   bool QuitConfirmed() const { return quitConfirmed_; }
   bool TooSmall() const { return grid_.Cols() < kMinCols || grid_.Rows() < kMinRows; }
   std::string_view HelpLine() const { return help_; }
-  // Whether the help line names the numbered buttons by their labels (not "1-9 press").
-  bool HelpNamesButtons() const { return helpNamesButtons_; }
   // A line of a tool's (a content reload's outcome) over the top row; empty for none.
   void SetToolNote(std::string note) { toolNote_ = std::move(note); }
   const std::string& ToolNote() const { return toolNote_; }
+  // Whether the help line names the numbered buttons by their labels (not "1-9 press").
+  bool HelpNamesButtons() const { return helpNamesButtons_; }
   const UiPainter& Interface() const { return ui_; }
   const ScenePainter& SceneView() const { return scene_; }
   const CellMapping& Mapping() const { return map_; }

@@ -9,7 +9,7 @@ struct Named {
 };
 // Sprites with a picture that means something on its own.
 constexpr Named kLabels[] = {
-    {"coin", "$"},          {"pause_button", "II"}, {"player_marker", "@"}, {"axe", "Axe"},
+    {"coin", "$"},          {"pause_button", "II"}, {"check", "✓"}, {"player_marker", "@"}, {"axe", "Axe"},
     {"shuriken", "*"},      {"skill_cooldown", ""},
     {"shuriken_icon", "*"},
 };

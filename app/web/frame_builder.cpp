@@ -383,6 +383,9 @@ void FrameBuilder::AddSounds(Engine& engine) {
   if (!mixersFound_) {
     mixers_.clear();
     for (AudioMixer* mixer : engine.Assets().FindAll<AudioMixer>()) mixers_.emplace_back(mixer);
+    // The settings big hits follow on the page (preferences of the settings screen).
+    shake_ = engine.Assets().Find<SharedValue<bool>>("ScreenShake");
+    pause_ = engine.Assets().Find<SharedValue<bool>>("HitPause");
     mixersFound_ = true;
   }
   for (const Ref<AudioMixer>& ref : mixers_) {
@@ -406,6 +409,26 @@ void FrameBuilder::AddSounds(Engine& engine) {
   }
 }
 
+void FrameBuilder::AddBadges(Engine& engine) {
+  const Screen& screen = engine.GetScreen();
+  const float side = 0.05f * static_cast<float>(std::min(screen.width, screen.height));
+  for (const Badge& b : badges_) {
+    DrawItem& item = Next();
+    // Ids and orders above everything the toolkit has.
+    item.id = 0xFFFFFF00u + static_cast<uint32_t>(b.number & 0xFF);
+    item.kind = ItemKind::Text;
+    item.order = 0xFFFFFF00u + static_cast<uint32_t>(b.number & 0xFF);
+    item.x = Pixel(b.screen.x - side * 0.5f);
+    item.y = Pixel(static_cast<float>(screen.height) - b.screen.y - side * 0.5f);
+    item.w = Pixel(side);
+    item.h = Pixel(side);
+    item.rgba = 0xffd75fffu;
+    item.align = 4;  // middle centre
+    item.fontSize = static_cast<uint16_t>(std::clamp(side * 0.8f, 1.0f, 4000.0f));
+    AssignGlyph(item.text, static_cast<char32_t>(U'0' + b.number % 10));
+  }
+}
+
 void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   used_ = 0;
   events_.clear();
@@ -416,6 +439,7 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
     for (const auto& root : scene.Roots()) AddSprites(engine, *root, false);
   }
   AddToolkit(engine);
+  AddBadges(engine);
   AddSounds(engine);
   std::sort(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(used_),
             [](const DrawItem& a, const DrawItem& b) { return a.id < b.id; });
@@ -429,6 +453,10 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   for (const FrameEvent& event : events_) out.events.push_back(event);
   out.musicVolume = music_;
   out.effectsVolume = effects_;
+  const SharedValue<bool>* shake = shake_.Get();
+  const SharedValue<bool>* pause = pause_.Get();
+  out.feedback = static_cast<uint8_t>((!shake || shake->Value() ? kFeedbackShake : 0) |
+                                      (!pause || pause->Value() ? kFeedbackPause : 0));
   size_t i = 0, j = 0;
   while (i < used_ || j < previous_.size()) {
     if (j == previous_.size() || (i < used_ && current_[i].id < previous_[j].id)) {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/web/message_codec.h"
+#include "platform/math.h"
 #include "platform/object/object.h"
+#include "platform/reactive/shared_value.h"
 
 namespace yg {
 class AudioMixer;
@@ -34,6 +36,14 @@ float MarkSide(const terminal::GlyphRule& rule, float shorterSide);
 
 class FrameBuilder {
  public:
+  // A number drawn at a screen point (engine pixels, bottom-left origin): the key that presses
+  // the button there, for a page played with the keyboard.
+  struct Badge {
+    Vector2 screen;
+    int number = 0;
+  };
+  // The badges the next frames draw (none by default); the list is copied.
+  void SetBadges(const std::vector<Badge>& badges) { badges_ = badges; }
   // Builds the next frame of `engine` into `out` (changed items and removed ids only).
   void Build(Engine& engine, FrameMessage& out);
   // Forgets what was sent: the next frame carries everything (a page that connected again).
@@ -47,15 +57,18 @@ class FrameBuilder {
   void AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera);
   void AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side);
   void AddToolkit(Engine& engine);
+  void AddBadges(Engine& engine);
   // The hits `feedback` kept, on the mark `target` (the last one ending its life when `lethal`).
   void AddHits(HitFeedback& feedback, uint32_t target, bool lethal);
   // The sounds the mixers' sources played since the last frame, and the mixers' volumes.
   void AddSounds(Engine& engine);
 
+  std::vector<Badge> badges_;
   std::vector<DrawItem> current_;
   std::vector<DrawItem> previous_;
   std::vector<FrameEvent> events_;
   std::vector<Ref<AudioMixer>> mixers_;
+  Ref<SharedValue<bool>> shake_, pause_;
   bool mixersFound_ = false;
   uint8_t music_ = 255, effects_ = 255;
   size_t used_ = 0;

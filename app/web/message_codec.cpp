@@ -124,6 +124,7 @@ void EncodeFrame(const FrameMessage& frame, std::string& out) {
   }
   Put8(out, frame.musicVolume);
   Put8(out, frame.effectsVolume);
+  Put8(out, frame.feedback);
 }
 
 std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
@@ -175,6 +176,7 @@ std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
   }
   out.musicVolume = r.U8();
   out.effectsVolume = r.U8();
+  out.feedback = r.U8();
   if (r.Failed()) return "frame volumes cut short";
   if (r.Left() != 0) return fmt::format("{} bytes after the frame", r.Left());
   return {};

@@ -7,7 +7,7 @@
 //                   u8 fill · u8 align · u16 font size · u16 text length · text bytes
 //   removed × u32 id
 //   u8 events · event × (u8 kind · u8 flags · u32 target · i16 amount · u8 volume · u8 name length · name)
-//   u8 music volume · u8 effects volume (0..255)
+//   u8 music volume · u8 effects volume (0..255) · u8 feedback (1: screen shake, 2: hit pause)
 // An event is a moment to show or hear: a hit on the mark `target` (dealt, taken, blocked; its
 // amount), or a sound the game played (its clip name, volume, and whether it loops, belongs to the
 // music or stops). The volumes are the mixer's, for the page's gains.
@@ -68,6 +68,8 @@ inline constexpr uint8_t kEventMusic = 4;  // a sound of the music group
 inline constexpr uint8_t kEventStop = 8;   // stops the clip
 inline constexpr uint8_t kEventLethal = 16;  // the hit that ended its target's life
 inline constexpr size_t kMaxEventName = 64;
+inline constexpr uint8_t kFeedbackShake = 1;  // big hits shake the screen
+inline constexpr uint8_t kFeedbackPause = 2;  // and hold the picture a moment
 
 struct FrameEvent {
   EventKind kind = EventKind::Sound;
@@ -87,6 +89,7 @@ struct FrameMessage {
   std::vector<uint32_t> removed;
   std::vector<FrameEvent> events;  // at most 255
   uint8_t musicVolume = 255, effectsVolume = 255;
+  uint8_t feedback = kFeedbackShake | kFeedbackPause;  // what the player lets big hits do
 };
 
 inline constexpr uint8_t kFrameType = 1;

@@ -150,6 +150,7 @@ void WebGame::Apply(const InputMessage& m) {
     }
     case InputType::Key: {
       if (!m.down) break;
+      keyboard_ = true;
       const KeyCode code = static_cast<KeyCode>(m.key);
       const int key = TerminalKey(code);
       if (key == 0 || key == 'q') {
@@ -202,6 +203,14 @@ void WebGame::Step(float dt) {
 }
 
 void WebGame::Draw(std::string& bytes) {
+  if (keyboard_ && started_) {
+    front_->Draw();
+    badges_.clear();
+    const auto& targets = front_->Interface().Targets();
+    for (size_t i = 0; i < targets.size() && i < 10; ++i)
+      badges_.push_back({front_->Mapping().CellCentre(targets[i].col, targets[i].row), static_cast<int>(i + 1)});
+    builder_.SetBadges(badges_);
+  }
   builder_.Build(*engine_, frame_);
   EncodeFrame(frame_, bytes);
 }

@@ -102,6 +102,10 @@ class WebGame {
   // pointers go straight to the feed.
   std::unique_ptr<terminal::FrontEnd> front_;
   terminal::InputFeed* feed_ = nullptr;
+  // Once a key came the page is played with the keyboard: its frames number the buttons the
+  // number keys press, as the terminal does.
+  bool keyboard_ = false;
+  std::vector<FrameBuilder::Badge> badges_;
   terminal::PlayRecorder recorder_;
   std::unique_ptr<scenarios::ContentWatch> watch_;
   ContentErrors errors_;

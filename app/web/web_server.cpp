@@ -534,7 +534,17 @@ class WebServer::Network::Http : public std::enable_shared_from_this<Http> {
     if (hosts != 1) return Reply({400, "text/plain; charset=utf-8", "One Host header is needed"}, false);
     if (!HostIsAddress(host)) return Reply({421, "text/plain; charset=utf-8", "Open the game by its address"}, false);
     r.body = std::move(request.body());
-    Reply(server_.Answer(r), r.method == "HEAD");
+    const bool head = r.method == "HEAD";
+    const HttpHandler* handler = server_.RouteOf(r);
+    if (!handler) return Reply(server_.Answer(r), head);
+    // A route may take its time: on the route thread, the answer brought back here.
+    stream_.expires_never();
+    const bool queued = server_.Defer([self = shared_from_this(), handler, r = std::move(r), head] {
+      HttpResponse answer = (*handler)(r);
+      net::post(self->stream_.get_executor(),
+                [self, answer = std::move(answer), head] { self->Reply(answer, head); });
+    });
+    if (!queued) Reply({503, "text/plain; charset=utf-8", "The server is busy; try again shortly"}, false);
   }
 
   void Upgrade(http::request<http::string_body> request, const HttpRequest& r, size_t hosts, const std::string& host) {
@@ -633,6 +643,7 @@ std::string WebServer::Start() {
   starterRunning_ = true;
   loop_ = std::thread([this] { Loop(); });
   starter_ = std::thread([this] { StartGames(); });
+  router_ = std::thread([this] { RunRoutes(); });
   network_->Run();
   return {};
 }
@@ -647,7 +658,14 @@ void WebServer::Stop() {
   startWake_.notify_all();
   if (starter_.joinable()) starter_.join();
   if (loop_.joinable()) loop_.join();  // the loop saves every game as it ends
+  {
+    std::lock_guard lock(routeMutex_);
+    routesStopping_ = true;
+  }
+  routeWake_.notify_all();
+  if (router_.joinable()) router_.join();  // after the route at work, if any
   network_->Stop(options_.closeSeconds);
+  routeWork_.clear();  // what waited: its connections are gone
   network_.reset();
   const ServerCounts c = Counts();
   Log(fmt::format("web: stopped; {} games saved, {} not saved", c.gamesSaved, c.gamesNotSaved));
@@ -692,6 +710,37 @@ void WebServer::GiveConnection(const std::string& address) {
   const double now = Seconds();
   std::erase_if(a.starts, [&](double t) { return now - t > 60; });
   if (a.connections <= 0 && a.games <= 0 && a.starts.empty()) addresses_.erase(it);
+}
+
+const HttpHandler* WebServer::RouteOf(const HttpRequest& request) const {
+  for (const Route& route : routes_)
+    if (route.path == request.path && route.method == request.method) return &route.handler;
+  return nullptr;
+}
+
+bool WebServer::Defer(std::function<void()> work) {
+  {
+    std::lock_guard lock(routeMutex_);
+    if (routesStopping_ || routeWork_.size() >= 16) return false;
+    routeWork_.push_back(std::move(work));
+  }
+  routeWake_.notify_one();
+  return true;
+}
+
+// The route thread: one route's work at a time, until the server stops.
+void WebServer::RunRoutes() {
+  for (;;) {
+    std::function<void()> work;
+    {
+      std::unique_lock lock(routeMutex_);
+      routeWake_.wait(lock, [&] { return routesStopping_ || !routeWork_.empty(); });
+      if (routesStopping_) return;
+      work = std::move(routeWork_.front());
+      routeWork_.pop_front();
+    }
+    work();
+  }
 }
 
 HttpResponse WebServer::Answer(const HttpRequest& request) const {

@@ -20,7 +20,9 @@
 // gets no game input (pointer or key) for the idle time is saved and closed, and its slot is
 // free at once, whether or not the client completes the closing; Stop() saves every game.
 //
-// HTTP routes: Handle() adds one before Start(); GET and HEAD of the page's files are the default.
+// HTTP routes: Handle() adds one before Start(); its handler runs on a route thread of its own (a
+// few requests may wait for it, more are told the server is busy). GET and HEAD of the page's
+// files are the default, answered on the network thread.
 
 #include <atomic>
 #include <condition_variable>
@@ -93,7 +95,8 @@ struct HttpResponse {
   std::string body;
 };
 
-// Runs on the network thread: it must answer quickly and never block.
+// Runs on the server's route thread, one request at a time, so it may take its time (replay a
+// run, reach a database) without holding up the pages and games.
 using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 
 class WebServer {
@@ -147,7 +150,12 @@ class WebServer {
   // Called on the network thread.
   bool TakeConnection(const std::string& address);
   void GiveConnection(const std::string& address);
+  // The handler of the request's route, or null (the page's files and the errors answer at once).
+  const HttpHandler* RouteOf(const HttpRequest& request) const;
   HttpResponse Answer(const HttpRequest& request) const;
+  // Queues a route's work for the route thread; false when too much waits already.
+  bool Defer(std::function<void()> work);
+  void RunRoutes();
   // Why the upgrade is refused (`why` when it is already known), or an empty string and a new
   // session holding its slot.
   std::string Admit(std::string why, const std::string& host, const std::string& origin, const std::string& query,
@@ -160,6 +168,11 @@ class WebServer {
   int port_ = 0;
   std::thread loop_;
   std::thread starter_;
+  std::thread router_;
+  std::mutex routeMutex_;  // routeWork_, routesStopping_
+  std::condition_variable routeWake_;
+  std::deque<std::function<void()>> routeWork_;
+  bool routesStopping_ = false;
   std::atomic<bool> running_{false};
   bool stopped_ = false;
   mutable std::mutex mutex_;  // sessions_, slots_, addresses_, counts_, starting_

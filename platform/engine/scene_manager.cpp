@@ -130,17 +130,17 @@ void SceneManager::Activate(AsyncOperation& op) {
   scenes_.push_back(std::make_unique<Scene>(engine_, entry.name, op.buildIndex_));
   Scene& scene = *scenes_.back();
   if (op.mode_ == LoadSceneMode::Single || !active_) active_ = &scene;
+  // A copy: a listener may add or remove listeners.
+  const auto listeners = activationListeners_;
+  for (const auto& item : listeners) {
+    // Named apart from the pair: a lambda may not capture a structured binding before clang 16.
+    const auto& listener = item.second;
+    if (scene.IsLoaded()) engine_.Guard(nullptr, "a scene activation listener", [&] { listener(scene); });
+  }
   engine_.BuildAndActivate(scene, entry.builder);
   op.scene_ = &scene;
   op.progress_ = 1;
   op.done_ = true;
-  // A copy: a listener may add or remove listeners.
-  const auto listeners = activationListeners_;
-  for (const auto& entry : listeners) {
-    // Named apart from the pair: a lambda may not capture a structured binding before clang 16.
-    const auto& listener = entry.second;
-    if (scene.IsLoaded()) engine_.Guard(nullptr, "a scene activation listener", [&] { listener(scene); });
-  }
 }
 
 int SceneManager::AddActivationListener(std::function<void(Scene&)> listener) {

@@ -83,8 +83,8 @@ class SceneManager {
   void KeepAcrossLoads(SceneObject& object);
 
   LoadPriority backgroundLoadingPriority = LoadPriority::Normal;
-  // Called with each scene once it is built and its objects enabled, before its first frame.
-  // Returns an id for RemoveActivationListener.
+  // Called with each scene as it is activated, just before its objects are built and enabled
+  // (so before anything of it runs). Returns an id for RemoveActivationListener.
   int AddActivationListener(std::function<void(Scene&)> listener);
   void RemoveActivationListener(int id);
 

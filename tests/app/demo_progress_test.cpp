@@ -87,7 +87,10 @@ TEST(DemoProgress, ADamagedSaveIsKeptAsideAndTheNewSaveIsReportedAsWritten) {
     options.dataDir = data.string();
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
+    const std::filesystem::path before = Application().persistentDataPath;
     const int status = RunDemo(options);
+    Application().persistentDataPath = before;
+    Preferences().Close();
     const std::string err = ::testing::internal::GetCapturedStderr();
     return std::tuple{status, ::testing::internal::GetCapturedStdout(), err};
   };

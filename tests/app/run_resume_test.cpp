@@ -148,6 +148,8 @@ TEST(RunResumeTest, ARunTakenUpAtALevelsEntryEndsAsTheRunNeverStopped) {
       {4, {3, 0}},
       {5, {4, 0}},
       {7, {5, 0}},
+      // The entry of a merchant's level, whose stock is drawn as the level is built.
+      {8, {6, 0}},
       // Quit in the middle of the second level's battle: the kept run is that level's entry.
       {2, {2, 90}},
   };

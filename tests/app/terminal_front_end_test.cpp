@@ -366,7 +366,7 @@ TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) 
   s.Frames(15);
   s.Key(kKeyEscape);
   s.Frames(10);
-  ASSERT_THAT(s.Text(), HasSubstr("Paused"));
+  ASSERT_THAT(s.Text(), HasSubstr("Pause"));  // the pause screen's title, in Norsk
   const int fromPause = NumberOf(help(), "Korleis spele");
   ASSERT_NE(fromPause, 0) << help();
   s.Key(fromPause);
@@ -377,7 +377,7 @@ TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) 
   s.Key(kKeyEscape);
   s.Frames(10);
   EXPECT_THAT(s.Text(), Not(HasSubstr("Parer: sveip kort")));
-  EXPECT_THAT(help(), HasSubstr("Esc fortsett")) << "back on the pause screen, its keys in Norsk too";
+  EXPECT_NE(NumberOf(help(), "Korleis spele"), 0) << "back on the pause screen: " << help();
   EXPECT_EQ(s.engine.GetTime().timeScale, 0.0f) << "still paused";
   // The language is a preference of the process: English again for the tests after this one.
   s.engine.Assets().Find<SharedValue<std::string>>("Language")->SetValue("English");

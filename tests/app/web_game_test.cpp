@@ -189,6 +189,28 @@ TEST_F(WebGameTest, ThePagesKeysWorkAsInTheTerminal) {
   EXPECT_TRUE(engine.Assets().Find<SharedValue<bool>>("PausePanel")->Value()) << "Esc paused";
   EXPECT_EQ(engine.GetTime().timeScale, 0.0f);
   for (int i = 0; i < 10; ++i) game.Step(1.0f / 30);
+  // Played by keys, the page numbers the buttons as the terminal does: each number of the pause
+  // screen (its tabs and How to play) on its button.
+  std::string bytes;
+  FrameMessage frame;
+  game.Draw(bytes);
+  ASSERT_EQ(DecodeFrame(bytes, frame), "");
+  int badges = 0, onButtons = 0;
+  for (const DrawItem& badge : frame.changed) {
+    if (badge.kind != ItemKind::Text || badge.rgba != 0xffd75fffu) continue;
+    ++badges;
+    const int cx = badge.x + badge.w / 2, cy = badge.y + badge.h / 2;
+    bool onImage = false, onButton = false;
+    for (const DrawItem& b : frame.changed) {
+      if (b.kind != ItemKind::Box || cx < b.x || cx > b.x + b.w || cy < b.y || cy > b.y + b.h || b.w >= frame.width) continue;
+      onImage = true;  // a tab's image or a button's
+      onButton = onButton || (b.flags & kFlagInteractable);
+    }
+    EXPECT_TRUE(onImage) << "the " << badge.text << " at " << cx << "," << cy << " is on nothing";
+    onButtons += onButton;
+  }
+  EXPECT_GE(onButtons, 1) << "How to play's number";
+  EXPECT_GE(badges, 1);
   key(KeyCode::Escape);
   EXPECT_FALSE(engine.Assets().Find<SharedValue<bool>>("PausePanel")->Value()) << "Esc resumed";
   EXPECT_EQ(game.Quit(), "");

@@ -24,6 +24,7 @@ TEST(WebMessageCodec, FrameRoundTripKeepsEveryField) {
                 FrameEvent{.kind = EventKind::Sound, .flags = kEventLoop | kEventMusic, .volume = 90, .name = "music_Midgard"}};
   frame.musicVolume = 12;
   frame.effectsVolume = 200;
+  frame.feedback = kFeedbackPause;
   std::string bytes;
   EncodeFrame(frame, bytes);
   FrameMessage back;
@@ -31,6 +32,7 @@ TEST(WebMessageCodec, FrameRoundTripKeepsEveryField) {
   EXPECT_EQ(back.events, frame.events);
   EXPECT_EQ(back.musicVolume, 12);
   EXPECT_EQ(back.effectsVolume, 200);
+  EXPECT_EQ(back.feedback, kFeedbackPause);
   EXPECT_EQ(back.frame, 77u);
   EXPECT_EQ(back.width, 1170);
   EXPECT_EQ(back.height, 2532);
@@ -65,9 +67,9 @@ TEST(WebMessageCodec, DamagedFramesAreRefused) {
   std::string badKind = bytes;
   badKind[13 + 4] = 9;  // the first item's kind
   EXPECT_NE(DecodeFrame(badKind, back), "");
-  std::string badCue = bytes;
-  badCue[bytes.size() - 15] = 7;  // the cue's kind: before its flags, target, amount, volume, name and the volumes
-  EXPECT_EQ(DecodeFrame(badCue, back), "unknown event kind 7");
+  std::string badEvent = bytes;
+  badEvent[bytes.size() - 16] = 7;  // the event's kind: before its flags, target, amount, volume, name, the volumes and the feedback
+  EXPECT_EQ(DecodeFrame(badEvent, back), "unknown event kind 7");
 }
 
 TEST(WebMessageCodec, InputRoundTrip) {

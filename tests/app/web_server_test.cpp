@@ -425,6 +425,10 @@ TEST_F(WebServerTest, RefusesUpgradesThatAreNotItsOwnAndGamesOverTheCaps) {
 TEST_F(WebServerTest, RoutesAnswerTheirMethodsWithinTheBodyLimit) {
   WebServer& server = Start({}, [](WebServer& s) {
     s.Handle("POST", "/echo", [](const HttpRequest& r) { return HttpResponse{201, "text/plain", "got " + r.body}; });
+    s.Handle("GET", "/slow", [](const HttpRequest&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      return HttpResponse{200, "text/plain", "late"};
+    });
   });
   const std::string host = "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n";
   auto post = [&](const std::string& path, const std::string& body) {
@@ -439,6 +443,18 @@ TEST_F(WebServerTest, RoutesAnswerTheirMethodsWithinTheBodyLimit) {
   EXPECT_TRUE(post("/echo", std::string(20000, 'x')).starts_with("HTTP/1.1 413"));
   EXPECT_TRUE(Fetch(server.Port(), "GET / HTTP/1.1\r\n" + host + "X-Long: " + std::string(9000, 'x') + "\r\n\r\n")
                   .starts_with("HTTP/1.1 431"));
+  // A route that takes its time (a replayed run, a database) holds up no page and no game.
+  RawClient game(server.Port(), "routegame");
+  ASSERT_TRUE(game.Upgraded());
+  std::string slowAnswer;
+  std::thread slow([&] { slowAnswer = Fetch(server.Port(), "GET /slow HTTP/1.1\r\n" + host + "\r\n"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double asked = Now();
+  EXPECT_TRUE(Fetch(server.Port(), "GET / HTTP/1.1\r\n" + host + "\r\n").starts_with("HTTP/1.1 200"));
+  EXPECT_EQ(Frames(game, 5), 5);
+  EXPECT_LT(Now() - asked, 1.0);
+  slow.join();
+  EXPECT_TRUE(slowAnswer.ends_with("\r\n\r\nlate")) << slowAnswer;
   // HEAD: the page's header, without its body.
   const std::string head = Fetch(server.Port(), "HEAD / HTTP/1.1\r\n" + host + "\r\n");
   EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;

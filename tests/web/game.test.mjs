@@ -1,6 +1,6 @@
 // Browser tests on the game's own content: a run played through the page as a person plays it.
 import { test, expect } from '@playwright/test';
-import { mkdtempSync, readdirSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startServer, merchantFirstContent, replay } from './server.mjs';
@@ -160,6 +160,12 @@ test.describe('on the desktop, with the mouse', () => {
     expect(await texts()).toEqual(expect.arrayContaining(['8', '--:--']));
     await startRun(page);
     expect(await first.stop()).toBe(0);
+    // The run left behind would be taken up by the page on its return: drop it, so that the page
+    // comes back to the title and its energy.
+    for (const slot of readdirSync(join(first.dataDir, 'browser'))) {
+      rmSync(join(first.dataDir, 'browser', slot, 'PlayerRun.sav'), { force: true });
+      rmSync(join(first.dataDir, 'browser', slot, 'PlayerRun.sav.bak'), { force: true });
+    }
     const second = await startServer({ ...game, port: first.port, dataDir: first.dataDir });
     try {
       await waitForText(page, 'Start', 15000);

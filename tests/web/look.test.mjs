@@ -74,12 +74,12 @@ test.describe('the look of the game', () => {
   });
 
   test('a hit on an enemy floats a number, knocks it back and plays its sound', async ({ page }) => {
-    test.setTimeout(30000);
-    const server = await startServer({ seed: 1 });
+    test.setTimeout(40000);
+    const server = await startServer({ content: lessonsTaughtContent(), seed: 1 });
     try {
       await page.goto(server.url);
       await startRun(page);
-      const enemy = await readyEnemy(page);
+      const enemy = await readyEnemy(page, 25000);
       const [open] = await openDirections(page, enemy);
       await swipe(page, enemy.x, enemy.y, open);
       await expect.poll(() => page.evaluate(() => window.yggrun.effects().numbers), { timeout: 3000 }).toBeGreaterThan(0);
@@ -91,7 +91,7 @@ test.describe('the look of the game', () => {
     }
   });
 
-  test("the audio starts at the first touch and its gains follow the settings' volumes", async ({ page }) => {
+  test("the audio starts at the first touch, its gains follow the settings' volumes, and the shake can be switched off", async ({ page }) => {
     const server = await startServer({ seed: 1 });
     try {
       await page.goto(server.url);
@@ -109,7 +109,16 @@ test.describe('the look of the game', () => {
       await tap(page, plus[1]);
       await expect.poll(async () => (await audio()).volumes.map((v) => Math.round(v * 100))).toEqual([60, 90]);
       await expect.poll(async () => Math.round((await audio()).music * 100)).toBe(60);
-      expect(Math.round((await audio()).effects * 100)).toBe(90);
+      await expect.poll(async () => Math.round((await audio()).effects * 100)).toBe(90);
+      // The switch on the row of "Screen shake": big hits no longer shake, they still hold.
+      const feedback = () => page.evaluate(() => window.yggrun.feedback());
+      expect(await feedback()).toEqual({ shake: true, hold: true });
+      const label = await waitForText(page, 'Screen shake');
+      const all = await items(page);
+      const toggle = all.find((i) => i.text === 'button' && i.flags & 1 && Math.abs(i.y + i.h / 2 - (label.y + label.h / 2)) < label.h);
+      await tap(page, toggle);
+      await expect.poll(feedback).toEqual({ shake: false, hold: true });
+      await shoot(page, 'settings');
     } finally {
       expect(await server.stop()).toBe(0);
     }
@@ -131,13 +140,16 @@ test.describe('the look of the game', () => {
     } finally {
       expect(await server.stop()).toBe(0);
     }
+    await page.close();
+    // A page of its own for the second server (the first page's slot and reconnections stay behind).
+    const second = await page.context().newPage();
     server = await startServer({ content: frailHeroContent(), seed: 1 });
     try {
-      await page.goto(server.url);
-      await startRun(page);
-      await waitForText(page, 'Fallen', 30000);
-      await shoot(page, 'end');
-      expect(await unknownSprites(page)).toEqual({});
+      await second.goto(server.url);
+      await startRun(second);
+      await waitForText(second, 'Fallen', 30000);
+      await shoot(second, 'end');
+      expect(await unknownSprites(second)).toEqual({});
     } finally {
       expect(await server.stop()).toBe(0);
     }

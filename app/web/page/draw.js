@@ -1,7 +1,7 @@
 // Draws the items of the last frames, in their order: scene sprites and the toolkit's images from
 // the game's art (shapes, glyphs and boxes where a name has none), marks as the art of their pose,
 // labels as text.
-import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagLabelled, FlagFlipX, EventSound, EventLoop,
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, FlagLabelled, EventSound, EventLoop,
          EventStop, EventLethal } from './protocol.js';
 import { Sprites } from './sprites.js';
 import { Effects } from './effects.js';
@@ -306,6 +306,9 @@ export class Picture {
   // died is gone from the frame).
   play(frame, now) {
     if (this.audio) this.audio.setVolumes(frame.musicVolume, frame.effectsVolume);
+    // The player's settings: big hits shake the screen (1) and hold the picture (2).
+    this.effects.shake = !!(frame.feedback & 1);
+    this.effects.hold = !!(frame.feedback & 2);
     for (const event of frame.events) {
       if (event.kind === EventSound) {
         if (this.audio) this.audio.cue(event.name, event.volume, { loop: !!(event.flags & EventLoop), stop: !!(event.flags & EventStop) });

@@ -69,10 +69,12 @@ export class Effects {
     b.at = now; b.until = now + burstSeconds * 1000;
     b.x = mark.x + mark.w / 2; b.y = mark.y + mark.h / 2; b.r = mark.w;
     this.count.bursts++;
+    // An enemy's drawings have a death pose; anything else sinks as it was.
     if (mark.sprite) {
       const d = this.take(this.dead, now);
       d.at = now; d.until = now + deathSeconds * 1000;
-      d.item = { ...mark, sprite: mark.sprite.replace(/_[a-z]+$/, '_death'), flags: 0 };
+      const sprite = mark.sprite.startsWith('enemies/') ? mark.sprite.replace(/_[a-z]+$/, '_death') : mark.sprite;
+      d.item = { ...mark, sprite, flags: 0 };
     }
     this.lastDeath = { x: b.x, y: b.y, at: now };
     this.hits.delete(mark.id);

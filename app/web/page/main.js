@@ -29,7 +29,8 @@ function slot() {
 
 // What the tests and the curious can read: frames received, bytes, the last draw's time.
 const stats = { unknownSprites: () => Object.fromEntries(picture.sprites.unknown),
-                effects: () => picture.effects.count, heard: () => audio.heard, unknownSounds: () => [...audio.unknown],
+                effects: () => picture.effects.count,
+                feedback: () => ({ shake: picture.effects.shake, hold: picture.effects.hold }), heard: () => audio.heard, unknownSounds: () => [...audio.unknown],
                 audio: () => audio.context && { state: audio.context.state, music: audio.musicGain.gain.value,
                                                 effects: audio.effectsGain.gain.value,
                                                 volumes: [audio.musicVolume, audio.effectsVolume] },

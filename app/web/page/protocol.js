@@ -44,8 +44,8 @@ export function decodeFrame(buffer) {
     at += length;
     events.push(event);
   }
-  const musicVolume = u8(), effectsVolume = u8();
-  return { frame, width, height, changed, removed, events, musicVolume, effectsVolume };
+  const musicVolume = u8(), effectsVolume = u8(), feedback = u8();
+  return { frame, width, height, changed, removed, events, musicVolume, effectsVolume, feedback };
 }
 
 export function pointerMessage(phase, id, x, y) {
