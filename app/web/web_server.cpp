@@ -965,10 +965,13 @@ void WebServer::StepSession(Session& session, double now) {
   bool made = false;
   {
     std::lock_guard lock(session.mutex);
-    session.drained.swap(session.inbox);
-    session.inbox.clear();
     if (session.made && !session.game) session.game = std::move(session.madeGame);
     made = session.made;
+    // What the page sent while its game was being made waits for the game (its screen size first).
+    if (made) {
+      session.drained.swap(session.inbox);
+      session.inbox.clear();
+    }
     closed = session.closed || !session.closeReason.empty();
     if (!closed && made && now - session.lastInput > options_.idleSeconds) {
       session.closeReason = "idle";
