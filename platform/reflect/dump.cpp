@@ -6,7 +6,6 @@
 
 namespace yg {
 
-namespace {
 std::string_view CategoryName(KindCategory c) {
   switch (c) {
     case KindCategory::SceneObject: return "scene object";
@@ -16,7 +15,6 @@ std::string_view CategoryName(KindCategory c) {
   }
   return "";
 }
-}  // namespace
 
 std::string DumpKind(const KindDesc& kind) {
   std::string out = kind.name;

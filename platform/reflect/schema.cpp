@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/reflect/codec.h"
+#include "platform/reflect/dump.h"
 #include "platform/reflect/type_registry.h"
 
 namespace yg {
@@ -75,16 +76,6 @@ Json RefSchema(RefForm form, const std::string& kindName) {
 
 namespace {
 
-std::string_view SchemaCategoryName(KindCategory c) {
-  switch (c) {
-    case KindCategory::SceneObject: return "scene object";
-    case KindCategory::Component: return "component";
-    case KindCategory::Asset: return "data asset";
-    case KindCategory::Record: return "record";
-  }
-  return "";
-}
-
 // A field's range on the number it holds: a plain number, or the constant of a ValueRef.
 void AddRange(Json& schema, const FieldDesc& field) {
   if (!field.min && !field.max) return;
@@ -129,7 +120,7 @@ Json KindSchema(const KindDesc& kind, const TypeRegistry& types, const Json& res
     if (const auto d = defaults.find(f.name); d != defaults.end() && !d->is_null()) field["default"] = *d;
     properties[f.name] = std::move(field);
   });
-  std::string description = std::string(SchemaCategoryName(kind.category));
+  std::string description = std::string(CategoryName(kind.category));
   if (kind.base) description += ", derived from " + kind.base->name;
   return {{"type", "object"},
           {"description", kind.name + ": " + description},
