@@ -62,7 +62,8 @@ TEST(TerminalSnapshotTest, GameLevelsAndBattlesDrawAsStored) {
   Session s(o);
   s.Frames(3);
   const std::string title = s.Text();
-  EXPECT_THAT(title, HasSubstr(" 1 Start  2 Characters  3 Encyclopedia  4 Settings"));
+  EXPECT_THAT(title, HasSubstr("Daily run"));
+  EXPECT_THAT(title, HasSubstr(" 1-7 press  Q quit")) << "the title's buttons are too many to name at 80 columns";
   test::ExpectSnapshot("game_title_80x24", title);
   // The autopilot taps Start; on to the first level.
   int frames = 0;
@@ -346,7 +347,7 @@ TEST(TerminalEndToEndTest, HowToPlayOpensFromTheTitleAndThePauseAndEscGoesBack) 
   Session s(SessionOptions{}, 100, 30);
   s.Frames(3);
   auto help = [&] { return std::string(s.session.Front().HelpLine()); };
-  const int fromTitle = NumberOf(help(), "How to play");
+  const int fromTitle = NumberOf(help(), "How to");
   ASSERT_NE(fromTitle, 0) << help();
   s.Key(fromTitle);
   s.Frames(10);
