@@ -101,12 +101,26 @@ int RunServe(const ServeOptions& options) {
   verifier.content = content.path;
   verifier.contentVersion = daily::ContentVersion(content.path);
   daily::DailyBoard board(std::move(store), verifier);
+  board.runsFolder = data / "daily-runs";
+  // The title's "Daily run": the page's game on the day's seed, from a fresh start, recorded here.
+  serverOptions.beginDaily = [&board](const std::string& slot, const std::string& secret, web::DailyStart& out) {
+    out.contentVersion = board.contentVersion();
+    return board.BeginServerRun(slot, secret, out.seed, out.day, out.record);
+  };
+  serverOptions.dailyFinished = [&board](const std::string& slot, const std::filesystem::path& record) {
+    board.FinishServerRun(slot, record);
+  };
+  serverOptions.loadReplay = [&board](long long id, std::string& recording) { return board.ReplayOf(id, recording); };
   serverOptions.maxBodyBytes = daily::DailyBoard::kMaxSubmissionBytes + 1024;
   web::WebServer server(serverOptions);
   server.Handle("POST", "/daily/submit", [&board](const web::HttpRequest& r) {
     const std::string address = r.peer.substr(0, r.peer.rfind(':'));
     const daily::SubmitAnswer a = board.Submit(r.body, address);
     return web::HttpResponse{a.status, "application/json", a.json};
+  });
+  server.Handle("GET", "/daily/run", [&board](const web::HttpRequest& r) {
+    const std::string slot = r.query.starts_with("slot=") ? r.query.substr(5, 32) : std::string();
+    return web::HttpResponse{200, "application/json", board.ServerRunState(slot)};
   });
   server.Handle("GET", "/daily", [&board](const web::HttpRequest& r) {
     std::string day;

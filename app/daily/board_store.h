@@ -20,6 +20,8 @@ struct BoardEntry {
   int kills = 0;
   std::string runHash;     // the replay's state hash (hex)
   bool practice = false;   // a later run of a player who had one counted that day
+  long long id = 0;        // the board's number for it, once stored
+  std::string recording;   // the run's recording (JSON lines), kept with it for its replay
 };
 
 class BoardStore {
@@ -28,8 +30,13 @@ class BoardStore {
   // Stores one entry in one transaction, counted (practice = false) only when the player has
   // none counted that day; returns an empty string or what went wrong (nothing stored then).
   virtual std::string Add(BoardEntry& entry) = 0;
-  // The day's counted entries, best first (at most `limit`).
+  // The day's counted entries, best first (at most `limit`), without their recordings.
   virtual std::vector<BoardEntry> Day(const std::string& day, int limit, std::string& error) = 0;
+  // The recording kept with entry `id` ("" with `error` set when there is none).
+  virtual std::string Recording(long long id, std::string& error) = 0;
+  // Counts a daily run begun by `player` on `day` and returns its number that day (1: the
+  // counted one; later ones are practice), or 0 with `error` set.
+  virtual int BeginAttempt(const std::string& day, const std::string& player, std::string& error) = 0;
 };
 
 // "postgresql://..." or "postgres://..." opens PostgreSQL, anything else a SQLite file (made,

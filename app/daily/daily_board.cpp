@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -75,17 +77,45 @@ SubmitAnswer DailyBoard::Submit(const std::string& body, const std::string& addr
     const auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
   };
-  const std::string name = text("name"), secret = text("secret"), recording = text("recording");
+  const std::string name = text("name"), secret = text("secret"), slot = text("slot");
+  std::string recording = text("recording");
   if (const std::string why = CheckName(name); !why.empty()) return Refuse(422, why);
   if (secret.size() < 16 || secret.size() > 128) return Refuse(422, "the player's secret must have 16 to 128 characters");
+  const std::string player = Sha256Hex("yggrun player " + secret);
+  Claim claim{text("summary"), text("hash")};
+  int attempt = 0;
+  if (recording.empty() && !slot.empty()) {
+    // A run a page played here: the server recorded it itself, so its replay is what it claims.
+    std::lock_guard lock(mutex_);
+    const auto it = runs_.find(slot);
+    if (it == runs_.end()) return Refuse(422, "this page has no daily run to submit");
+    if (!it->second.finished) return Refuse(422, "this page's daily run is not over yet");
+    if (it->second.playerHash != player) return Refuse(422, "this page's daily run was played by another player");
+    std::ifstream in(it->second.record, std::ios::binary);
+    recording.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (recording.empty()) return Refuse(422, "this page's daily run was not recorded");
+    claim.any = true;
+    attempt = it->second.attempt;
+  }
   if (recording.empty()) return Refuse(422, "no recording");
   const std::string today = Today();
-  Verdict verdict = VerifyRun(recording, {text("summary"), text("hash")}, today, verifier_);
+  Verdict verdict = VerifyRun(recording, claim, today, verifier_);
   if (!verdict.accepted) return Refuse(422, verdict.reason);
   BoardEntry entry = verdict.entry;
   entry.name = name;
-  entry.playerHash = Sha256Hex("yggrun player " + secret);
+  entry.playerHash = player;
+  entry.practice = attempt > 1;
+  entry.recording = recording;
   if (const std::string error = store_->Add(entry); !error.empty()) return Refuse(503, "the board could not store it: " + error);
+  if (claim.any) {
+    // Stored: the page's run is on the board and its recording with it.
+    std::lock_guard lock(mutex_);
+    if (const auto it = runs_.find(slot); it != runs_.end()) {
+      std::error_code ignored;
+      std::filesystem::remove(it->second.record, ignored);
+      runs_.erase(it);
+    }
+  }
   int rank = 0;
   if (!entry.practice) {
     std::string error;
@@ -101,8 +131,47 @@ SubmitAnswer DailyBoard::Submit(const std::string& body, const std::string& addr
                     {"layer", entry.layer},
                     {"seconds", entry.seconds},
                     {"gold", entry.gold},
-                    {"kills", entry.kills}}
+                    {"kills", entry.kills},
+                    {"id", entry.id}}
                    .dump()};
+}
+
+std::string DailyBoard::BeginServerRun(const std::string& slot, const std::string& secret, int& seed, std::string& day,
+                                       std::filesystem::path& record) {
+  day = Today();
+  seed = DailySeed(day, verifier_.contentVersion);
+  const std::string player = Sha256Hex("yggrun player " + secret);
+  std::string error;
+  const int attempt = store_->BeginAttempt(day, player, error);
+  if (attempt <= 0) return "the daily board cannot count the run: " + error;
+  std::error_code ec;
+  std::filesystem::create_directories(runsFolder / day, ec);
+  if (ec) return "cannot keep the daily run's recording: " + ec.message();
+  record = runsFolder / day / fmt::format("{}-{}.jsonl", slot, attempt);
+  std::lock_guard lock(mutex_);
+  // A page's earlier run that was never submitted makes way for this one.
+  if (const auto it = runs_.find(slot); it != runs_.end() && it->second.record != record)
+    std::filesystem::remove(it->second.record, ec);
+  runs_[slot] = ServerRun{day, player, attempt, record, false};
+  return {};
+}
+
+void DailyBoard::FinishServerRun(const std::string& slot, const std::filesystem::path& record) {
+  std::lock_guard lock(mutex_);
+  if (const auto it = runs_.find(slot); it != runs_.end() && it->second.record == record) it->second.finished = true;
+}
+
+std::string DailyBoard::ServerRunState(const std::string& slot) {
+  std::lock_guard lock(mutex_);
+  const auto it = runs_.find(slot);
+  if (it == runs_.end()) return "{}";
+  return Json{{"day", it->second.day}, {"practice", it->second.attempt > 1}, {"finished", it->second.finished}}.dump();
+}
+
+std::string DailyBoard::ReplayOf(long long id, std::string& recording) {
+  std::string error;
+  recording = store_->Recording(id, error);
+  return recording.empty() ? (error.empty() ? "no recording is kept with that run" : error) : std::string();
 }
 
 std::string EscapeHtml(const std::string& text) {
@@ -141,13 +210,14 @@ std::string DailyBoard::Page(const std::string& wanted) {
   if (!error.empty()) return out + "<p>The board cannot be read now.</p>\n</body>\n</html>\n";
   if (entries.empty()) return out + "<p>No verified run yet.</p>\n</body>\n</html>\n";
   out += "<table>\n<tr><th>#</th><th>Name</th><th>Run</th><th class=n>Layer</th><th class=n>Time</th>"
-         "<th class=n>Gold</th><th class=n>Kills</th></tr>\n";
+         "<th class=n>Gold</th><th class=n>Kills</th><th></th></tr>\n";
   for (size_t i = 0; i < entries.size(); ++i) {
     const BoardEntry& e = entries[i];
+    // The replay link plays the stored recording back in the game's page.
     out += fmt::format("<tr><td class=n>{}</td><td>{}</td><td class=\"{}\">{}</td><td class=n>{}</td><td class=n>{}</td>"
-                       "<td class=n>{}</td><td class=n>{}</td></tr>\n",
+                       "<td class=n>{}</td><td class=n>{}</td><td><a class=replay href=\"/?watch={}\">replay</a></td></tr>\n",
                        i + 1, EscapeHtml(e.name), e.won ? "won" : "fallen", e.won ? "won" : "fallen", e.layer,
-                       Time(e.seconds), e.gold, e.kills);
+                       Time(e.seconds), e.gold, e.kills, e.id);
   }
   return out + "</table>\n<p>Every run here was replayed by the server from its recording.</p>\n</body>\n</html>\n";
 }

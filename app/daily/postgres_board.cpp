@@ -14,7 +14,7 @@ namespace yg::daily {
 
 namespace {
 
-constexpr int kPostgresSchemaVersion = 1;
+constexpr int kPostgresSchemaVersion = 2;
 
 class Result {
  public:
@@ -54,6 +54,12 @@ class PostgresBoard : public BoardStore {
         " (day, practice, won DESC, layer DESC, seconds)",
         "CREATE INDEX IF NOT EXISTS yggrun_board_by_player ON yggrun_board_entries (day, player, practice)",
         "INSERT INTO yggrun_board_schema (version) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM yggrun_board_schema)",
+        // Version 2: each entry keeps its recording (for its replay), and the daily runs begun are
+        // counted by player and day.
+        "ALTER TABLE yggrun_board_entries ADD COLUMN IF NOT EXISTS recording text NOT NULL DEFAULT ''",
+        "CREATE TABLE IF NOT EXISTS yggrun_board_attempts (day text NOT NULL, player text NOT NULL,"
+        " begun integer NOT NULL, PRIMARY KEY (day, player))",
+        "UPDATE yggrun_board_schema SET version = 2 WHERE version < 2",
     };
     for (const char* sql : steps) {
       Result r(PQexec(conn_, sql));
@@ -86,18 +92,20 @@ class PostgresBoard : public BoardStore {
                               "SELECT count(*) FROM yggrun_board_entries WHERE day = $1 AND player = $2 AND NOT practice",
                               2, nullptr, countParams, nullptr, nullptr, 0));
     if (!count.Ok()) return Abort("cannot read the board");
-    e.practice = std::atoi(PQgetvalue(count.get(), 0, 0)) > 0;
+    e.practice = e.practice || std::atoi(PQgetvalue(count.get(), 0, 0)) > 0;
     const std::string won = e.won ? "true" : "false", layer = std::to_string(e.layer),
                       seconds = std::to_string(e.seconds), gold = std::to_string(e.gold),
                       kills = std::to_string(e.kills), practice = e.practice ? "true" : "false";
-    const char* params[] = {e.day.c_str(), e.name.c_str(), e.playerHash.c_str(), won.c_str(), layer.c_str(),
-                            seconds.c_str(), gold.c_str(), kills.c_str(), e.runHash.c_str(), practice.c_str()};
-    if (!Result(PQexecParams(conn_,
-                             "INSERT INTO yggrun_board_entries (day, name, player, won, layer, seconds, gold, kills,"
-                             " run_hash, practice) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)",
-                             10, nullptr, params, nullptr, nullptr, 0))
-             .Ok())
-      return Abort("cannot store the entry");
+    const char* params[] = {e.day.c_str(),  e.name.c_str(),  e.playerHash.c_str(), won.c_str(),
+                            layer.c_str(),  seconds.c_str(), gold.c_str(),         kills.c_str(),
+                            e.runHash.c_str(), practice.c_str(), e.recording.c_str()};
+    Result inserted(PQexecParams(conn_,
+                                 "INSERT INTO yggrun_board_entries (day, name, player, won, layer, seconds, gold, kills,"
+                                 " run_hash, practice, recording) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)"
+                                 " RETURNING id",
+                                 11, nullptr, params, nullptr, nullptr, 0));
+    if (!inserted.Ok()) return Abort("cannot store the entry");
+    e.id = std::atoll(PQgetvalue(inserted.get(), 0, 0));
     if (!Result(PQexec(conn_, "COMMIT")).Ok()) return Abort("cannot store the entry");
     return {};
   }
@@ -109,7 +117,7 @@ class PostgresBoard : public BoardStore {
     const std::string limitText = std::to_string(limit);
     const char* params[] = {day.c_str(), limitText.c_str()};
     Result r(PQexecParams(conn_,
-                          "SELECT name, player, won, layer, seconds, gold, kills, run_hash FROM yggrun_board_entries"
+                          "SELECT name, player, won, layer, seconds, gold, kills, run_hash, id FROM yggrun_board_entries"
                           " WHERE day = $1 AND NOT practice ORDER BY won DESC, layer DESC, seconds, id LIMIT $2",
                           2, nullptr, params, nullptr, nullptr, 0));
     if (!r.Ok()) {
@@ -127,9 +135,46 @@ class PostgresBoard : public BoardStore {
       e.gold = std::atoi(PQgetvalue(r.get(), i, 5));
       e.kills = std::atoi(PQgetvalue(r.get(), i, 6));
       e.runHash = PQgetvalue(r.get(), i, 7);
+      e.id = std::atoll(PQgetvalue(r.get(), i, 8));
       out.push_back(std::move(e));
     }
     return out;
+  }
+
+  std::string Recording(long long id, std::string& error) override {
+    std::lock_guard lock(mutex_);
+    if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
+    const std::string idText = std::to_string(id);
+    const char* params[] = {idText.c_str()};
+    Result r(PQexecParams(conn_, "SELECT recording FROM yggrun_board_entries WHERE id = $1", 1, nullptr, params, nullptr,
+                          nullptr, 0));
+    if (!r.Ok()) {
+      error = Message();
+      return {};
+    }
+    if (PQntuples(r.get()) == 0) {
+      error = "no such run on the board";
+      return {};
+    }
+    std::string out = PQgetvalue(r.get(), 0, 0);
+    if (out.empty()) error = "no recording is kept with that run";
+    return out;
+  }
+
+  int BeginAttempt(const std::string& day, const std::string& player, std::string& error) override {
+    std::lock_guard lock(mutex_);
+    if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
+    const char* params[] = {day.c_str(), player.c_str()};
+    Result r(PQexecParams(conn_,
+                          "INSERT INTO yggrun_board_attempts (day, player, begun) VALUES ($1, $2, 1)"
+                          " ON CONFLICT (day, player) DO UPDATE SET begun = yggrun_board_attempts.begun + 1"
+                          " RETURNING begun",
+                          2, nullptr, params, nullptr, nullptr, 0));
+    if (!r.Ok() || PQntuples(r.get()) != 1) {
+      error = Message();
+      return 0;
+    }
+    return std::atoi(PQgetvalue(r.get(), 0, 0));
   }
 
  private:

@@ -148,14 +148,15 @@ Verdict VerifyRun(const std::string& recording, const Claim& claim, const std::s
     out << j.dump() << '\n' << rest;
   }
   std::string output;
-  if (!RunProgram(options.program, {"replay", "--json", file.string()}, temp.path / "data", options.timeLimitSeconds,
-                  output, error))
-    return refuse(error);
+  const bool replayed = options.replay ? options.replay(file, options.timeLimitSeconds, output, error)
+                                       : RunProgram(options.program, {"replay", "--json", file.string()},
+                                                    temp.path / "data", options.timeLimitSeconds, output, error);
+  if (!replayed) return refuse(error);
   nlohmann::json result = nlohmann::json::parse(output, nullptr, false);
   if (result.is_discarded() || !result.is_object()) return refuse("the replay gave no result");
   const bool won = result.value("won", false), died = result.value("died", false);
   if (!won && !died) return refuse(fmt::format("the run does not come to an end (it stops at layer {})", result.value("layer", 0)));
-  if (result.value("summary", "") != claim.summary || result.value("hash", "") != claim.hash)
+  if (!claim.any && (result.value("summary", "") != claim.summary || result.value("hash", "") != claim.hash))
     return refuse("the replay ends differently from what the submission claims");
   v.accepted = true;
   v.entry.day = today;
@@ -164,7 +165,7 @@ Verdict VerifyRun(const std::string& recording, const Claim& claim, const std::s
   v.entry.seconds = result.value("seconds", 0.0);
   v.entry.gold = result.value("gold", 0);
   v.entry.kills = result.value("kills", 0);
-  v.entry.runHash = claim.hash;
+  v.entry.runHash = result.value("hash", "");
   return v;
 }
 

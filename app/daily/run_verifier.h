@@ -7,6 +7,7 @@
 // it touches the server's games.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/daily/board_store.h"
@@ -16,6 +17,7 @@ namespace yg::daily {
 struct Claim {
   std::string summary;  // the run's summary line, as `yggrun replay` prints it
   std::string hash;     // its state hash, 16 hex digits
+  bool any = false;     // a recording this server made itself: whatever its replay comes to
 };
 
 struct VerifierOptions {
@@ -23,6 +25,9 @@ struct VerifierOptions {
   std::filesystem::path content;  // the content folder the server plays
   std::string contentVersion;     // ContentVersion(content)
   double timeLimitSeconds = 60;   // a replay that takes longer is cut and refused
+  // Replays the recording in `file` within `limit` seconds, writing `yggrun replay --json`'s
+  // line to `out`; false with `error` set when it could not. Unset: `program` is run.
+  std::function<bool(const std::filesystem::path& file, double limit, std::string& out, std::string& error)> replay;
 };
 
 struct Verdict {

@@ -13,7 +13,7 @@ std::unique_ptr<BoardStore> OpenPostgresBoard(const std::string& url, std::strin
 
 namespace {
 
-constexpr int kSqliteSchemaVersion = 1;
+constexpr int kSqliteSchemaVersion = 2;
 
 class SqliteBoard : public BoardStore {
  public:
@@ -52,6 +52,21 @@ class SqliteBoard : public BoardStore {
         return e;
       }
     }
+    if (version < 2) {
+      // Version 2: each entry keeps its recording (for its replay), and the daily runs begun are
+      // counted by player and day (the first is the counted one).
+      if (std::string e = Exec(
+              "BEGIN IMMEDIATE;"
+              "ALTER TABLE entries ADD COLUMN recording TEXT NOT NULL DEFAULT '';"
+              "CREATE TABLE IF NOT EXISTS attempts (day TEXT NOT NULL, player TEXT NOT NULL, begun INTEGER NOT NULL,"
+              " PRIMARY KEY (day, player));"
+              "PRAGMA user_version = 2;"
+              "COMMIT;");
+          !e.empty()) {
+        Exec("ROLLBACK;");
+        return e;
+      }
+    }
     return {};
   }
 
@@ -64,13 +79,13 @@ class SqliteBoard : public BoardStore {
     sqlite3_bind_text(count, 1, e.day.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(count, 2, e.playerHash.c_str(), -1, SQLITE_TRANSIENT);
     const bool ok = sqlite3_step(count) == SQLITE_ROW;
-    e.practice = ok && sqlite3_column_int(count, 0) > 0;
+    e.practice = e.practice || (ok && sqlite3_column_int(count, 0) > 0);
     sqlite3_finalize(count);
     if (!ok) return Abort("cannot read the board");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db_,
-                       "INSERT INTO entries (day, name, player, won, layer, seconds, gold, kills, run_hash, practice)"
-                       " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+                       "INSERT INTO entries (day, name, player, won, layer, seconds, gold, kills, run_hash, practice,"
+                       " recording) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
                        -1, &insert, nullptr);
     sqlite3_bind_text(insert, 1, e.day.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(insert, 2, e.name.c_str(), -1, SQLITE_TRANSIENT);
@@ -82,7 +97,9 @@ class SqliteBoard : public BoardStore {
     sqlite3_bind_int(insert, 8, e.kills);
     sqlite3_bind_text(insert, 9, e.runHash.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(insert, 10, e.practice ? 1 : 0);
+    sqlite3_bind_text(insert, 11, e.recording.data(), static_cast<int>(e.recording.size()), SQLITE_TRANSIENT);
     const bool inserted = sqlite3_step(insert) == SQLITE_DONE;
+    if (inserted) e.id = sqlite3_last_insert_rowid(db_);
     sqlite3_finalize(insert);
     if (!inserted) return Abort("cannot store the entry");
     if (std::string error = Exec("COMMIT;"); !error.empty()) return Abort(error);
@@ -94,7 +111,7 @@ class SqliteBoard : public BoardStore {
     std::vector<BoardEntry> out;
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db_,
-                           "SELECT name, player, won, layer, seconds, gold, kills, run_hash FROM entries"
+                           "SELECT name, player, won, layer, seconds, gold, kills, run_hash, id FROM entries"
                            " WHERE day = ?1 AND practice = 0 ORDER BY won DESC, layer DESC, seconds, id LIMIT ?2",
                            -1, &s, nullptr) != SQLITE_OK) {
       error = Message();
@@ -114,11 +131,52 @@ class SqliteBoard : public BoardStore {
       e.gold = sqlite3_column_int(s, 5);
       e.kills = sqlite3_column_int(s, 6);
       e.runHash = reinterpret_cast<const char*>(sqlite3_column_text(s, 7));
+      e.id = sqlite3_column_int64(s, 8);
       out.push_back(std::move(e));
     }
     if (rc != SQLITE_DONE) error = Message();
     sqlite3_finalize(s);
     return out;
+  }
+
+  std::string Recording(long long id, std::string& error) override {
+    std::lock_guard lock(mutex_);
+    std::string out;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT recording FROM entries WHERE id = ?1", -1, &s, nullptr) != SQLITE_OK) {
+      error = Message();
+      return out;
+    }
+    sqlite3_bind_int64(s, 1, id);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      if (text) out.assign(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    }
+    if (rc == SQLITE_ROW && out.empty()) error = "no recording is kept with that run";
+    else if (rc == SQLITE_DONE) error = "no such run on the board";
+    else if (rc != SQLITE_ROW) error = Message();
+    sqlite3_finalize(s);
+    return out;
+  }
+
+  int BeginAttempt(const std::string& day, const std::string& player, std::string& error) override {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO attempts (day, player, begun) VALUES (?1, ?2, 1)"
+                           " ON CONFLICT (day, player) DO UPDATE SET begun = begun + 1 RETURNING begun",
+                           -1, &s, nullptr) != SQLITE_OK) {
+      error = Message();
+      return 0;
+    }
+    sqlite3_bind_text(s, 1, day.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, player.c_str(), -1, SQLITE_TRANSIENT);
+    int begun = 0;
+    if (sqlite3_step(s) == SQLITE_ROW) begun = sqlite3_column_int(s, 0);
+    else error = Message();
+    sqlite3_finalize(s);
+    return begun;
   }
 
  private:

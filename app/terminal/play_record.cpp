@@ -101,11 +101,15 @@ bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::s
     error = fmt::format("{}: cannot read the recording", path.string());
     return false;
   }
+  return ReadRecording(in, path.string(), out, error);
+}
+
+bool ReadRecording(std::istream& in, const std::string& name, PlayRecording& out, std::string& error) {
   out = PlayRecording{};
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& what) {
-    error = fmt::format("{}:{}: {}", path.string(), number, what);
+    error = fmt::format("{}:{}: {}", name, number, what);
     return false;
   };
   // Numbers are read whole and in range, so that a recording from anywhere (a file, the network)

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,7 @@ struct PlayRecording {
 
 // Reads a recording; false with `error` ("file:line: what") when it is not one.
 bool LoadRecording(const std::filesystem::path& path, PlayRecording& out, std::string& error);
+// The same from a stream; `name` stands for it in the errors.
+bool ReadRecording(std::istream& in, const std::string& name, PlayRecording& out, std::string& error);
 
 }  // namespace yg::terminal

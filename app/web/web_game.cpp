@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/reactive.h"
 #include "platform/render.h"
 
 namespace yg::web {
@@ -40,14 +41,36 @@ int TerminalKey(KeyCode code) {
   }
 }
 
-scenarios::RunOptions PlayerRun(int seed) {
-  // A person plays from the title: no autopilot at doors, in battles or in shops.
-  scenarios::RunOptions o(seed);
+scenarios::RunOptions PlayerRun(const GameOptions& options) {
+  // A person plays from the title: no autopilot at doors, in battles or in shops. The daily run
+  // starts in the game scene itself, without lessons, the same for every player; a replay starts
+  // as its recording did.
+  scenarios::RunOptions o(options.seed);
   o.fight = false;
   o.chooseDoors = false;
-  o.startAtTitle = true;
-  o.lessons = true;
+  o.startAtTitle = options.kind == GameKind::Own;
+  o.lessons = options.kind == GameKind::Own;
+  if (options.kind == GameKind::Watch) {
+    o.startAtTitle = options.replay.header.title;
+    o.lessons = options.replay.header.lessons;
+  }
   return o;
+}
+
+GameOptions Prepared(GameOptions options) {
+  if (options.kind == GameKind::Watch) options.seed = options.replay.header.seed;
+  return options;
+}
+
+// Where a game's save files go under the data folder: a daily run and a replay keep theirs
+// apart from the slot's own, in a folder emptied before and after them (they start fresh).
+std::string SaveFolder(const GameOptions& options) {
+  switch (options.kind) {
+    case GameKind::Daily: return "browser/" + options.slot + "/daily/";
+    case GameKind::Watch: return "browser/" + options.slot + "/replay/";
+    case GameKind::Own: break;
+  }
+  return "browser/" + options.slot + "/";
 }
 }  // namespace
 
@@ -75,20 +98,25 @@ class WebGame::Scope {
 };
 
 WebGame::WebGame(GameOptions options)
-    : options_(std::move(options)),
+    : options_(Prepared(std::move(options))),
       engine_(std::make_unique<Engine>()),
       random_(options_.seed),
       shuffle_(options_.seed) {
-  // Each page keeps its own save files and preferences.
-  const std::string folder = "browser/" + options_.slot + "/";
+  // Each page keeps its own save files and preferences; a daily run and a replay start from none.
+  const std::string folder = SaveFolder(options_);
   if (!Application().persistentDataPath.empty()) {
-    const std::filesystem::path slotFolder = Application().persistentDataPath / "browser" / options_.slot;
+    const std::filesystem::path saves = Application().persistentDataPath / folder;
     std::error_code ignored;
-    std::filesystem::create_directories(slotFolder, ignored);
-    prefsProblem_ = prefs_.Open(slotFolder / PlayerPrefs::kFileName);
+    if (options_.kind != GameKind::Own) std::filesystem::remove_all(saves, ignored);
+    std::filesystem::create_directories(saves, ignored);
+    if (options_.kind == GameKind::Own) prefsProblem_ = prefs_.Open(saves / PlayerPrefs::kFileName);
+  }
+  if (options_.kind == GameKind::Watch) {
+    engine_->GetScreen().width = options_.replay.header.screenWidth;
+    engine_->GetScreen().height = options_.replay.header.screenHeight;
   }
   Scope scope(*this);
-  run_ = std::make_unique<scenarios::RunScenario>(*engine_, options_.content, PlayerRun(options_.seed),
+  run_ = std::make_unique<scenarios::RunScenario>(*engine_, options_.content, PlayerRun(options_),
                                                   [this](double, std::string_view text) {
                                                     if (text.starts_with("summary: ")) summaryLine_ = std::string(text);
                                                   });
@@ -99,14 +127,34 @@ WebGame::WebGame(GameOptions options)
   if (!errors_.empty()) return;
   for (SaveFile* file : engine_->Assets().FindAll<SaveFile>()) file->fileName = folder + file->fileName;
   for (SavedRun* kept : engine_->Assets().FindAll<SavedRun>()) kept->fileName = folder + kept->fileName;
+  WatchGameEvents();
+}
+
+// The title's "Daily run" in a page's own game, and the player leaving a daily run's end.
+void WebGame::WatchGameEvents() {
+  if (options_.kind == GameKind::Own)
+    if (auto* chosen = engine_->Assets().Find<SharedEventBase>("DailyRunChosen"))
+      chosen->SubscribeVoid([this] { dailyAsked_ = true; });
+  if (options_.kind == GameKind::Daily)
+    if (auto* leave = engine_->Assets().Find<SharedEventBase>("LeaveRun"))
+      leave->SubscribeVoid([this] { dailyOver_ = true; });
 }
 
 WebGame::~WebGame() {
   if (!quit_) Quit();
-  Scope scope(*this);
-  engine_->Scenes().beforeActivate = nullptr;
-  run_.reset();
-  engine_.reset();
+  {
+    Scope scope(*this);
+    engine_->Scenes().beforeActivate = nullptr;
+    run_.reset();
+    engine_.reset();
+  }
+  if (options_.kind != GameKind::Own && !Application().persistentDataPath.empty()) {
+    // What a daily run or a replay saved is not kept; a page's folder made for a replay goes too.
+    std::error_code ignored;
+    const std::filesystem::path slot = Application().persistentDataPath / "browser" / options_.slot;
+    std::filesystem::remove_all(Application().persistentDataPath / SaveFolder(options_), ignored);
+    std::filesystem::remove(slot, ignored);  // only when it holds nothing else
+  }
 }
 
 void WebGame::Start() {
@@ -122,8 +170,13 @@ void WebGame::Start() {
   }
   // A page that comes back (reloaded, or connected again after it was closed) goes on with the
   // run its slot kept, from that run's last level entry.
-  continued_ = !Application().persistentDataPath.empty() && run_->ContinueKeptRun().empty();
-  if (continued_ && !options_.record.empty()) {
+  continued_ = options_.kind == GameKind::Own && !Application().persistentDataPath.empty() &&
+               run_->ContinueKeptRun().empty();
+  if (options_.kind == GameKind::Watch) {
+    // The recording's screen, whatever the page's: the page scales the picture to its canvas.
+    engine_->GetScreen().width = options_.replay.header.screenWidth;
+    engine_->GetScreen().height = options_.replay.header.screenHeight;
+  } else if (continued_ && !options_.record.empty()) {
     recordError_ = "a continued run is not recorded (a recording replays from a run's start)";
   } else if (!options_.record.empty()) {
     terminal::RecordHeader h;
@@ -131,8 +184,12 @@ void WebGame::Start() {
     h.content = options_.contentOption;
     h.screenWidth = engine_->GetScreen().width;
     h.screenHeight = engine_->GetScreen().height;
-    h.title = true;
-    h.lessons = true;
+    h.title = options_.kind == GameKind::Own;
+    h.lessons = options_.kind == GameKind::Own;
+    if (options_.kind == GameKind::Daily) {
+      h.daily = options_.day;
+      h.contentVersion = options_.contentVersion;
+    }
     recorder_.Open(options_.record, h, recordError_);
   }
   run_->Start();
@@ -140,6 +197,12 @@ void WebGame::Start() {
 
 void WebGame::Apply(const InputMessage& m) {
   Screen& screen = engine_->GetScreen();
+  // A replay's input is its recording's: the page's pointers and keys go nowhere, and its
+  // screen stays the recording's.
+  if (options_.kind == GameKind::Watch && m.type != InputType::Visibility) {
+    if (m.type == InputType::Resize) sized_ = true;
+    return;
+  }
   switch (m.type) {
     case InputType::Pointer: {
       const Vector2 at(m.x, static_cast<float>(screen.height) - m.y);
@@ -195,11 +258,34 @@ void WebGame::Step(float dt) {
     if (!sized_ && ++framesWithoutSize_ < kFramesWithoutSize) return;
     Start();
   }
+  if (options_.kind == GameKind::Watch) return StepReplay();
   front_->FeedInput();
   recorder_.WriteFrame(dt, feed_->Frame());
   feed_->Clear();
   if (watch_) watch_->Poll(dt);
   run_->Step(dt);
+  if (options_.kind == GameKind::Daily && !dailyEnded_ && (run_->Ended() || run_->Died())) {
+    // The daily run is over: its recording ends here, as the run does.
+    dailyEnded_ = dailyFinished_ = true;
+    if (!recorder_.Close() && recordError_.empty()) recordError_ = "the recording could not be written in full";
+    if (!recordError_.empty()) dailyFinished_ = false;
+  }
+}
+
+// One recorded frame a frame: its input reports, then its step; the last frame stays on screen.
+void WebGame::StepReplay() {
+  const std::vector<terminal::RecordedFrame>& frames = options_.replay.frames;
+  if (replayFrame_ >= frames.size()) return;
+  const terminal::RecordedFrame& frame = frames[replayFrame_++];
+  for (const terminal::InputReport& r : frame.reports) {
+    if (r.kind == terminal::InputReport::Kind::Screen) {
+      engine_->GetScreen().width = static_cast<int>(r.position.x);
+      engine_->GetScreen().height = static_cast<int>(r.position.y);
+    }
+    feed_->Report(r);
+  }
+  feed_->Clear();
+  run_->Step(frame.dt);
 }
 
 void WebGame::Draw(std::string& bytes) {

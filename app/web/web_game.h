@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/terminal/front_end.h"
 #include "app/terminal/input_feed.h"
@@ -40,6 +41,11 @@ class RunScenario;
 
 namespace yg::web {
 
+// What kind of game a page plays: its own (its slot's progress), the day's daily run (from a
+// fresh start, recorded, its progress not kept), or the replay of a recorded run (the page
+// only watches; the input comes from the recording).
+enum class GameKind { Own, Daily, Watch };
+
 struct GameOptions {
   std::filesystem::path content;  // the content folder loaded
   std::string contentOption;      // as the server was given it (empty: the game's content), for recordings
@@ -49,6 +55,12 @@ struct GameOptions {
   // Reload changed content files at the next level entry, reporting each outcome to `log`.
   bool watch = false;
   std::function<void(const std::string&)> log;
+  GameKind kind = GameKind::Own;
+  // Daily: the day and content version its recording names (seed is the day's seed).
+  std::string day;
+  std::string contentVersion;
+  // Watch: the recording played (its header gives the seed, start and screen).
+  terminal::PlayRecording replay;
 };
 
 class WebGame {
@@ -65,6 +77,14 @@ class WebGame {
   // What was wrong with the slot's preferences file when it was read (it was moved aside).
   const std::string& PreferencesProblem() const { return prefsProblem_; }
   int Seed() const { return options_.seed; }
+  GameKind Kind() const { return options_.kind; }
+  const std::filesystem::path& RecordPath() const { return options_.record; }
+  // An own game whose title's "Daily run" was tapped: the page is to play the daily run now.
+  bool DailyAsked() const { return dailyAsked_; }
+  // A daily game whose run came to its end: its recording is closed and whole (true once).
+  bool TakeDailyFinished() { return std::exchange(dailyFinished_, false); }
+  // A daily game whose player left its end screen: the page goes back to its own game.
+  bool DailyOver() const { return dailyOver_; }
   Engine& GetEngine() { return *engine_; }
   scenarios::RunScenario& Run() { return *run_; }
   bool Started() const { return started_; }
@@ -93,6 +113,8 @@ class WebGame {
  private:
   class Scope;
   void Start();
+  void WatchGameEvents();
+  void StepReplay();
 
   GameOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -121,6 +143,11 @@ class WebGame {
   std::string summaryLine_;
   uint64_t hash_ = 0;
   int framesWithoutSize_ = 0;
+  size_t replayFrame_ = 0;
+  bool dailyAsked_ = false;
+  bool dailyFinished_ = false;
+  bool dailyEnded_ = false;
+  bool dailyOver_ = false;
   bool sized_ = false;
   bool started_ = false;
   bool continued_ = false;

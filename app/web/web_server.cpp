@@ -3,10 +3,12 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <deque>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -46,16 +48,34 @@ bool ValidSlot(std::string_view slot) {
   return true;
 }
 
-// The value of "slot=" in a query ("slot=abc&x=1"), as sent.
-std::string SlotOf(std::string_view query) {
+// The value of "<name>=" in a query ("slot=abc&x=1"), as sent.
+std::string QueryValue(std::string_view query, std::string_view name) {
   while (!query.empty()) {
     const size_t end = query.find('&');
     const std::string_view part = query.substr(0, end);
-    if (part.starts_with("slot=")) return std::string(part.substr(5));
+    if (part.size() > name.size() && part.starts_with(name) && part[name.size()] == '=')
+      return std::string(part.substr(name.size() + 1));
     if (end == std::string_view::npos) break;
     query.remove_prefix(end + 1);
   }
   return {};
+}
+std::string SlotOf(std::string_view query) { return QueryValue(query, "slot"); }
+
+// A player's secret for the daily board: 16 to 128 letters, digits, '-' and '_'.
+bool ValidSecret(std::string_view secret) {
+  if (secret.size() < 16 || secret.size() > 128) return false;
+  for (char c : secret)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+  return true;
+}
+
+// A board entry's number ("" or anything else: -1).
+long long EntryNumber(const std::string& text) {
+  if (text.empty() || text.size() > 18) return -1;
+  for (char c : text)
+    if (c < '0' || c > '9') return -1;
+  return std::stoll(text);
 }
 
 bool IsAddress(const std::string& host) {
@@ -140,6 +160,9 @@ class WebServer::Session {
   std::string slot;
   std::string peer;
   std::string address;
+  GameKind kind = GameKind::Own;
+  std::string secret;         // a daily run's player
+  long long watchId = -1;     // a replay's board entry
 
   std::mutex mutex;
   std::vector<InputMessage> inbox;
@@ -770,6 +793,19 @@ std::string WebServer::Admit(std::string why, const std::string& host, const std
   } else if (!ValidSlot(slot)) {
     why = "no valid save slot (8 to 32 lower-case letters and digits)";
   }
+  GameKind kind = GameKind::Own;
+  const std::string secret = QueryValue(query, "secret");
+  const long long watchId = EntryNumber(QueryValue(query, "watch"));
+  if (QueryValue(query, "daily") == "1") kind = GameKind::Daily;
+  if (!QueryValue(query, "watch").empty()) kind = GameKind::Watch;
+  if (!why.empty()) {
+  } else if (kind == GameKind::Daily && !options_.beginDaily) {
+    why = "this server offers no daily run";
+  } else if (kind == GameKind::Daily && !ValidSecret(secret)) {
+    why = "a daily run needs the player's secret (16 to 128 letters, digits, '-' and '_')";
+  } else if (kind == GameKind::Watch && (watchId < 0 || !options_.loadReplay)) {
+    why = "no such run to replay";
+  }
   if (why.empty()) {
     std::lock_guard lock(mutex_);
     const double now = Seconds();
@@ -789,6 +825,9 @@ std::string WebServer::Admit(std::string why, const std::string& host, const std
       session = std::make_shared<Session>();
       session->number = nextNumber_++;
       session->slot = slot;
+      session->kind = kind;
+      session->secret = secret;
+      session->watchId = watchId;
       session->peer = peer;
       session->address = address;
       session->lastInput = now;
@@ -864,6 +903,7 @@ void WebServer::MakeGame(Session& session) {
     o.content = options_.content;
     o.contentOption = options_.contentOption;
     o.slot = session.slot;
+    o.kind = session.kind;
     if (options_.seed >= 0) {
       o.seed = options_.seed;
     } else {
@@ -873,6 +913,33 @@ void WebServer::MakeGame(Session& session) {
     if (!options_.recordDir.empty()) o.record = RecordingPath(session.slot);
     o.watch = options_.watch;
     o.log = [this](const std::string& line) { Log(line); };  // one line at a time, as every other
+    std::string refused;
+    if (session.kind == GameKind::Daily) {
+      DailyStart daily;
+      refused = options_.beginDaily(session.slot, session.secret, daily);
+      o.seed = daily.seed;
+      o.day = daily.day;
+      o.contentVersion = daily.contentVersion;
+      o.record = daily.record;
+      o.watch = false;  // the day's run plays the content its seed was made for
+    } else if (session.kind == GameKind::Watch) {
+      std::string text;
+      refused = options_.loadReplay(session.watchId, text);
+      if (refused.empty()) {
+        std::istringstream in(text);
+        if (!terminal::ReadRecording(in, "the recording", o.replay, refused)) refused = "the run's recording: " + refused;
+      }
+      o.record.clear();
+      o.watch = false;
+    }
+    if (!refused.empty()) {
+      Log(fmt::format("web: game {} (slot {}) refused: {}", session.number, session.slot, refused));
+      std::lock_guard lock(session.mutex);
+      session.closeReason = refused;
+      session.madeGame = nullptr;
+      session.made = true;
+      return;
+    }
     game = std::make_unique<WebGame>(o);
     if (!game->Errors().empty()) {
       Log(fmt::format("web: game {} could not load the content ({} errors)", session.number, game->Errors().size()));
@@ -886,8 +953,9 @@ void WebServer::MakeGame(Session& session) {
       }
       if (!game->PreferencesProblem().empty())
         Log(fmt::format("web: game {}'s preferences: {}", session.number, game->PreferencesProblem()));
-      Log(fmt::format("web: game {} (slot {}) started for {}, seed {}{}", session.number, session.slot, session.peer,
-                      o.seed, o.record.empty() ? "" : ", recorded in " + o.record.string()));
+      const char* kind = o.kind == GameKind::Daily ? " (the daily run)" : o.kind == GameKind::Watch ? " (a replay)" : "";
+      Log(fmt::format("web: game {} (slot {}) started for {}{}, seed {}{}", session.number, session.slot, session.peer,
+                      kind, o.seed, o.record.empty() ? "" : ", recorded in " + o.record.string()));
     }
   }
   std::lock_guard lock(session.mutex);
@@ -999,6 +1067,20 @@ void WebServer::StepSession(Session& session, double now) {
   session.game->Step(1.0f / static_cast<float>(options_.frameRate));
   if (!wasStarted && session.game->Started() && !session.game->RecordError().empty())
     Log(fmt::format("web: game {} is not recorded: {}", session.number, session.game->RecordError()));
+  if (session.game->TakeDailyFinished() && options_.dailyFinished)
+    options_.dailyFinished(session.slot, session.game->RecordPath());
+  // The page plays the daily run, or goes back to its own game, over a new connection: this one
+  // closes saying which (its slot is free at once).
+  const char* turn = session.game->DailyAsked() ? "daily run" : session.game->DailyOver() ? "daily run over" : nullptr;
+  if (turn) {
+    {
+      std::lock_guard lock(session.mutex);
+      session.closeReason = turn;
+    }
+    EndSession(session, turn);
+    session.Wake();
+    return;
+  }
   {
     std::lock_guard lock(session.mutex);
     if (session.resync) {

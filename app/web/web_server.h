@@ -42,6 +42,14 @@ namespace yg::web {
 
 class WebGame;
 
+// A daily run a page is to play, as the server's daily board gives it.
+struct DailyStart {
+  int seed = 0;
+  std::string day;                 // "2027-01-03"
+  std::string contentVersion;
+  std::filesystem::path record;    // where the run is recorded
+};
+
 struct ServerOptions {
   std::string host = "127.0.0.1";  // an IPv4 or IPv6 address
   int port = 8080;                 // 0: a free port chosen by the system (see Port())
@@ -66,6 +74,15 @@ struct ServerOptions {
   // Where the server's lines go (each a whole line without its newline); called from any thread,
   // one call at a time.
   std::function<void(const std::string&)> log;
+  // The daily run ("/game?slot=S&daily=1&secret=K", asked for by the title's "Daily run"): fills
+  // the day's run for that player, or returns why there is none (starter thread). Unset: no daily
+  // run is offered.
+  std::function<std::string(const std::string& slot, const std::string& secret, DailyStart& out)> beginDaily;
+  // A daily run of `slot` came to its end; its recording is whole (game loop thread).
+  std::function<void(const std::string& slot, const std::filesystem::path& record)> dailyFinished;
+  // The recording of a board's run to play back ("/game?slot=S&watch=ID"): its text, or why not
+  // (starter thread).
+  std::function<std::string(long long id, std::string& recording)> loadReplay;
 };
 
 // Counts since the server started, for tests and the closing line.

@@ -284,8 +284,8 @@ TEST(DailyBoardPostgres, TwoServersOnOneDatabaseSeeEachOthersEntriesAndCountOneR
   ASSERT_NE(first, nullptr) << error;
   auto second = OpenBoardStore(pg.url, error);
   ASSERT_NE(second, nullptr) << error;
-  BoardEntry a{kDay, "Sigrid", "player-a", false, 6, 95.5, 40, 7, "00000000000000aa", false};
-  BoardEntry b{kDay, "Bjorn", "player-b", true, 15, 700, 300, 60, "00000000000000bb", false};
+  BoardEntry a{kDay, "Sigrid", "player-a", false, 6, 95.5, 40, 7, "00000000000000aa", false, 0, ""};
+  BoardEntry b{kDay, "Bjorn", "player-b", true, 15, 700, 300, 60, "00000000000000bb", false, 0, ""};
   BoardEntry again = a;
   ASSERT_EQ(first->Add(a), "");
   ASSERT_EQ(second->Add(b), "");

@@ -8,6 +8,7 @@ import { Picture } from './draw.js';
 import { GameAudio } from './audio.js';
 import { PointerInput } from './input.js';
 import { transport } from './transport.js';
+import { DailyPanel, secret } from './daily.js';
 
 const canvas = document.getElementById('screen');
 const notice = document.getElementById('notice');
@@ -43,6 +44,11 @@ window.yggrun = stats;
 
 let socket = null;
 let retry = 500;
+// What the server's game is: the page's own, the daily run, or the replay of a board's run
+// ("?watch=<entry>", watched from a slot of its own that nothing keeps).
+const watched = new URLSearchParams(location.search).get('watch');
+let mode = watched ? 'watch' : 'own';
+let daily = null;
 let local = null;  // the game in this page: {send(message), tick(now)}
 
 function send(message) {
@@ -73,7 +79,7 @@ function show(text) { notice.textContent = text; notice.classList.toggle('shown'
 
 function opened() {
   stats.connected = true; stats.connects++;
-  show('');
+  show(mode === 'watch' ? 'Replay of a run from the daily board' : '');
   size();
   send(visibilityMessage(document.hidden));
 }
@@ -82,16 +88,32 @@ function received(buffer) {
   picture.apply(decodeFrame(buffer));
 }
 
+const watchSlot = [...crypto.getRandomValues(new Uint8Array(8))].map((b) => b.toString(16).padStart(2, '0')).join('');
+function gameQuery() {
+  if (mode === 'watch') return `slot=${watchSlot}&watch=${encodeURIComponent(watched)}`;
+  return `slot=${slot()}${mode === 'daily' ? `&daily=1&secret=${secret()}` : ''}`;
+}
+
 function connect() {
   const scheme = location.protocol === 'https:' ? 'wss' : 'ws';
-  socket = new WebSocket(`${scheme}://${location.host}/game?slot=${slot()}`);
+  socket = new WebSocket(`${scheme}://${location.host}/game?${gameQuery()}`);
   socket.binaryType = 'arraybuffer';
-  socket.onopen = () => { retry = 500; opened(); };
+  socket.onopen = () => { retry = 500; opened(); if (mode === 'daily') daily.started(); };
   socket.onmessage = (event) => received(event.data);
   socket.onclose = (event) => {
     stats.connected = false;
     socket = null;
     picture.clear();
+    // The title's "Daily run" and the daily run's end turn the page to the other game at once.
+    if (event.reason === 'daily run' || event.reason === 'daily run over') {
+      mode = event.reason === 'daily run' ? 'daily' : 'own';
+      if (mode === 'own') daily.ended();
+      show('');
+      connect();
+      return;
+    }
+    // A daily run whose connection is lost cannot go on: the page goes back to its own game.
+    if (mode === 'daily') { mode = 'own'; daily.ended(); }
     show(event.reason ? `Connection closed (${event.reason}). Reconnecting…` : 'Connection lost. Reconnecting…');
     setTimeout(connect, retry);
     retry = Math.min(retry * 2, 5000);
@@ -134,7 +156,12 @@ if (transport === 'local') {
     .then((game) => { local = game; })
     .catch((error) => show(`The game could not start: ${error.message || error}`));
 } else {
-  show('Connecting…');
+  daily = new DailyPanel(slot());
+  stats.daily = () => ({ mode, banner: daily.banner.textContent });
+  if (mode === 'watch') show('Replay of a run from the daily board');
+  else show('Connecting…');
   connect();
+  // A daily run finished before the page was closed is still offered.
+  if (mode === 'own') daily.ended();
 }
 requestAnimationFrame(frame);
