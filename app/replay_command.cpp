@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/daily/run_verifier.h"
 #include "app/terminal/play_session.h"
 
 namespace yg {
@@ -28,19 +29,7 @@ int RunReplay(const std::string& file, bool json) {
   }
   if (json) {
     // For tools that verify a run (the daily board): the summary's figures and the hash.
-    const scenarios::RunSummary& s = result.summary;
-    float seconds = 0;
-    for (const terminal::RecordedFrame& f : recording.frames) seconds += f.dt;
-    const nlohmann::json out = {{"summary", result.summaryLine},
-                                {"hash", fmt::format("{:016x}", result.hash)},
-                                {"won", s.ended},
-                                {"died", s.died},
-                                {"layer", s.layer},
-                                {"gold", s.gold},
-                                {"kills", s.battles.enemiesKilled},
-                                {"frames", s.frames},
-                                {"seconds", seconds}};
-    std::printf("%s\n", out.dump().c_str());
+    std::printf("%s\n", daily::ReplayLine(recording, result).c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   std::printf("%s\nstate hash: %016" PRIx64 "\n", result.summaryLine.c_str(), result.hash);

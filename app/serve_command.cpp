@@ -11,6 +11,7 @@
 
 #include "app/daily/daily_board.h"
 #include "app/daily/daily_run.h"
+#include "app/daily/replay_worker.h"
 
 #include "app/scenarios/content_folder.h"
 #include "app/scenarios/game_content.h"
@@ -100,6 +101,15 @@ int RunServe(const ServeOptions& options) {
   verifier.program = std::filesystem::read_symlink("/proc/self/exe", ec);
   verifier.content = content.path;
   verifier.contentVersion = daily::ContentVersion(content.path);
+  // Replays for the board come from a worker that loaded the content once (forked now, while this
+  // process has one thread); without it each replay runs `yggrun replay`.
+  daily::ReplayWorker worker;
+  if (const std::string problem = worker.Start(content.path); problem.empty())
+    verifier.replay = [&worker](const std::filesystem::path& file, double limit, std::string& out, std::string& error) {
+      return worker.Replay(file, limit, out, error);
+    };
+  else
+    std::fprintf(stderr, "yggrun serve: %s; each replay runs yggrun replay instead\n", problem.c_str());
   daily::DailyBoard board(std::move(store), verifier);
   board.runsFolder = data / "daily-runs";
   // The title's "Daily run": the page's game on the day's seed, from a fresh start, recorded here.

@@ -32,6 +32,8 @@ class BoardStore {
   virtual std::string Add(BoardEntry& entry) = 0;
   // The day's counted entries, best first (at most `limit`), without their recordings.
   virtual std::vector<BoardEntry> Day(const std::string& day, int limit, std::string& error) = 0;
+  // The place of stored, counted entry `e` on its day's board (1: the best), or 0 with `error`.
+  virtual int Rank(const BoardEntry& e, std::string& error) = 0;
   // The recording kept with entry `id` ("" with `error` set when there is none).
   virtual std::string Recording(long long id, std::string& error) = 0;
   // Counts a daily run begun by `player` on `day` and returns its number that day (1: the

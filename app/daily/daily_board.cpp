@@ -104,7 +104,7 @@ SubmitAnswer DailyBoard::Submit(const std::string& body, const std::string& addr
   BoardEntry entry = verdict.entry;
   entry.name = name;
   entry.playerHash = player;
-  entry.practice = attempt > 1;
+  entry.practice = entry.practice || attempt > 1;
   entry.recording = recording;
   if (const std::string error = store_->Add(entry); !error.empty()) return Refuse(503, "the board could not store it: " + error);
   if (claim.any) {
@@ -119,9 +119,7 @@ SubmitAnswer DailyBoard::Submit(const std::string& body, const std::string& addr
   int rank = 0;
   if (!entry.practice) {
     std::string error;
-    const std::vector<BoardEntry> day = store_->Day(today, 100000, error);
-    for (size_t i = 0; i < day.size(); ++i)
-      if (day[i].playerHash == entry.playerHash) rank = static_cast<int>(i) + 1;
+    rank = store_->Rank(entry, error);
   }
   return {200, Json{{"ok", true},
                     {"day", today},

@@ -6,6 +6,8 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
+
+#include <fmt/format.h>
 #include <mutex>
 
 #include "app/daily/board_store.h"
@@ -94,7 +96,7 @@ class PostgresBoard : public BoardStore {
     if (!count.Ok()) return Abort("cannot read the board");
     e.practice = e.practice || std::atoi(PQgetvalue(count.get(), 0, 0)) > 0;
     const std::string won = e.won ? "true" : "false", layer = std::to_string(e.layer),
-                      seconds = std::to_string(e.seconds), gold = std::to_string(e.gold),
+                      seconds = fmt::format("{}", e.seconds), gold = std::to_string(e.gold),
                       kills = std::to_string(e.kills), practice = e.practice ? "true" : "false";
     const char* params[] = {e.day.c_str(),  e.name.c_str(),  e.playerHash.c_str(), won.c_str(),
                             layer.c_str(),  seconds.c_str(), gold.c_str(),         kills.c_str(),
@@ -139,6 +141,24 @@ class PostgresBoard : public BoardStore {
       out.push_back(std::move(e));
     }
     return out;
+  }
+
+  int Rank(const BoardEntry& e, std::string& error) override {
+    std::lock_guard lock(mutex_);
+    if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
+    const std::string won = e.won ? "true" : "false", layer = std::to_string(e.layer), id = std::to_string(e.id);
+    const std::string seconds = fmt::format("{}", e.seconds);
+    const char* params[] = {e.day.c_str(), won.c_str(), layer.c_str(), seconds.c_str(), id.c_str()};
+    Result r(PQexecParams(conn_,
+                          "SELECT count(*) + 1 FROM yggrun_board_entries WHERE day = $1 AND NOT practice AND"
+                          " (won > $2::boolean OR (won = $2::boolean AND (layer > $3::integer OR (layer = $3::integer AND"
+                          " (seconds < $4::double precision OR (seconds = $4::double precision AND id < $5::bigint))))))",
+                          5, nullptr, params, nullptr, nullptr, 0));
+    if (!r.Ok()) {
+      error = Message();
+      return 0;
+    }
+    return std::atoi(PQgetvalue(r.get(), 0, 0));
   }
 
   std::string Recording(long long id, std::string& error) override {

@@ -103,6 +103,22 @@ bool RunProgram(const fs::path& program, const std::vector<std::string>& args, c
 
 }  // namespace
 
+std::string ReplayLine(const terminal::PlayRecording& recording, const terminal::ReplayResult& result) {
+  const scenarios::RunSummary& s = result.summary;
+  float seconds = 0;
+  for (const terminal::RecordedFrame& f : recording.frames) seconds += f.dt;
+  return nlohmann::json{{"summary", result.summaryLine},
+                        {"hash", fmt::format("{:016x}", result.hash)},
+                        {"won", s.ended},
+                        {"died", s.died},
+                        {"layer", s.layer},
+                        {"gold", s.gold},
+                        {"kills", s.battles.enemiesKilled},
+                        {"frames", s.frames},
+                        {"seconds", seconds}}
+      .dump();
+}
+
 Verdict VerifyRun(const std::string& recording, const Claim& claim, const std::string& today,
                   const VerifierOptions& options) {
   Verdict v;
@@ -166,6 +182,8 @@ Verdict VerifyRun(const std::string& recording, const Claim& claim, const std::s
   v.entry.gold = result.value("gold", 0);
   v.entry.kills = result.value("kills", 0);
   v.entry.runHash = result.value("hash", "");
+  // A player's later daily run of the day, as its recording says, goes on the board as practice.
+  v.entry.practice = h.attempt > 1;
   return v;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/daily/board_store.h"
+#include "app/terminal/play_session.h"
 
 namespace yg::daily {
 
@@ -35,6 +36,9 @@ struct Verdict {
   std::string reason;  // why it was refused
   BoardEntry entry;    // the verified figures (day, won, layer, seconds, gold, kills, runHash)
 };
+
+// What `yggrun replay --json` prints of a replayed recording: the summary's figures and the hash.
+std::string ReplayLine(const terminal::PlayRecording& recording, const terminal::ReplayResult& result);
 
 Verdict VerifyRun(const std::string& recording, const Claim& claim, const std::string& today,
                   const VerifierOptions& options);

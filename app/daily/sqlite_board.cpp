@@ -139,6 +139,29 @@ class SqliteBoard : public BoardStore {
     return out;
   }
 
+  int Rank(const BoardEntry& e, std::string& error) override {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* s = nullptr;
+    // The entries ranked before it, by the board's order (and the index it is read by).
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT count(*) + 1 FROM entries WHERE day = ?1 AND practice = 0 AND (won > ?2 OR (won = ?2"
+                           " AND (layer > ?3 OR (layer = ?3 AND (seconds < ?4 OR (seconds = ?4 AND id < ?5))))))",
+                           -1, &s, nullptr) != SQLITE_OK) {
+      error = Message();
+      return 0;
+    }
+    sqlite3_bind_text(s, 1, e.day.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(s, 2, e.won ? 1 : 0);
+    sqlite3_bind_int(s, 3, e.layer);
+    sqlite3_bind_double(s, 4, e.seconds);
+    sqlite3_bind_int64(s, 5, e.id);
+    int rank = 0;
+    if (sqlite3_step(s) == SQLITE_ROW) rank = sqlite3_column_int(s, 0);
+    else error = Message();
+    sqlite3_finalize(s);
+    return rank;
+  }
+
   std::string Recording(long long id, std::string& error) override {
     std::lock_guard lock(mutex_);
     std::string out;

@@ -63,6 +63,7 @@ bool PlayRecorder::Open(const std::filesystem::path& path, const RecordHeader& h
   if (h.lessons) header["lessons"] = true;
   if (!h.daily.empty()) header["daily"] = h.daily;
   if (!h.contentVersion.empty()) header["contentVersion"] = h.contentVersion;
+  if (h.attempt > 0) header["attempt"] = h.attempt;
   const std::string text = header.dump() + "\n";
   failed_ = std::fwrite(text.data(), 1, text.size(), file_) != text.size();
   return true;
@@ -148,6 +149,8 @@ bool ReadRecording(std::istream& in, const std::string& name, PlayRecording& out
         h.lessons = j.value("lessons", false);
         h.daily = j.value("daily", "");
         h.contentVersion = j.value("contentVersion", "");
+        if (j.contains("attempt") && !whole(j.at("attempt"), 1, 1000000, h.attempt))
+          return fail("attempt must be a whole number from 1");
         const std::string start = j.value("start", "game");
         if (start != "game" && start != "title") return fail("start must be \"game\" or \"title\"");
         h.title = start == "title";

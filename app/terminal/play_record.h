@@ -34,6 +34,7 @@ struct RecordHeader {
   // ("daily", "contentVersion"; absent for other runs).
   std::string daily;
   std::string contentVersion;
+  int attempt = 0;  // a daily run: the player's how-manieth of the day ("attempt"; 0: not said)
 };
 
 class PlayRecorder {

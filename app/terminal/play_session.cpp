@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -100,6 +101,7 @@ bool PlaySession::Start(std::string& error) {
     h.screenHeight = options_.frontEnd.screenHeight;
     h.daily = options_.daily;
     h.contentVersion = options_.contentVersion;
+    h.attempt = options_.attempt;
     if (!recorder_.Open(options_.record, h, error)) return false;
   }
   if (options_.watch) {
@@ -117,6 +119,13 @@ bool PlaySession::Start(std::string& error) {
       noteSeconds_ = 8;
     };
   }
+  // The title's "Daily run", and the daily run's player leaving its end.
+  if (options_.daily.empty()) {
+    if (auto* chosen = engine_.Assets().Find<SharedEventBase>("DailyRunChosen"))
+      chosen->SubscribeVoid([this] { dailyAsked_ = true; });
+  } else if (auto* leave = engine_.Assets().Find<SharedEventBase>("LeaveRun")) {
+    leave->SubscribeVoid([this] { dailyOver_ = true; });
+  }
   run_->Start();
   return true;
 }
@@ -131,6 +140,11 @@ void PlaySession::Frame(std::span<const TerminalEvent> events, float dt) {
     if (noteSeconds_ > 0 && (noteSeconds_ -= dt) <= 0) front_.SetToolNote({});
   }
   run_->Step(dt);
+  if (!options_.daily.empty() && !dailyEnded_ && (run_->Ended() || run_->Died())) {
+    // The daily run's recording ends with the run, so that its replay comes to the same end.
+    dailyEnded_ = true;
+    recordClosed_ = recorder_.Close();
+  }
   front_.Draw();
 }
 
@@ -142,18 +156,20 @@ void PlaySession::Quit() {
 }
 
 bool PlaySession::Finish() {
-  const bool recorded = recorder_.Close();
+  const bool recorded = recorder_.Close() && recordClosed_;
   if (run_) run_->Finish();
   return recorded;
 }
 
-bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& error) {
+bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& error, Engine* loaded) {
   const RecordHeader& h = recording.header;
-  Engine engine;
+  std::unique_ptr<Engine> own = loaded ? nullptr : std::make_unique<Engine>();
+  Engine& engine = loaded ? *loaded : *own;
   engine.GetScreen().width = h.screenWidth;
   engine.GetScreen().height = h.screenHeight;
   const std::filesystem::path folder = ContentFolder(h.content);
-  scenarios::RunScenario run(engine, folder, RunOptionsOf(h.seed, h.autopilot, h.title, h.lessons, h.character, {}),
+  scenarios::RunScenario run(engine, loaded ? std::filesystem::path() : folder,
+                             RunOptionsOf(h.seed, h.autopilot, h.title, h.lessons, h.character, {}),
                              [&out](double, std::string_view text) {
                                if (text.starts_with("summary: ")) out.summaryLine = std::string(text);
                              });

@@ -32,6 +32,7 @@ struct SessionOptions {
   bool watch = false;             // reload changed content files at the next level entry
   std::string daily;              // the UTC day of a daily run ("": not one); seed is its seed
   std::string contentVersion;     // of a daily run, for its recording
+  int attempt = 0;                // of a daily run: the player's how-manieth of the day
   bool bell = false;              // ring the terminal's bell when the hero takes a heavy hit
   FrontEndOptions frontEnd;
 };
@@ -54,6 +55,12 @@ class PlaySession {
   FrontEnd& Front() { return front_; }
   scenarios::RunScenario& Run() { return *run_; }
   bool QuitRequested() const { return front_.QuitConfirmed(); }
+  // The title's "Daily run" was chosen (a session that is not the daily run).
+  bool DailyAsked() const { return dailyAsked_; }
+  // The daily run's player left it (its end screen's Continue): back to the player's own game.
+  bool DailyOver() const { return dailyOver_; }
+  // The daily run came to its end (its recording ends there).
+  bool DailyEnded() const { return dailyEnded_; }
 
  private:
   Engine& engine_;
@@ -62,6 +69,10 @@ class PlaySession {
   std::unique_ptr<scenarios::RunScenario> run_;
   PlayRecorder recorder_;
   bool quit_ = false;
+  bool dailyAsked_ = false;
+  bool dailyOver_ = false;
+  bool dailyEnded_ = false;
+  bool recordClosed_ = true;
   // --watch: the content folder, and how long the last reload's line stays on screen.
   std::unique_ptr<scenarios::ContentWatch> watch_;
   float noteSeconds_ = 0;
@@ -78,6 +89,8 @@ struct ReplayResult {
   uint64_t hash = 0;
 };
 // Plays a recording headless at full speed; false with `error` when its content cannot load.
-bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& error);
+// With `loaded`, it plays in that engine, which holds the content already (loaded, never stepped;
+// the recording's content folder is not read).
+bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& error, Engine* loaded = nullptr);
 
 }  // namespace yg::terminal

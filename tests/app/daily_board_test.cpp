@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +23,10 @@
 #include "app/daily/board_store.h"
 #include "app/daily/daily_board.h"
 #include "app/daily/daily_run.h"
+#include "app/daily/replay_worker.h"
 #include "app/daily/sha256.h"
 #include "app/terminal/play_session.h"
+#include "tests/app/terminal_test_kit.h"
 
 namespace yg::daily {
 namespace {
@@ -71,8 +74,10 @@ std::string Body(const std::string& name, const std::string& secret, const Claim
       .dump();
 }
 
+// A board on `db`; with `worker`, its replays come from a replay worker (as `yggrun serve` has
+// them), else from `yggrun replay` run for each.
 struct Board {
-  explicit Board(const std::string& db) {
+  explicit Board(const std::string& db, bool withWorker = false) {
     std::string error;
     auto store = OpenBoardStore(db, error);
     EXPECT_NE(store, nullptr) << error;
@@ -80,9 +85,16 @@ struct Board {
     v.program = YGGRUN_PROGRAM;
     v.content = YG_CONTENT_DIR;
     v.contentVersion = ContentVersion(v.content);
+    if (withWorker) {
+      EXPECT_EQ(worker.Start(v.content), "");
+      v.replay = [this](const fs::path& file, double limit, std::string& out, std::string& why) {
+        return worker.Replay(file, limit, out, why);
+      };
+    }
     board = std::make_unique<DailyBoard>(std::move(store), v);
     board->clock = [] { return Noon(kDay); };
   }
+  ReplayWorker worker;
   std::unique_ptr<DailyBoard> board;
 };
 
@@ -114,7 +126,7 @@ Claim* DailyBoardTest::claim = nullptr;
 
 TEST_F(DailyBoardTest, HonestRunsAreVerifiedRankedAndALaterRunOfThePlayerIsPractice) {
   ASSERT_THAT(claim->summary, HasSubstr("died")) << "the standing hero should fall";
-  Board b((dir / "daily.sqlite").string());
+  Board b((dir / "daily.sqlite").string(), /*withWorker=*/true);
   const SubmitAnswer first = b.board->Submit(Body("Sigrid", "secret-of-sigrid-0001", *claim, *honest), "10.0.0.1");
   ASSERT_EQ(first.status, 200) << first.json;
   EXPECT_THAT(first.json, HasSubstr("\"rank\":1"));
@@ -139,6 +151,13 @@ TEST_F(DailyBoardTest, HonestRunsAreVerifiedRankedAndALaterRunOfThePlayerIsPract
   bytes << file.rdbuf();
   EXPECT_THAT(bytes.str(), Not(HasSubstr("secret-of-sigrid")));
   EXPECT_THAT(b.board->Page(""), HasSubstr("Sigrid"));
+  // Each entry keeps its recording, which its replay link plays.
+  std::string recording;
+  EXPECT_EQ(b.board->ReplayOf(day[0].id, recording), "");
+  EXPECT_EQ(recording, *honest);
+  EXPECT_THAT(b.board->Page(""), HasSubstr(fmt::format("href=\"/?watch={}\"", day[0].id)));
+  EXPECT_THAT(b.board->ReplayOf(day[0].id + 100, recording), HasSubstr("no such run"));
+  EXPECT_THAT(b.board->ReplayOf(-1, recording), HasSubstr("no such run"));
 }
 
 TEST_F(DailyBoardTest, ForgedRecordingsAreRefusedWithTheirReasonAndLeaveTheBoardAsItWas) {
@@ -225,6 +244,149 @@ TEST_F(DailyBoardTest, TooManySubmissionsFromOneAddressWaitAMinuteAndNamesAreEsc
   EXPECT_THAT(b.board->Page("2027-02-30"), HasSubstr("Not a day"));
 }
 
+// Runs `sql` on the SQLite file; the first column of its last row, or "error: ...".
+std::string Sql(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string last;
+  char* message = nullptr;
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) last = "error: cannot open";
+  else if (sqlite3_exec(db, sql.c_str(),
+                        [](void* out, int, char** values, char**) {
+                          *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                          return 0;
+                        },
+                        &last, &message) != SQLITE_OK)
+    last = std::string("error: ") + (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+  return last;
+}
+
+// A board file of the first schema (no recordings, no count of the runs begun) is brought up to
+// date when opened: its entries stay, with no recording to replay; a board newer than this build
+// is refused.
+TEST_F(DailyBoardTest, ABoardOfTheFirstSchemaIsMigratedKeepingItsEntries) {
+  const std::string file = (dir / "old.sqlite").string();
+  const std::string v1 =
+      "CREATE TABLE entries (id INTEGER PRIMARY KEY, day TEXT NOT NULL, name TEXT NOT NULL, player TEXT NOT NULL,"
+      " won INTEGER NOT NULL, layer INTEGER NOT NULL, seconds REAL NOT NULL, gold INTEGER NOT NULL, kills INTEGER"
+      " NOT NULL, run_hash TEXT NOT NULL, practice INTEGER NOT NULL, stored TEXT NOT NULL DEFAULT (datetime('now')));"
+      "CREATE INDEX entries_by_rank ON entries (day, practice, won DESC, layer DESC, seconds);"
+      "INSERT INTO entries (day, name, player, won, layer, seconds, gold, kills, run_hash, practice) VALUES"
+      " ('2027-01-03', 'Old Sigrid', 'p1', 1, 15, 600, 10, 50, 'aa', 0);"
+      "PRAGMA user_version = 1;";
+  ASSERT_EQ(Sql(file, v1), "");
+  std::string error;
+  auto store = OpenBoardStore(file, error);
+  ASSERT_NE(store, nullptr) << error;
+  std::vector<BoardEntry> day = store->Day(kDay, 10, error);
+  ASSERT_EQ(day.size(), 1u) << error;
+  EXPECT_EQ(day[0].name, "Old Sigrid");
+  EXPECT_EQ(store->Recording(day[0].id, error), "");
+  EXPECT_THAT(error, HasSubstr("no recording"));
+  EXPECT_EQ(store->BeginAttempt(kDay, "p1", error), 1) << error;
+  EXPECT_EQ(store->BeginAttempt(kDay, "p1", error), 2) << "the second run begun that day";
+  BoardEntry later{kDay, "New Bjorn", "p2", true, 15, 500, 10, 50, "bb", false, 0, "recording"};
+  ASSERT_EQ(store->Add(later), "");
+  EXPECT_EQ(store->Rank(later, error), 1) << "won in less time";
+  store.reset();
+  ASSERT_EQ(Sql(file, "PRAGMA user_version = 9;"), "");
+  EXPECT_EQ(OpenBoardStore(file, error), nullptr);
+  EXPECT_THAT(error, HasSubstr("newer than this build"));
+}
+
+// The terminal's daily run: the title's "Daily run" asks for it; the run itself, played from a
+// fresh start in the game scene, ends its recording with the hero's fall, and that recording is
+// accepted as it is; a later run of the day says so in its header and goes on as practice.
+TEST_F(DailyBoardTest, TheTerminalsDailyRunIsAskedForAtTheTitleAndItsRecordingIsAccepted) {
+  {
+    terminal::test::FreshDataFolder data("daily-title");
+    terminal::test::Session title(terminal::SessionOptions{}, 100, 30);
+    title.Frames(3);
+    const std::string help(title.session.Front().HelpLine());
+    const size_t at = help.find(" Daily");
+    ASSERT_NE(at, std::string::npos) << help;
+    title.Key(help[at - 1]);
+    EXPECT_TRUE(title.session.DailyAsked());
+  }
+  const fs::path kept = Application().persistentDataPath;
+  Application().persistentDataPath.clear();
+  auto play = [&](int attempt) {
+    terminal::SessionOptions o;
+    o.daily = kDay;
+    o.contentVersion = *version;
+    o.seed = DailySeed(kDay, *version);
+    o.title = false;
+    o.lessons = false;
+    o.attempt = attempt;
+    o.record = dir / fmt::format("daily-{}.jsonl", attempt);
+    terminal::test::Session s(o);
+    int frames = 0;
+    while (!s.session.DailyEnded() && frames++ < 30 * 300) s.Frame();
+    EXPECT_TRUE(s.session.DailyEnded());
+    s.Frames(60);  // the end screen, after the recording's end
+    s.session.Quit();
+    EXPECT_TRUE(s.session.Finish());
+    return terminal::test::ReadFile(o.record);
+  };
+  const std::string first = play(1), second = play(2);
+  Application().persistentDataPath = kept;
+  Board b((dir / "daily.sqlite").string(), /*withWorker=*/true);
+  const SubmitAnswer a = b.board->Submit(Body("Sigrid", "secret-of-sigrid-0001", ClaimOf(first), first), "10.2.0.1");
+  EXPECT_EQ(a.status, 200) << a.json;
+  EXPECT_THAT(a.json, HasSubstr("\"practice\":false"));
+  const SubmitAnswer again = b.board->Submit(Body("Bjorn", "secret-of-bjorn-00002", ClaimOf(second), second), "10.2.0.2");
+  EXPECT_EQ(again.status, 200) << again.json;
+  EXPECT_THAT(again.json, HasSubstr("\"practice\":true"));
+}
+
+// A server killed (SIGKILL) while it takes submissions loses none of the entries it said were
+// stored and keeps nothing half-stored: the board file stays whole, every entry complete.
+TEST_F(DailyBoardTest, AServerKilledDuringSubmissionsLosesNothingStoredAndStoresNothingHalfDone) {
+  const std::string file = (dir / "daily.sqlite").string();
+  int told = 0;  // entries the killed servers said were stored
+  for (int round = 0; round < 6; ++round) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(pipeFds[0]);
+      Board b(file, /*withWorker=*/true);
+      for (int i = 0;; ++i) {
+        const std::string secret = fmt::format("secret-{:02d}-{:08d}-xxxx", round, i);
+        const SubmitAnswer a = b.board->Submit(Body("Runner", secret, *claim, *honest), fmt::format("10.3.{}.{}", round, i));
+        if (a.status != 200) _exit(3);
+        const char stored = 1;
+        if (write(pipeFds[1], &stored, 1) != 1) _exit(4);
+      }
+    }
+    close(pipeFds[1]);
+    // Killed a different moment into a submission each time (a replay, then the transaction).
+    char stored = 0;
+    for (int n = 0; n < 2 && read(pipeFds[0], &stored, 1) == 1; ++n) ++told;
+    usleep(static_cast<useconds_t>(1000 * (1 + 7 * round)));
+    kill(pid, SIGKILL);
+    while (read(pipeFds[0], &stored, 1) == 1) ++told;
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the server stopped by itself: " << status;
+  }
+  ASSERT_EQ(Sql(file, "PRAGMA integrity_check;"), "ok");
+  std::string error;
+  auto store = OpenBoardStore(file, error);
+  ASSERT_NE(store, nullptr) << error;
+  const std::vector<BoardEntry> day = store->Day(kDay, 100000, error);
+  EXPECT_GE(static_cast<int>(day.size()), told) << "an entry said to be stored is gone";
+  EXPECT_LE(static_cast<int>(day.size()), told + 6) << "at most one entry a killed server had not told of yet";
+  for (const BoardEntry& e : day) {
+    EXPECT_EQ(e.name, "Runner");
+    EXPECT_EQ(e.runHash, claim->hash);
+    EXPECT_EQ(store->Recording(e.id, error), *honest) << "entry " << e.id << " is not whole";
+  }
+}
+
 // A PostgreSQL server of the test's own: initdb in a temporary folder, a local port, stopped at
 // the end. Empty `url` (and `why`) when it cannot start here.
 struct Postgres {
@@ -284,8 +446,8 @@ TEST(DailyBoardPostgres, TwoServersOnOneDatabaseSeeEachOthersEntriesAndCountOneR
   ASSERT_NE(first, nullptr) << error;
   auto second = OpenBoardStore(pg.url, error);
   ASSERT_NE(second, nullptr) << error;
-  BoardEntry a{kDay, "Sigrid", "player-a", false, 6, 95.5, 40, 7, "00000000000000aa", false, 0, ""};
-  BoardEntry b{kDay, "Bjorn", "player-b", true, 15, 700, 300, 60, "00000000000000bb", false, 0, ""};
+  BoardEntry a{kDay, "Sigrid", "player-a", false, 6, 95.5, 40, 7, "00000000000000aa", false, 0, "recording a"};
+  BoardEntry b{kDay, "Bjorn", "player-b", true, 15, 700, 300, 60, "00000000000000bb", false, 0, "recording b"};
   BoardEntry again = a;
   ASSERT_EQ(first->Add(a), "");
   ASSERT_EQ(second->Add(b), "");
@@ -296,7 +458,11 @@ TEST(DailyBoardPostgres, TwoServersOnOneDatabaseSeeEachOthersEntriesAndCountOneR
     ASSERT_EQ(day.size(), 2u) << error;
     EXPECT_EQ(day[0].name, "Bjorn") << "won before fallen";
     EXPECT_EQ(day[1].name, "Sigrid");
+    EXPECT_EQ(store->Recording(day[1].id, error), "recording a") << error;
+    EXPECT_EQ(store->Rank(a, error), 2) << error;
   }
+  EXPECT_EQ(first->BeginAttempt(kDay, "player-c", error), 1) << error;
+  EXPECT_EQ(second->BeginAttempt(kDay, "player-c", error), 2) << "the other server counted the first";
 }
 
 }  // namespace
