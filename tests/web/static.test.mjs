@@ -78,7 +78,11 @@ test.describe('the static page', () => {
         const db = opening.result;
         if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve([]); return; }
         const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/browser/page/PlayerFile.sav');
-        get.onsuccess = () => { db.close(); resolve(Array.from(get.result?.contents || [])); };
+        get.onsuccess = () => {
+          db.close();
+          const c = get.result?.contents;  // the file system keeps bytes as signed
+          resolve(c ? Array.from(new Uint8Array(c.buffer, c.byteOffset, c.length)) : []);
+        };
         get.onerror = () => { db.close(); resolve([]); };
       };
     }));
