@@ -218,3 +218,30 @@ test.describe('the static page', () => {
     });
   }
 });
+
+test.describe('the static page on a phone-sized screen', () => {
+  test.use({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 });
+
+  // Figures printed, not judged here (the machine's load decides them): the frames the page drew
+  // in 3 s of a battle, the game's step and the picture's draw.
+  test('a battle at 1080x1920 draws frame after frame', async ({ page }) => {
+    test.setTimeout(60000);
+    await page.goto(`${site.url}?seed=1`);
+    await startRun(page);
+    await readyEnemy(page, 20000);
+    const [frames, drawMs] = await page.evaluate(() => new Promise((resolve) => {
+      let n = 0;
+      const start = performance.now();
+      const count = (now) => {
+        n++;
+        if (now - start < 3000) requestAnimationFrame(count);
+        else resolve([n / ((now - start) / 1000), window.yggrun.measure(600)]);
+      };
+      requestAnimationFrame(count);
+    }));
+    const stepMs = await page.evaluate(() => window.yggrun.stepMs());
+    console.log(`static page at 1080x1920: ${frames.toFixed(1)} frames a second over 3 s of a battle; ` +
+                `a step ${stepMs.toFixed(3)} ms, a picture ${drawMs.toFixed(2)} ms`);
+    expect(frames).toBeGreaterThan(0);
+  });
+});
