@@ -3,9 +3,11 @@
 # recorder, state hash and key shortcuts. `web_page` assembles build/web/.
 #
 # The terminal's and the page's front-end sources, less the terminal's screen (ncurses), the
-# server (Boost.Beast) and the page's files built into the server; a library, so that the
+# server (Boost.Beast) and the page's files built into the server, with the daily run's seed (not
+# its board, which needs a database); a library, so that the
 # program takes what it uses.
-file(GLOB yg_page_front_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/terminal/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+file(GLOB yg_page_front_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/terminal/*.cpp ${CMAKE_SOURCE_DIR}/app/web/*.cpp
+     ${CMAKE_SOURCE_DIR}/app/daily/daily_run.cpp ${CMAKE_SOURCE_DIR}/app/daily/sha256.cpp)
 list(FILTER yg_page_front_sources EXCLUDE REGEX "/app/terminal/curses_screen\\.cpp$|/app/web/web_server\\.cpp$|/app/web/page_files\\.cpp$")
 add_library(yg_page_front STATIC ${yg_page_front_sources})
 target_link_libraries(yg_page_front PUBLIC yg_scenarios)
