@@ -4,17 +4,22 @@
 // The content is packed beside the program and mounted at /content; the player's folder is
 // /save, kept in the browser's IndexedDB by the page (it syncs after every change this side
 // reports through yg_save_changes). A recording, when asked for, is written to /record.jsonl.
+// The title's "Daily run" plays the day's run as its own game (yg_open_daily), recorded to
+// /daily.jsonl: the page has no board to verify it, so it offers the recording for
+// `yggrun board submit`.
 
 #include <emscripten/emscripten.h>
 
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "app/daily/daily_run.h"
 #include "app/web/message_codec.h"
 #include "app/web/web_game.h"
 #include "platform/app_info/app_info.h"
@@ -24,6 +29,7 @@ namespace {
 constexpr const char* kContent = "/content";
 constexpr const char* kSave = "/save";
 constexpr const char* kRecord = "/record.jsonl";
+constexpr const char* kDailyRecord = "/daily.jsonl";
 
 // What the page drives: one game at a time.
 struct Page {
@@ -88,6 +94,42 @@ EMSCRIPTEN_KEEPALIVE int yg_open(int seed, int record) {
     for (const yg::ContentError& e : page.game->Errors()) page.text += yg::Format(e) + "\n";
     return 1;
   }
+  return 0;
+}
+
+// Starts the day's daily run (the UTC day's seed for this content, from a fresh start, recorded
+// to /daily.jsonl); 0, or 1 as yg_open. yg_text then holds the day.
+EMSCRIPTEN_KEEPALIVE int yg_open_daily() {
+  Page& page = ThePage();
+  page.game.reset();
+  yg::Application().persistentDataPath = kSave;
+  yg::web::GameOptions options;
+  options.content = kContent;
+  options.slot = "page";
+  options.kind = yg::web::GameKind::Daily;
+  options.day = yg::daily::UtcDay(std::time(nullptr));
+  options.contentVersion = yg::daily::ContentVersion(kContent);
+  options.seed = yg::daily::DailySeed(options.day, options.contentVersion);
+  options.record = kDailyRecord;
+  page.game = std::make_unique<yg::web::WebGame>(std::move(options));
+  page.files = FilesFingerprint();
+  page.text = yg::daily::UtcDay(std::time(nullptr));
+  if (!page.game->Errors().empty()) {
+    page.text.clear();
+    for (const yg::ContentError& e : page.game->Errors()) page.text += yg::Format(e) + "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// Where the game stands with the daily run: 1 the title's "Daily run" was tapped, 2 the daily
+// run came to its end (its recording is whole; said once), 3 its player left its end; else 0.
+EMSCRIPTEN_KEEPALIVE int yg_daily() {
+  Page& page = ThePage();
+  if (!page.game) return 0;
+  if (page.game->DailyAsked()) return 1;
+  if (page.game->TakeDailyFinished()) return 2;
+  if (page.game->DailyOver()) return 3;
   return 0;
 }
 

@@ -3,11 +3,13 @@
 // the board at /daily shows the verified run with a replay link that plays it back, and a second
 // daily run of the same browser is practice.
 import { test, expect } from '@playwright/test';
-import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { startServer } from './server.mjs';
+import { program, startServer } from './server.mjs';
+import { startStatic, webDir } from './static-server.mjs';
 import { marks, waitForText, tap } from './game.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -77,6 +79,42 @@ test.describe('the daily run', () => {
       await expect(page.locator('#daily-banner')).toContainText('practice', { timeout: 15000 });
     } finally {
       expect(await server.stop()).toBe(0);
+    }
+  });
+});
+
+// The static page has no board: its daily run offers the recording and the command that sends it;
+// sent so to a server, the run is verified there and goes on its board.
+test.describe('the daily run of the static page', () => {
+  test.use({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+  test.skip(!existsSync(join(webDir, 'yggrun.wasm')), `no static page in ${webDir} (make web builds it)`);
+
+  test('its end offers the recording and the board submit command, which puts it on a server\'s board', async ({ page }) => {
+    test.setTimeout(120000);
+    const site = await startStatic();
+    const server = await startServer();
+    try {
+      await page.goto(site.url);
+      await tap(page, await waitForText(page, 'Daily run', 20000));
+      await expect.poll(() => page.evaluate(() => window.yggrun.daily().mode)).toBe('daily');
+      await waitForText(page, /^HP \d+$/, 15000);
+      // Minutes of the game at once with no one fighting: the hero falls.
+      await page.evaluate(() => window.yggrun.measureSteps(30 * 400));
+      const panel = page.locator('#yg-daily');
+      await expect(panel).toBeVisible({ timeout: 10000 });
+      const command = await panel.locator('pre').textContent();
+      expect(command).toMatch(/^yggrun board submit yggrun-daily-\d{4}-\d\d-\d\d\.jsonl --server /);
+      const [download] = await Promise.all([page.waitForEvent('download'), panel.locator('[data-do=download]').click()]);
+      const file = join(mkdtempSync(join(tmpdir(), 'yggrun-daily-')), download.suggestedFilename());
+      await download.saveAs(file);
+      const out = execFileSync(program, ['board', 'submit', file, '--server', server.url.replace(/\/$/, ''),
+                                         '--name', 'Static Sigrid', '--data-dir', dirname(file)], { encoding: 'utf8' });
+      expect(out).toContain('Static Sigrid is #1 on the board');
+      await page.goto(`${server.url}daily`);
+      await expect(page.locator('table')).toContainText('Static Sigrid');
+    } finally {
+      expect(await server.stop()).toBe(0);
+      await site.stop();
     }
   });
 });

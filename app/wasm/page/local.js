@@ -5,6 +5,8 @@
 //
 // The address may say ?seed=N (the run's seed; otherwise a fresh one) and ?record (the run is
 // recorded in `yggrun play --record`'s format, offered by the menu, for `yggrun replay`).
+// The title's "Daily run" plays the day's run in the page; with no server to verify it, its end
+// offers its recording and the `yggrun board submit` command that sends it to a board.
 import createGame from './yggrun.js';
 
 const step = 0.02;             // the game's fixed step, in seconds
@@ -12,6 +14,7 @@ const catchUp = 5;             // at most this many steps in one animation frame
 const saveFile = '/save/browser/page/PlayerFile.sav';
 const importFile = '/save/import.sav';
 const recordFile = '/record.jsonl';
+const dailyFile = '/daily.jsonl';
 
 function parameters() {
   const query = new URLSearchParams(location.search);
@@ -51,7 +54,7 @@ function download(name, bytes, type) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-export async function open({ opened, received, show, stats }) {
+export async function open({ opened, received, show, stats, clear }) {
   installable();
   if (!(await lock())) {
     show('Yggrun is already open in another tab of this browser. Close it, then reload this one.');
@@ -128,12 +131,33 @@ export async function open({ opened, received, show, stats }) {
       const size = call('yg_frame_size', 'number', [], []);
       if (at) received(module.HEAPU8.slice(at, at + size).buffer);
       if (call('yg_save_changes', 'number', ['number'], [0])) save();
+      turn(call('yg_daily', 'number', [], []));
     },
+  };
+
+  // The daily run: the title's "Daily run" turns the page to it (the player's own game saved
+  // first), its end offers its recording, and leaving it turns back to the player's own game.
+  let day = null;
+  const reopen = (daily) => {
+    call('yg_quit', 'string', [], []);
+    save();
+    if (clear) clear();
+    const failed = daily ? call('yg_open_daily', 'number', [], []) : call('yg_open', 'number', ['number', 'number'], [seed, record ? 1 : 0]);
+    if (failed) { show(`The game could not start:\n${call('yg_text', 'string', [], [])}`); ended = true; return; }
+    if (daily) day = call('yg_text', 'string', [], []);
+    stats.dailyMode = daily ? 'daily' : 'own';
+    opened();
+  };
+  const turn = (state) => {
+    if (state === 1) reopen(true);
+    else if (state === 2) offerDaily(FS, day);
+    else if (state === 3) reopen(false);
   };
 
   // What the tests and the curious can read and do.
   Object.assign(stats, {
-    local: true, seed, loadMs: performance.now() - loadStart,
+    local: true, seed, loadMs: performance.now() - loadStart, dailyMode: 'own',
+    daily: () => ({ mode: stats.dailyMode, banner: '' }),
     stepMs: () => (steps ? stepMs / steps : 0),
     // Steps n frames of the game at once and returns the average milliseconds of a step.
     measureSteps: (n) => {
@@ -159,6 +183,29 @@ export async function open({ opened, received, show, stats }) {
   menu({ FS, stats, save });
   opened();
   return game;
+}
+
+// The end of a daily run played in the page: its recording to download, and the command that
+// sends it to a board (where the server replays it).
+function offerDaily(FS, day) {
+  let panel = document.getElementById('yg-daily');
+  if (!panel) {
+    panel = document.createElement('div');
+    panel.id = 'yg-daily';
+    panel.setAttribute('role', 'dialog');
+    panel.style.cssText = 'position:fixed;left:50%;top:50%;transform:translate(-50%,-50%);width:min(26em,88vw);' +
+      'padding:1em 1.2em;border-radius:.6em;background:#101820f4;color:#eef;font:15px/1.4 sans-serif;z-index:20';
+    document.body.appendChild(panel);
+  }
+  const file = `yggrun-daily-${day}.jsonl`;
+  panel.innerHTML = `<p><b>Daily run ${day}</b>: this page has no board to verify it. Download its recording and
+    send it to a server's board from a terminal:</p><pre style="white-space:pre-wrap;background:#000;padding:.5em"></pre>
+    <button data-do="download">Download the recording</button> <button data-do="close">Close</button>`;
+  panel.querySelector('pre').textContent = `yggrun board submit ${file} --server http://HOST:PORT --name "Your name"`;
+  panel.querySelector('[data-do=download]').addEventListener('click', () => {
+    download(file, FS.readFile(dailyFile, { encoding: 'utf8' }), 'application/json');
+  });
+  panel.querySelector('[data-do=close]').addEventListener('click', () => panel.remove());
 }
 
 // A small menu in the corner: the save to a file and back, and the recording.

@@ -152,7 +152,7 @@ function frame(now) {
 size();
 if (transport === 'local') {
   show('Loading…');
-  import('./local.js').then((module) => module.open({ opened, received, show, stats, canvas }))
+  import('./local.js').then((module) => module.open({ opened, received, show, stats, canvas, clear: () => picture.clear() }))
     .then((game) => { local = game; })
     .catch((error) => show(`The game could not start: ${error.message || error}`));
 } else {
