@@ -71,6 +71,9 @@ test.describe('the daily run', () => {
       await expect.poll(() => board.evaluate(() => window.yggrun?.daily?.().mode)).toBe('watch');
       await expect.poll(async () => (await marks(board)).some((m) => m.glyph === '@'), { timeout: 15000 }).toBe(true);
       await waitForText(board, 'Fallen', 40000);
+      // A run the board does not have is refused once, with the reason.
+      await board.goto(`${server.url}?watch=999999`);
+      await expect(board.locator('#notice')).toHaveText('This run cannot be replayed: no such run on the board.');
       await board.close();
 
       // Today's second daily run of this browser is practice, and says so while it is played.

@@ -114,6 +114,11 @@ function connect() {
     }
     // A daily run whose connection is lost cannot go on: the page goes back to its own game.
     if (mode === 'daily') { mode = 'own'; daily.ended(); }
+    // A replay the server refuses (no such run, no recording kept) is not asked for again.
+    if (mode === 'watch' && event.reason && !/server stopping|idle/.test(event.reason)) {
+      show(`This run cannot be replayed: ${event.reason}.`);
+      return;
+    }
     show(event.reason ? `Connection closed (${event.reason}). Reconnecting…` : 'Connection lost. Reconnecting…');
     setTimeout(connect, retry);
     retry = Math.min(retry * 2, 5000);
