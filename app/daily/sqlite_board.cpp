@@ -142,10 +142,14 @@ class SqliteBoard : public BoardStore {
   int Rank(const BoardEntry& e, std::string& error) override {
     std::lock_guard lock(mutex_);
     sqlite3_stmt* s = nullptr;
-    // The entries ranked before it, by the board's order (and the index it is read by).
+    // The entries ranked before it, by the board's order: four ranges of the index it is read by.
     if (sqlite3_prepare_v2(db_,
-                           "SELECT count(*) + 1 FROM entries WHERE day = ?1 AND practice = 0 AND (won > ?2 OR (won = ?2"
-                           " AND (layer > ?3 OR (layer = ?3 AND (seconds < ?4 OR (seconds = ?4 AND id < ?5))))))",
+                           "SELECT 1 + (SELECT count(*) FROM entries WHERE day = ?1 AND practice = 0 AND won > ?2)"
+                           " + (SELECT count(*) FROM entries WHERE day = ?1 AND practice = 0 AND won = ?2 AND layer > ?3)"
+                           " + (SELECT count(*) FROM entries WHERE day = ?1 AND practice = 0 AND won = ?2 AND layer = ?3"
+                           " AND seconds < ?4)"
+                           " + (SELECT count(*) FROM entries WHERE day = ?1 AND practice = 0 AND won = ?2 AND layer = ?3"
+                           " AND seconds = ?4 AND id < ?5)",
                            -1, &s, nullptr) != SQLITE_OK) {
       error = Message();
       return 0;
