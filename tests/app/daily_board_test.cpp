@@ -132,7 +132,9 @@ TEST_F(DailyBoardTest, HonestRunsAreVerifiedRankedAndALaterRunOfThePlayerIsPract
   EXPECT_THAT(first.json, HasSubstr("\"rank\":1"));
   // A longer recording of the same fall ranks after it; the first player's second run is practice.
   const std::string longer = Recording(kDay, *version, 30 * 160);
-  ASSERT_EQ(b.board->Submit(Body("Bjorn", "secret-of-bjorn-00002", ClaimOf(longer), longer), "10.0.0.2").status, 200);
+  const SubmitAnswer second = b.board->Submit(Body("Bjorn", "secret-of-bjorn-00002", ClaimOf(longer), longer), "10.0.0.2");
+  ASSERT_EQ(second.status, 200) << second.json;
+  EXPECT_THAT(second.json, HasSubstr("\"rank\":2"));
   const SubmitAnswer again = b.board->Submit(Body("Sigrid", "secret-of-sigrid-0001", *claim, *honest), "10.0.0.1");
   EXPECT_THAT(again.json, HasSubstr("\"practice\":true"));
 
