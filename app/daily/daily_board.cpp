@@ -84,6 +84,7 @@ SubmitAnswer DailyBoard::Submit(const std::string& body, const std::string& addr
   const std::string player = Sha256Hex("yggrun player " + secret);
   Claim claim{text("summary"), text("hash")};
   int attempt = 0;
+  std::filesystem::path serverRecord;
   if (recording.empty() && !slot.empty()) {
     // A run a page played here: the server recorded it itself, so its replay is what it claims.
     std::lock_guard lock(mutex_);
@@ -96,6 +97,7 @@ SubmitAnswer DailyBoard::Submit(const std::string& body, const std::string& addr
     if (recording.empty()) return Refuse(422, "this page's daily run was not recorded");
     claim.any = true;
     attempt = it->second.attempt;
+    serverRecord = it->second.record;
   }
   if (recording.empty()) return Refuse(422, "no recording");
   const std::string today = Today();
@@ -110,7 +112,7 @@ SubmitAnswer DailyBoard::Submit(const std::string& body, const std::string& addr
   if (claim.any) {
     // Stored: the page's run is on the board and its recording with it.
     std::lock_guard lock(mutex_);
-    if (const auto it = runs_.find(slot); it != runs_.end()) {
+    if (const auto it = runs_.find(slot); it != runs_.end() && it->second.record == serverRecord) {
       std::error_code ignored;
       std::filesystem::remove(it->second.record, ignored);
       runs_.erase(it);
