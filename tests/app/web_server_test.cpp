@@ -388,6 +388,9 @@ TEST_F(WebServerTest, RefusesUpgradesThatAreNotItsOwnAndGamesOverTheCaps) {
       {"slotone1", AtPath("/"), "a WebSocket is opened at /game only, not at /"},
       {"slotone1", AtPath("/game2"), "a WebSocket is opened at /game only, not at /game2"},
       {"slotone1", WithHeaders("Host: 10.0.0.1\r\n"), "2 Host headers (one is needed)"},
+      // The daily run and the replays of a board, on a server without one.
+      {"slotone1&daily=1", {}, "this server offers no daily run"},
+      {"slotone1&watch=12", {}, "no such run to replay"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(RawClient(server.Port(), c.slot, c.options).Upgraded()) << c.logged;
