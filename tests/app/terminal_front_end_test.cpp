@@ -595,16 +595,21 @@ TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
   EXPECT_GT(probe.clicks[0].y, 480.0f);  // ahead of the hero
 }
 
+// A camera ten units behind the origin, looking ahead, and the hero at the origin.
+void AddCameraAndHero(Engine& engine) {
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  engine.CreateObject("Hero").AddComponent<PathMovement>();
+}
+
 // Doors with a sign kept over them (as the levels' doors have) are named on the help line by
 // what their signs read, still left to right; a door without one leaves them to their numbers.
 TEST(TerminalInputTest, DoorsWithSignsAreNamedByThemOnTheHelpLine) {
   Engine engine;
   RegisterGameKinds(engine.Types());
   FrontEnd front(engine);
-  SceneObject& camera = engine.CreateObject("Camera");
-  camera.AddComponent<Camera>();
-  camera.GetTransform().SetPosition({0, 0, -10});
-  engine.CreateObject("Hero").AddComponent<PathMovement>();
+  AddCameraAndHero(engine);
   SceneObject& signs = engine.CreateObject("Signs");
   signs.AddComponent<RectTransform>();
   signs.AddComponent<Canvas>();
@@ -669,10 +674,7 @@ TEST(TerminalLayoutTest, TheSceneIsProjectedThroughTheMainCamera) {
   Engine engine;
   RegisterGameKinds(engine.Types());
   FrontEnd front(engine);
-  SceneObject& camera = engine.CreateObject("Camera");
-  camera.AddComponent<Camera>();
-  camera.GetTransform().SetPosition({0, 0, -10});
-  engine.CreateObject("Hero").AddComponent<PathMovement>();
+  AddCameraAndHero(engine);
   SceneObject& behind = engine.CreateObject("Behind");
   behind.AddComponent<PathNode>();
   behind.GetTransform().SetPosition({0, 0, -20});
