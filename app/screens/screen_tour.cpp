@@ -252,8 +252,10 @@ bool Tour::Run(int seed, std::string& error) {
           Look("jar", engine);
           break;
         }
+        // The doors well in view, their signs with them, not just come in at the edge.
+        const float height = static_cast<float>(engine.GetScreen().height);
         if (!Seen("level with doors") && !mapUp && m.rule->role == terminal::MarkRole::Door &&
-            m.object.Get()->ActiveInHierarchy()) {
+            m.object.Get()->ActiveInHierarchy() && m.screen.y > 0.2f * height && m.screen.y < 0.75f * height) {
           Look("level with doors", engine);
           break;
         }
