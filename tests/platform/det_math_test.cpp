@@ -46,7 +46,7 @@ double UlpError(Fn fn, double got, long double truth) {
                                       : static_cast<long double>(static_cast<double>(truth));
   if (std::isinf(rounded) || std::isinf(got)) return rounded == got ? 0 : INFINITY;
   const int digits = isFloat ? 24 : 53, lowest = isFloat ? -149 : -1074;
-  const int exponent = truth == 0 ? lowest : std::max(std::ilogb(static_cast<double>(rounded)) - (digits - 1), lowest);
+  const int exponent = rounded == 0 ? lowest : std::max(std::ilogb(static_cast<double>(rounded)) - (digits - 1), lowest);
   return static_cast<double>(fabsl(static_cast<long double>(got) - truth) / ldexpl(1.0L, exponent));
 }
 
