@@ -19,6 +19,11 @@
 #include "presentation/float_image_linker.h"
 #include "presentation/float_text_mesh.h"
 #include "presentation/hit_feedback.h"
+#include "presentation/hit_stop.h"
+#include "presentation/gold_flight.h"
+#include "presentation/death_bursts.h"
+#include "presentation/mark_motion.h"
+#include "presentation/screen_shake.h"
 #include "presentation/image_filler.h"
 #include "presentation/int_delta_text_mesh.h"
 #include "presentation/int_instance_text_mesh.h"
@@ -75,6 +80,11 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<ChangeFlash>("ChangeFlash");
   types.Register<MarkLook>("MarkLook");
   types.Register<HitFeedback>("HitFeedback");
+  types.Register<MarkMotion>("MarkMotion");
+  types.Register<ScreenShake>("ScreenShake");
+  types.Register<HitStop>("HitStop");
+  types.Register<DeathBursts>("DeathBursts");
+  types.Register<GoldFlight>("GoldFlight");
   types.Register<BoolSwitchUI>("BoolSwitchUI");
 
   // Panels, tabs and the pause screen.

@@ -11,6 +11,7 @@
 #include "app/scenarios/run_scenario.h"
 #include "app/terminal/glyph_rules.h"
 #include "app/terminal/scene_painter.h"
+#include "levels/path_movement.h"
 #include "levels/path_node.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -246,13 +247,17 @@ bool Tour::Run(int seed, std::string& error) {
     }
     if (!Seen("jar") || !Seen("level with doors")) {
       scene.Paint(engine, cells, grid);
+      // Doors are looked at once the hero has dashed up to them, not as they come into view.
+      const terminal::SceneMark* hero = scene.Hero();
+      const PathMovement* movement = hero && hero->object.Get() ? hero->object.Get()->GetComponent<PathMovement>() : nullptr;
+      const bool dashing = movement && movement->IsMoving();
       for (const terminal::SceneMark& m : scene.Marks()) {
         if (!m.visible || !m.object.Get()) continue;
         if (!Seen("jar") && terminal::HasComponentKind(*m.object.Get(), "JarArea")) {
           Look("jar", engine);
           break;
         }
-        if (!Seen("level with doors") && !mapUp && m.rule->role == terminal::MarkRole::Door &&
+        if (!Seen("level with doors") && !mapUp && !dashing && m.rule->role == terminal::MarkRole::Door &&
             m.object.Get()->ActiveInHierarchy()) {
           Look("level with doors", engine);
           break;

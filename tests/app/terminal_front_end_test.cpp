@@ -262,7 +262,8 @@ TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) 
       const SceneObject* enemy = m.object.Get();
       if (!enemy || !m.visible || m.rule->role != MarkRole::Enemy) continue;
       int col = 0, row = 0;
-      s.session.Front().Mapping().CellOf(m.screen, col, row);
+      // Where the enemy is drawn: a wind-up leans it back, its cue with it.
+      s.session.Front().Mapping().CellOf(m.drawn, col, row);
       const StrikeCue* cue = StrikeCue::ShownBy(*enemy);
       cueNow = cueNow || cue;
       const Damager* weapon = enemy->GetComponentInChildren<Damager>();
