@@ -1,5 +1,6 @@
 #include "presentation/mark_motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,7 +20,7 @@ SceneObject* FirstTagged(SceneObject& object, std::string_view tag) {
 
 // Out and back: 0 at both ends, 1 half way.
 float OutAndBack(const MotionClip& clip) {
-  return clip.running ? std::sin(std::numbers::pi_v<float> * clip.Value()) : 0.0f;
+  return clip.running ? std::max(0.0f, std::sin(std::numbers::pi_v<float> * clip.Value())) : 0.0f;
 }
 
 Vector3 Flat(Vector3 v) {

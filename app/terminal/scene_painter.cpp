@@ -295,7 +295,6 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     s.hasFg = true;
     s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
     s.reverse = m.flash;
-    grid.Put(drawnCol, drawnRow, m.glyph, s);
     // A cue on the right stands where the bars begin: they move past it.
     const int barCol = col + 2 + (m.cueSide == Direction::Right ? 3 : 0);
     auto bar = [&](int r, float value, Rgb colour) {
@@ -307,7 +306,10 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       for (int k = 0; k < kBarCells; ++k) grid.Put(barCol + k, r, k < filled ? U'█' : U'░', b);
     };
     if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
-    if (m.rule->role != MarkRole::Enemy) continue;
+    if (m.rule->role != MarkRole::Enemy) {
+      grid.Put(drawnCol, drawnRow, m.glyph, s);
+      continue;
+    }
     CellStyle shield;
     shield.fg = 0x87afff;
     shield.hasFg = true;
@@ -318,6 +320,8 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     bar(row, m.health, 0xff5f5f);
     bar(row + 1, m.energy, 0xffd700);
     PaintCue(m, drawnCol, drawnRow, grid);
+    // The glyph over its own bars, which it may cross as it lunges.
+    grid.Put(drawnCol, drawnRow, m.glyph, s);
   }
   PaintBursts(engine, map, grid);
   PaintCoins(engine, map, grid);
