@@ -1,6 +1,7 @@
 #include "presentation/widget_kinds.h"
 
 #include "platform/reflect.h"
+#include "presentation/backdrop_look.h"
 #include "presentation/bi_dir_bool_reference_linker.h"
 #include "presentation/bool_inverter.h"
 #include "presentation/bool_switch_ui.h"
@@ -85,6 +86,7 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<HitStop>("HitStop");
   types.Register<DeathBursts>("DeathBursts");
   types.Register<GoldFlight>("GoldFlight");
+  types.Register<BackdropLook>("BackdropLook");
   types.Register<BoolSwitchUI>("BoolSwitchUI");
 
   // Panels, tabs and the pause screen.

@@ -10,6 +10,7 @@
 #include "combat/health.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "presentation/backdrop_look.h"
 #include "presentation/death_bursts.h"
 #include "presentation/gold_flight.h"
 #include "presentation/hit_feedback.h"
@@ -39,6 +40,16 @@ char32_t FirstGlyph(const std::string& text) {
   if ((c & 0xF8) == 0xF0 && text.size() >= 4)
     return (c & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
   return U'!';
+}
+
+// Puts a glyph over the ground: a style without a background keeps the cell's.
+void PutOnGround(CellGrid& grid, int col, int row, char32_t glyph, CellStyle style) {
+  if (!grid.Contains(col, row)) return;
+  if (!style.hasBg && grid.At(col, row).style.hasBg) {
+    style.bg = grid.At(col, row).style.bg;
+    style.hasBg = true;
+  }
+  grid.Put(col, row, glyph, style);
 }
 
 Rgb RgbOf(const Color& c) {
@@ -72,6 +83,8 @@ const SceneMark* ScenePainter::NearestEnemy(Vector2 from) const {
 
 void ScenePainter::Collect(SceneObject& object, bool underHero) {
   if (!object.ActiveInHierarchy()) return;
+  if (const BackdropLook* look = object.GetComponent<BackdropLook>(); look && look->IsActiveAndEnabled() && !backdrop_)
+    backdrop_ = look;
   const GlyphRule* rule = MatchGlyphRule(object);
   // What the hero holds (the sword) is part of the hero.
   if (rule && !(underHero && rule->role == MarkRole::Projectile)) {
@@ -161,24 +174,24 @@ void ScenePainter::PaintCue(const SceneMark& m, int col, int row, CellGrid& grid
   const char32_t count = m.cueCount > 0 ? static_cast<char32_t>(U'0' + std::min(m.cueCount, 9)) : m.cueGlyph;
   switch (m.cueSide) {
     case Direction::Left:
-      grid.Put(col - 2, row, U'⇐', s);
-      grid.Put(col - 3, row, m.cueGlyph, s);
-      grid.Put(col - 4, row, count, s);
+      PutOnGround(grid, col - 2, row, U'⇐', s);
+      PutOnGround(grid, col - 3, row, m.cueGlyph, s);
+      PutOnGround(grid, col - 4, row, count, s);
       break;
     case Direction::Right:
-      grid.Put(col + 2, row, U'⇒', s);
-      grid.Put(col + 3, row, m.cueGlyph, s);
-      grid.Put(col + 4, row, count, s);
+      PutOnGround(grid, col + 2, row, U'⇒', s);
+      PutOnGround(grid, col + 3, row, m.cueGlyph, s);
+      PutOnGround(grid, col + 4, row, count, s);
       break;
     case Direction::Up:
-      grid.Put(col - 1, row - 2, m.cueGlyph, s);
-      grid.Put(col, row - 2, U'⇑', s);
-      grid.Put(col + 1, row - 2, count, s);
+      PutOnGround(grid, col - 1, row - 2, m.cueGlyph, s);
+      PutOnGround(grid, col, row - 2, U'⇑', s);
+      PutOnGround(grid, col + 1, row - 2, count, s);
       break;
     case Direction::Down:
-      grid.Put(col - 1, row + 2, m.cueGlyph, s);
-      grid.Put(col, row + 2, U'⇓', s);
-      grid.Put(col + 1, row + 2, count, s);
+      PutOnGround(grid, col - 1, row + 2, m.cueGlyph, s);
+      PutOnGround(grid, col, row + 2, U'⇓', s);
+      PutOnGround(grid, col + 1, row + 2, count, s);
       break;
     default: break;
   }
@@ -194,6 +207,17 @@ bool ScenePainter::Holding(Engine& engine) {
         return true;
   }
   return false;
+}
+
+void ScenePainter::PaintGround(const BackdropLook& look, CellGrid& grid) {
+  CellStyle ground, path;
+  ground.bg = LookColour(look.ground);
+  path.bg = LookColour(look.path);
+  ground.hasBg = path.hasBg = true;
+  const int from = static_cast<int>(std::lround(look.pathFrom * static_cast<float>(grid.Cols())));
+  const int to = static_cast<int>(std::lround(look.pathTo * static_cast<float>(grid.Cols())));
+  for (int row = 0; row < grid.Rows(); ++row)
+    for (int col = 0; col < grid.Cols(); ++col) grid.Put(col, row, U' ', col >= from && col < to ? path : ground);
 }
 
 void ScenePainter::PaintBursts(Engine& engine, const CellMapping& map, CellGrid& grid) const {
@@ -220,7 +244,7 @@ void ScenePainter::PaintBursts(Engine& engine, const CellMapping& map, CellGrid&
           const float a = static_cast<float>(k) * 0.785398f;
           int col = 0, row = 0;
           map.CellOf({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r}, col, row);
-          if (grid.Contains(col, row)) grid.Put(col, row, k % 2 ? U'·' : U'*', star);
+          if (grid.Contains(col, row)) PutOnGround(grid, col, row, k % 2 ? U'·' : U'*', star);
         }
       }
     }
@@ -243,7 +267,7 @@ void ScenePainter::PaintCoins(Engine& engine, const CellMapping& map, CellGrid& 
         if (!c.Flying()) continue;
         int col = 0, row = 0;
         map.CellOf(c.Position(), col, row);
-        if (grid.Contains(col, row)) grid.Put(col, row, U'$', coin);
+        if (grid.Contains(col, row)) PutOnGround(grid, col, row, U'$', coin);
       }
     }
   }
@@ -255,6 +279,7 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
   heavyHit_ = false;
   heroPosition_ = Vector3::zero;
   shake_ = {0, 0};
+  backdrop_ = nullptr;
   SceneManager& scenes = engine.Scenes();
   const float shorter = static_cast<float>(std::min(engine.GetScreen().width, engine.GetScreen().height));
   for (int i = 0; i < scenes.SceneCount(); ++i) {
@@ -267,6 +292,7 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
         shake_ = shake->Offset() * shorter;
     }
   }
+  if (backdrop_) PaintGround(*backdrop_, grid);
   // By priority, ties in hierarchy order (std::sort needs no buffer, unlike a stable sort).
   std::sort(marks_.begin(), marks_.end(), [](const SceneMark& a, const SceneMark& b) {
     return a.rule->priority != b.rule->priority ? a.rule->priority < b.rule->priority : a.order < b.order;
@@ -303,25 +329,25 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       b.fg = colour;
       b.hasFg = true;
       const int filled = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kBarCells));
-      for (int k = 0; k < kBarCells; ++k) grid.Put(barCol + k, r, k < filled ? U'█' : U'░', b);
+      for (int k = 0; k < kBarCells; ++k) PutOnGround(grid, barCol + k, r, k < filled ? U'█' : U'░', b);
     };
     if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
     if (m.rule->role != MarkRole::Enemy) {
-      grid.Put(drawnCol, drawnRow, m.glyph, s);
+      PutOnGround(grid, drawnCol, drawnRow, m.glyph, s);
       continue;
     }
     CellStyle shield;
     shield.fg = 0x87afff;
     shield.hasFg = true;
-    if (m.shields & 1) grid.Put(drawnCol, drawnRow - 1, U'▲', shield);
-    if (m.shields & 2) grid.Put(drawnCol, drawnRow + 1, U'▼', shield);
-    if (m.shields & 4) grid.Put(drawnCol + 1, drawnRow, U'▶', shield);
-    if (m.shields & 8) grid.Put(drawnCol - 1, drawnRow, U'◀', shield);
+    if (m.shields & 1) PutOnGround(grid, drawnCol, drawnRow - 1, U'▲', shield);
+    if (m.shields & 2) PutOnGround(grid, drawnCol, drawnRow + 1, U'▼', shield);
+    if (m.shields & 4) PutOnGround(grid, drawnCol + 1, drawnRow, U'▶', shield);
+    if (m.shields & 8) PutOnGround(grid, drawnCol - 1, drawnRow, U'◀', shield);
     bar(row, m.health, 0xff5f5f);
     bar(row + 1, m.energy, 0xffd700);
     PaintCue(m, drawnCol, drawnRow, grid);
     // The glyph over its own bars, which it may cross as it lunges.
-    grid.Put(drawnCol, drawnRow, m.glyph, s);
+    PutOnGround(grid, drawnCol, drawnRow, m.glyph, s);
   }
   PaintBursts(engine, map, grid);
   PaintCoins(engine, map, grid);

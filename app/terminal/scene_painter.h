@@ -8,7 +8,8 @@
 // around the hero, forward up. A mark with a MarkMotion is drawn where its motion puts it (its
 // shields and cue with it, its bars where it stands), in reverse video while it flashes; the
 // scenes' roots add the screen's shake, death bursts (a ring of stars) and coins flying to the
-// gold counter (under the interface, so they sink into its box); while a HitStop holds, the front end keeps its last picture.
+// gold counter (under the interface, so they sink into its box); a BackdropLook colours the ground
+// under it all; while a HitStop holds, the front end keeps its last picture.
 
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/object/object.h"
 
 namespace yg {
+class BackdropLook;
 class Engine;
 class SceneObject;
 }  // namespace yg
@@ -68,6 +70,7 @@ class ScenePainter {
 
  private:
   void Collect(SceneObject& object, bool underHero);
+  static void PaintGround(const BackdropLook& look, CellGrid& grid);
   void PaintBursts(Engine& engine, const CellMapping& map, CellGrid& grid) const;
   void PaintCoins(Engine& engine, const CellMapping& map, CellGrid& grid) const;
   static void PaintCue(const SceneMark& m, int col, int row, CellGrid& grid);
@@ -78,6 +81,7 @@ class ScenePainter {
   bool haveHero_ = false;
   bool heavyHit_ = false;
   Vector2 shake_;  // screen pixels the scene moves by this paint
+  const BackdropLook* backdrop_ = nullptr;  // the land's ground, found by this paint
 };
 
 }  // namespace yg::terminal
