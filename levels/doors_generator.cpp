@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/reflect.h"
+#include "runmap/way_name.h"
 
 namespace yg {
 
@@ -14,7 +16,11 @@ void DoorsGenerator::OnFirstRun() {
     EnableDoors(0);
     return;
   }
-  EnableDoors(player->node->NumberOfOutgoings());
+  const int ways = player->node->NumberOfOutgoings();
+  EnableDoors(ways);
+  for (size_t i = 0; i < wayNames.size() && static_cast<int>(i) < ways; ++i)
+    if (SharedValue<std::string>* name = wayNames[i].Get())
+      name->SetValue(WayName(player, runMap.Get(), i, GetEngine().Texts()));
 }
 
 void DoorsGenerator::EnableDoors(int numberOfDoors) {
@@ -36,6 +42,8 @@ void DoorsGenerator::EnableDoors(int numberOfDoors) {
 void DoorsGenerator::Describe(KindBuilder<DoorsGenerator>& k) {
   k.Field("playerNode", &DoorsGenerator::playerNode);
   k.Field("previousNode", &DoorsGenerator::previousNode);
+  k.Field("runMap", &DoorsGenerator::runMap);
+  k.Field("wayNames", &DoorsGenerator::wayNames);
   k.Field("door", &DoorsGenerator::door);
   k.Op("EnableDoors", &DoorsGenerator::EnableDoors);
 }

@@ -14,6 +14,7 @@
 #include "runmap/node.h"
 #include "runmap/node_blueprint.h"
 #include "runmap/node_object.h"
+#include "runmap/way_name.h"
 
 namespace yg {
 
@@ -87,44 +88,8 @@ void MapChoiceScreen::Open(PathNode& node) {
   onOpen.Invoke();
 }
 
-// The kind of way `way`'s node in the current language (empty when the map does not say), and the
-// node's column.
-std::string MapChoiceScreen::KindName(size_t way, int& column) const {
-  const NodeObject* standing = playerNode.Get();
-  const MapObject* map = runMap.Get();
-  if (standing && standing->node && map && map->Map() && way < standing->node->outgoingPoints.size())
-    if (const std::shared_ptr<Node> next = map->Map()->GetNode(standing->node->outgoingPoints[way]))
-      if (const NodeBlueprint* blueprint = next->blueprint.Get(); blueprint && !blueprint->typeName.empty()) {
-        column = next->point.x;
-        const std::string key = "map.kind." + blueprint->typeName;
-        const std::string_view text = GetEngine().Texts().Text(key);
-        return text == key ? blueprint->typeName : std::string(text);
-      }
-  return {};
-}
-
 std::string MapChoiceScreen::WayName(size_t way) const {
-  int column = 0;
-  const std::string kind = KindName(way, column);
-  if (kind.empty()) return fmt::format("Way {}", way + 1);
-  // Other ways to the same kind, and how many of them lie to the left of this one.
-  const size_t count = playerNode.Get() && playerNode.Get()->node ? playerNode.Get()->node->outgoingPoints.size() : 0;
-  int same = 0, before = 0;
-  for (size_t other = 0; other < count; ++other) {
-    int otherColumn = 0;
-    if (KindName(other, otherColumn) != kind) continue;
-    ++same;
-    if (otherColumn < column || (otherColumn == column && other < way)) ++before;
-  }
-  if (same < 2) return kind;
-  if (same > 3) return fmt::format("{} {}", kind, before + 1);
-  auto place = [&](std::string_view key, std::string_view fallback) {
-    const std::string_view text = GetEngine().Texts().Text(key);
-    return std::string(text == key ? fallback : text);
-  };
-  if (before == 0) return fmt::format("{}, {}", kind, place("map.place.left", "left"));
-  if (before == same - 1) return fmt::format("{}, {}", kind, place("map.place.right", "right"));
-  return fmt::format("{}, {}", kind, place("map.place.middle", "middle"));
+  return yg::WayName(playerNode.Get(), runMap.Get(), way, GetEngine().Texts());
 }
 
 void MapChoiceScreen::Close() {

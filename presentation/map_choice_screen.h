@@ -86,7 +86,6 @@ class MapChoiceScreen : public Component {
   PathNode* WaitingNode() const;
   void Open(PathNode& node);
   std::string WayName(size_t way) const;
-  std::string KindName(size_t way, int& column) const;
   void Close();
   RunState<State> state_;
 };

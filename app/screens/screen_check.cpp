@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "presentation/world_anchored_ui.h"
 
 namespace yg::screens {
 
@@ -67,6 +68,7 @@ struct Shown {
   bool opaque = false;   // something a player sees (an image not see-through, a text)
   bool control = false;  // a button or toggle that can be pressed now
   bool hidden = false;   // wholly under a panel drawn after it (a popup over a screen)
+  bool anchored = false; // kept over a world object (a door's sign): off the screen with it
 };
 
 struct Scene {
@@ -74,6 +76,15 @@ struct Scene {
   bool modal = false;  // a screen laid over the whole scene (a panel as large as the screen)
   float width = 0, height = 0;
 };
+
+// What the frame's late moment does at a new size before anything is drawn: interface elements
+// kept over world objects (a door's sign) move to where those objects now are on the screen.
+void PlaceAnchored(Engine& engine) {
+  for (Canvas* canvas : engine.Ui().Canvases())
+    for (const auto& c : canvas->Owner().Components())
+      if (auto* anchor = dynamic_cast<WorldAnchoredUI*>(c.get()); anchor && anchor->IsActiveAndEnabled())
+        anchor->OnLateFrame();
+}
 
 Scene LookAt(Engine& engine) {
   Scene scene;
@@ -84,7 +95,7 @@ Scene LookAt(Engine& engine) {
   for (Canvas* canvas : engine.Ui().Canvases()) {
     if (!canvas->IsActiveAndEnabled()) continue;
     // An enemy's health bar is part of the enemy's mark.
-    if (terminal::HasComponentKind(canvas->Owner(), "WorldAnchoredUI")) continue;
+    if (terminal::ShowsMarkBars(canvas->Owner())) continue;
     for (const UiElement& e : canvas->Elements()) {
       ++order;
       if (e.alpha <= 0.02f) continue;
@@ -96,6 +107,7 @@ Scene LookAt(Engine& engine) {
       s.canvas = canvas;
       s.rect = canvas->CanvasToScreen(r);
       s.order = order;
+      s.anchored = terminal::HasComponentKind(canvas->Owner(), "WorldAnchoredUI");
       const bool live = e.graphic && e.graphic->IsActiveAndEnabled();
       if (live && e.text) s.opaque = !e.text->PlainText().empty() && e.text->GetColor().a * e.alpha >= 0.3f;
       if (live && e.image)
@@ -195,6 +207,7 @@ void Checker::OffScreen(const Scene& scene) {
   const Rect screen{0, 0, scene.width, scene.height};
   for (const Shown& s : scene.shown) {
     const UiElement& e = *s.element;
+    if (s.anchored) continue;
     Rect r = s.canvas->CanvasToScreen(e.worldRect);
     if (e.clipped) r = Intersection(r, s.canvas->CanvasToScreen(e.clip));
     const float past = 2.0f;
@@ -331,6 +344,7 @@ void Checker::Page(std::string* picture) {
   Screen& screen = engine_.GetScreen();
   screen.width = size_.width;
   screen.height = size_.height;
+  PlaceAnchored(engine_);
   const Scene scene = LookAt(engine_);
   web::FrameBuilder builder;
   web::FrameMessage frame;
@@ -355,6 +369,7 @@ void Checker::Terminal(std::string* picture) {
   terminal::PaintNotes notes;
   front.SetPaintNotes(&notes);
   front.Resize(size_.width, size_.height);
+  PlaceAnchored(engine_);
   front.Draw();
   const terminal::CellGrid& grid = front.Grid();
   const terminal::CellMapping& map = front.Mapping();

@@ -11,7 +11,6 @@
 #include "app/scenarios/run_scenario.h"
 #include "app/terminal/glyph_rules.h"
 #include "app/terminal/scene_painter.h"
-#include "levels/path_movement.h"
 #include "levels/path_node.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -247,18 +246,16 @@ bool Tour::Run(int seed, std::string& error) {
     }
     if (!Seen("jar") || !Seen("level with doors")) {
       scene.Paint(engine, cells, grid);
-      // Doors are looked at once the hero has dashed up to them, not as they come into view.
-      const terminal::SceneMark* hero = scene.Hero();
-      const PathMovement* movement = hero && hero->object.Get() ? hero->object.Get()->GetComponent<PathMovement>() : nullptr;
-      const bool dashing = movement && movement->IsMoving();
       for (const terminal::SceneMark& m : scene.Marks()) {
         if (!m.visible || !m.object.Get()) continue;
         if (!Seen("jar") && terminal::HasComponentKind(*m.object.Get(), "JarArea")) {
           Look("jar", engine);
           break;
         }
-        if (!Seen("level with doors") && !mapUp && !dashing && m.rule->role == terminal::MarkRole::Door &&
-            m.object.Get()->ActiveInHierarchy()) {
+        // The doors well in view, their signs with them, not just come in at the edge.
+        const float height = static_cast<float>(engine.GetScreen().height);
+        if (!Seen("level with doors") && !mapUp && m.rule->role == terminal::MarkRole::Door &&
+            m.object.Get()->ActiveInHierarchy() && m.screen.y > 0.2f * height && m.screen.y < 0.75f * height) {
           Look("level with doors", engine);
           break;
         }

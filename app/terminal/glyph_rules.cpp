@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "presentation/world_anchored_ui.h"
 
 namespace yg::terminal {
 
@@ -32,6 +33,16 @@ Rgb LookColour(const Color& c) {
 bool HasComponentKind(const SceneObject& object, std::string_view kind) {
   for (const auto& c : object.Components())
     if (c && c->KindName() == kind) return true;
+  return false;
+}
+
+bool ShowsMarkBars(const SceneObject& canvasOwner) {
+  for (const auto& c : canvasOwner.Components()) {
+    const auto* anchor = dynamic_cast<const WorldAnchoredUI*>(c.get());
+    if (!anchor) continue;
+    const SceneObject* target = anchor->target.Get();
+    if (!target || HasComponentKind(*target, "Health")) return true;
+  }
   return false;
 }
 

@@ -36,6 +36,9 @@ std::span<const GlyphRule> DefaultGlyphRules();
 // The first rule `object` passes, or nullptr.
 const GlyphRule* MatchGlyphRule(const SceneObject& object);
 bool HasComponentKind(const SceneObject& object, std::string_view kind);
+// Whether a canvas kept over world objects (its owner's WorldAnchoredUI) shows what the terminal
+// draws with the objects' marks: a bar over something with health. A door's sign is not.
+bool ShowsMarkBars(const SceneObject& canvasOwner);
 // An authored colour as the terminal's 24-bit colour.
 Rgb LookColour(const Color& c);
 

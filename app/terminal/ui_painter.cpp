@@ -129,7 +129,7 @@ void UiPainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid, bo
     if (!canvas->IsActiveAndEnabled()) continue;
     // A canvas kept over a world object (an enemy's health bar) would cover the scene's marks,
     // and the marks carry their own bars here.
-    if (HasComponentKind(canvas->Owner(), "WorldAnchoredUI")) continue;
+    if (ShowsMarkBars(canvas->Owner())) continue;
     for (const UiElement& e : canvas->Elements()) PaintElement(*canvas, e, map, grid, colour);
   }
   CollectTargets(engine, map);

@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,7 @@ struct Page {
   std::unique_ptr<yg::web::WebGame> game;
   std::string frame;   // the last frame's bytes
   std::string text;    // the last text handed to the page
-  std::filesystem::file_time_type lastWrite{};
+  uint64_t files = 0;   // the player's files when last seen
   int framesSinceLook = 0;
 };
 
@@ -38,18 +39,29 @@ Page& ThePage() {
   return page;
 }
 
-// The newest modification among the player's files (saves and preferences).
-std::filesystem::file_time_type NewestWrite() {
-  std::filesystem::file_time_type newest{};
+// A fingerprint of the player's files (saves and preferences): their names and bytes.
+// File times will not do: the browser's file system keeps them to the second, so a save
+// written within a second of the one before would look unchanged and never be written back.
+uint64_t FilesFingerprint() {
+  uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](const char* bytes, size_t n) {
+    for (size_t i = 0; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+  };
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(kSave, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     std::error_code ignored;
     if (!it->is_regular_file(ignored)) continue;
-    const auto t = it->last_write_time(ignored);
-    if (!ignored && t > newest) newest = t;
+    const std::string name = it->path().string();
+    mix(name.data(), name.size() + 1);
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) continue;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) mix(buffer, n);
+    std::fclose(file);
+    mix("", 1);
   }
-  return newest;
+  return hash;
 }
 
 }  // namespace
@@ -68,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE int yg_open(int seed, int record) {
   options.seed = seed;
   if (record) options.record = kRecord;
   page.game = std::make_unique<yg::web::WebGame>(std::move(options));
-  page.lastWrite = NewestWrite();
+  page.files = FilesFingerprint();
   page.text.clear();
   if (!page.game->PreferencesProblem().empty())
     std::fprintf(stderr, "[warning] %s\n", page.game->PreferencesProblem().c_str());
@@ -118,9 +130,9 @@ EMSCRIPTEN_KEEPALIVE int yg_save_changes(int now) {
   Page& page = ThePage();
   if (!now && ++page.framesSinceLook < 15) return 0;
   page.framesSinceLook = 0;
-  const auto newest = NewestWrite();
-  if (newest == page.lastWrite) return 0;
-  page.lastWrite = newest;
+  const uint64_t seen = FilesFingerprint();
+  if (seen == page.files) return 0;
+  page.files = seen;
   return 1;
 }
 

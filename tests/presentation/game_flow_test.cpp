@@ -98,6 +98,15 @@ TEST(GameFlowTest, APersonOnAChoiceNodeSeesTheMapScreenAndATapTakesThatWay) {
   EXPECT_TRUE(p.Value("MapWay1"));
   EXPECT_FALSE(p.Value("MapWay2"));
   EXPECT_FALSE(p.Logged("autopilot: takes way")) << "nobody chose for the person";
+  // Each open door's sign says where it leads, in the words of its way button.
+  std::vector<std::string> signs;
+  for (Canvas* canvas : p.engine.Ui().Canvases())
+    if (canvas->Owner().Name() == "DoorSigns")
+      for (const UiElement& e : canvas->Elements())
+        if (e.text && e.object->ActiveInHierarchy()) signs.push_back(e.text->PlainText());
+  const auto way = [&](const char* id) { return p.engine.Assets().Find<SharedValue<std::string>>(id)->Value(); };
+  EXPECT_THAT(signs, ::testing::ElementsAre(way("MapWayName0"), way("MapWayName1")));
+  for (const std::string& sign : signs) EXPECT_FALSE(sign.empty() || sign.starts_with("Way ")) << sign;
 
   const auto map = p.engine.Assets().Find<MapObject>("RunMap")->Map();
   const auto expected = map->GetOutgoingNodes(p.run.PlayerNode()->node->point)[1];

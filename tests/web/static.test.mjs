@@ -67,10 +67,27 @@ test.describe('the static page', () => {
     const played = () => page.evaluate(() => /runsPlayed.*?StringData.*?\\"value\\":1\}/s.test(
       new TextDecoder().decode(window.yggrun.saveBytes() || new Uint8Array())));
     await expect.poll(played, { timeout: 10000 }).toBe(true);
-    await page.waitForTimeout(600);  // the page looks at the files every 15 frames
-    await expect.poll(() => page.evaluate(() => window.yggrun.unsaved()), { timeout: 10000 }).toBe(0);
     const saved = await page.evaluate(() => Array.from(window.yggrun.saveBytes() || []));
     expect(saved.length).toBeGreaterThan(16);
+    // What the browser keeps (the file system's IndexedDB store) comes to hold those bytes
+    // with nothing asked of the page: it looks at the files every 15 frames and syncs.
+    const stored = () => page.evaluate(() => new Promise((resolve) => {
+      const opening = indexedDB.open('/save');
+      opening.onerror = () => resolve([]);
+      opening.onsuccess = () => {
+        const db = opening.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve([]); return; }
+        const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/browser/page/PlayerFile.sav');
+        get.onsuccess = () => {
+          db.close();
+          const c = get.result?.contents;  // the file system keeps bytes as signed
+          resolve(c ? Array.from(new Uint8Array(c.buffer, c.byteOffset, c.length)) : []);
+        };
+        get.onerror = () => { db.close(); resolve([]); };
+      };
+    }));
+    await expect.poll(stored, { timeout: 15000 }).toEqual(saved);
+    await expect.poll(() => page.evaluate(() => window.yggrun.unsaved()), { timeout: 10000 }).toBe(0);
     await page.reload();
     await waitForText(page, 'Start', 15000);
     expect(await page.evaluate(() => Array.from(window.yggrun.saveBytes() || []))).toEqual(saved);
