@@ -47,7 +47,9 @@ inline constexpr uint8_t kFlagFlash = 32;        // a mark lit by a hit
 // or the mark's glyph. A scene object's bars and shields are Boxes. An enemy's coming blow is a
 // Cue beside its mark on the side the blow comes from: `text` its glyph, `align` that side
 // (Direction's value: 1 up, 2 down, 3 right, 4 left), `fill` how far its wind-up has gone
-// (255: the blow comes) and `fontSize` the wind-up's countdown (0 once the blow comes).
+// (255: the blow comes) and `fontSize` the wind-up's countdown (0 once the blow comes). A mark is
+// where its motion draws it (a lunge, a knockback), flagged while a hit lights it; death bursts and
+// coins flying to the gold counter are Boxes of the art "burst" (fading by its alpha) and "coin".
 struct DrawItem {
   uint32_t id = 0;
   ItemKind kind = ItemKind::Box;
@@ -64,7 +66,7 @@ struct DrawItem {
 };
 
 enum class EventKind : uint8_t { Dealt = 1, Taken = 2, Blocked = 3, Sound = 16 };
-inline constexpr uint8_t kEventBig = 1;    // a big hit (the page shakes and holds the picture)
+inline constexpr uint8_t kEventBig = 1;    // a big hit (its number is drawn larger)
 inline constexpr uint8_t kEventLoop = 2;   // a sound that loops until stopped
 inline constexpr uint8_t kEventMusic = 4;  // a sound of the music group
 inline constexpr uint8_t kEventStop = 8;   // stops the clip
