@@ -42,16 +42,6 @@ char32_t FirstGlyph(const std::string& text) {
   return U'!';
 }
 
-// Puts a glyph over the ground: a style without a background keeps the cell's.
-void PutOnGround(CellGrid& grid, int col, int row, char32_t glyph, CellStyle style) {
-  if (!grid.Contains(col, row)) return;
-  if (!style.hasBg && grid.At(col, row).style.hasBg) {
-    style.bg = grid.At(col, row).style.bg;
-    style.hasBg = true;
-  }
-  grid.Put(col, row, glyph, style);
-}
-
 Rgb RgbOf(const Color& c) {
   const auto channel = [](float v) { return static_cast<Rgb>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
@@ -174,24 +164,24 @@ void ScenePainter::PaintCue(const SceneMark& m, int col, int row, CellGrid& grid
   const char32_t count = m.cueCount > 0 ? static_cast<char32_t>(U'0' + std::min(m.cueCount, 9)) : m.cueGlyph;
   switch (m.cueSide) {
     case Direction::Left:
-      PutOnGround(grid, col - 2, row, U'⇐', s);
-      PutOnGround(grid, col - 3, row, m.cueGlyph, s);
-      PutOnGround(grid, col - 4, row, count, s);
+      grid.Put(col - 2, row, U'⇐', s);
+      grid.Put(col - 3, row, m.cueGlyph, s);
+      grid.Put(col - 4, row, count, s);
       break;
     case Direction::Right:
-      PutOnGround(grid, col + 2, row, U'⇒', s);
-      PutOnGround(grid, col + 3, row, m.cueGlyph, s);
-      PutOnGround(grid, col + 4, row, count, s);
+      grid.Put(col + 2, row, U'⇒', s);
+      grid.Put(col + 3, row, m.cueGlyph, s);
+      grid.Put(col + 4, row, count, s);
       break;
     case Direction::Up:
-      PutOnGround(grid, col - 1, row - 2, m.cueGlyph, s);
-      PutOnGround(grid, col, row - 2, U'⇑', s);
-      PutOnGround(grid, col + 1, row - 2, count, s);
+      grid.Put(col - 1, row - 2, m.cueGlyph, s);
+      grid.Put(col, row - 2, U'⇑', s);
+      grid.Put(col + 1, row - 2, count, s);
       break;
     case Direction::Down:
-      PutOnGround(grid, col - 1, row + 2, m.cueGlyph, s);
-      PutOnGround(grid, col, row + 2, U'⇓', s);
-      PutOnGround(grid, col + 1, row + 2, count, s);
+      grid.Put(col - 1, row + 2, m.cueGlyph, s);
+      grid.Put(col, row + 2, U'⇓', s);
+      grid.Put(col + 1, row + 2, count, s);
       break;
     default: break;
   }
@@ -244,7 +234,7 @@ void ScenePainter::PaintBursts(Engine& engine, const CellMapping& map, CellGrid&
           const float a = static_cast<float>(k) * 0.785398f;
           int col = 0, row = 0;
           map.CellOf({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r}, col, row);
-          if (grid.Contains(col, row)) PutOnGround(grid, col, row, k % 2 ? U'·' : U'*', star);
+          if (grid.Contains(col, row)) grid.Put(col, row, k % 2 ? U'·' : U'*', star);
         }
       }
     }
@@ -267,7 +257,7 @@ void ScenePainter::PaintCoins(Engine& engine, const CellMapping& map, CellGrid& 
         if (!c.Flying()) continue;
         int col = 0, row = 0;
         map.CellOf(c.Position(), col, row);
-        if (grid.Contains(col, row)) PutOnGround(grid, col, row, U'$', coin);
+        if (grid.Contains(col, row)) grid.Put(col, row, U'$', coin);
       }
     }
   }
@@ -329,25 +319,25 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       b.fg = colour;
       b.hasFg = true;
       const int filled = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kBarCells));
-      for (int k = 0; k < kBarCells; ++k) PutOnGround(grid, barCol + k, r, k < filled ? U'█' : U'░', b);
+      for (int k = 0; k < kBarCells; ++k) grid.Put(barCol + k, r, k < filled ? U'█' : U'░', b);
     };
     if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
     if (m.rule->role != MarkRole::Enemy) {
-      PutOnGround(grid, drawnCol, drawnRow, m.glyph, s);
+      grid.Put(drawnCol, drawnRow, m.glyph, s);
       continue;
     }
     CellStyle shield;
     shield.fg = 0x87afff;
     shield.hasFg = true;
-    if (m.shields & 1) PutOnGround(grid, drawnCol, drawnRow - 1, U'▲', shield);
-    if (m.shields & 2) PutOnGround(grid, drawnCol, drawnRow + 1, U'▼', shield);
-    if (m.shields & 4) PutOnGround(grid, drawnCol + 1, drawnRow, U'▶', shield);
-    if (m.shields & 8) PutOnGround(grid, drawnCol - 1, drawnRow, U'◀', shield);
+    if (m.shields & 1) grid.Put(drawnCol, drawnRow - 1, U'▲', shield);
+    if (m.shields & 2) grid.Put(drawnCol, drawnRow + 1, U'▼', shield);
+    if (m.shields & 4) grid.Put(drawnCol + 1, drawnRow, U'▶', shield);
+    if (m.shields & 8) grid.Put(drawnCol - 1, drawnRow, U'◀', shield);
     bar(row, m.health, 0xff5f5f);
     bar(row + 1, m.energy, 0xffd700);
     PaintCue(m, drawnCol, drawnRow, grid);
     // The glyph over its own bars, which it may cross as it lunges.
-    PutOnGround(grid, drawnCol, drawnRow, m.glyph, s);
+    grid.Put(drawnCol, drawnRow, m.glyph, s);
   }
   PaintBursts(engine, map, grid);
   PaintCoins(engine, map, grid);
