@@ -312,7 +312,7 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
     s.reverse = m.flash;
     // A cue on the right stands where the bars begin: they move past it.
-    const int barCol = col + 2 + (m.cueSide == Direction::Right ? 3 : 0);
+    const int barCol = drawnCol + 2 + (m.cueSide == Direction::Right ? 3 : 0);
     auto bar = [&](int r, float value, Rgb colour) {
       if (value < 0) return;
       CellStyle b;
@@ -321,7 +321,7 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       const int filled = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kBarCells));
       for (int k = 0; k < kBarCells; ++k) grid.Put(barCol + k, r, k < filled ? U'█' : U'░', b);
     };
-    if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
+    if (m.rule->role == MarkRole::Hero) bar(drawnRow, m.health, 0x5fd75f);
     if (m.rule->role != MarkRole::Enemy) {
       grid.Put(drawnCol, drawnRow, m.glyph, s);
       continue;
@@ -333,10 +333,9 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
     if (m.shields & 2) grid.Put(drawnCol, drawnRow + 1, U'▼', shield);
     if (m.shields & 4) grid.Put(drawnCol + 1, drawnRow, U'▶', shield);
     if (m.shields & 8) grid.Put(drawnCol - 1, drawnRow, U'◀', shield);
-    bar(row, m.health, 0xff5f5f);
-    bar(row + 1, m.energy, 0xffd700);
+    bar(drawnRow, m.health, 0xff5f5f);
+    bar(drawnRow + 1, m.energy, 0xffd700);
     PaintCue(m, drawnCol, drawnRow, grid);
-    // The glyph over its own bars, which it may cross as it lunges.
     grid.Put(drawnCol, drawnRow, m.glyph, s);
   }
   PaintBursts(engine, map, grid);

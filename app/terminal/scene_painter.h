@@ -6,7 +6,7 @@
 // strike cue: the cue's glyph, an arrow pointing out to the side the blow comes from (the way
 // to flick) and the wind-up's countdown, in reverse video, beyond its shield on that side. Without a camera it looks down on the ground plane
 // around the hero, forward up. A mark with a MarkMotion is drawn where its motion puts it (its
-// shields and cue with it, its bars where it stands), in reverse video while it flashes; the
+// bars, shields and cue with it), in reverse video while it flashes; the
 // scenes' roots add the screen's shake, death bursts (a ring of stars) and coins flying to the
 // gold counter (under the interface, so they sink into its box); a BackdropLook colours the ground
 // under it all; while a HitStop holds, the front end keeps its last picture.

@@ -183,7 +183,7 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   const float side = MarkSide(rule, static_cast<float>(std::min(screen.width, screen.height)));
   const float x = centre.x - side * 0.5f;
   const float top = static_cast<float>(screen.height) - centre.y - side * 0.5f;
-  // The mark, its shields and its cue are drawn where its motion puts them; its bars stay put.
+  // The mark, its bars, shields and cue are drawn where its motion puts them.
   float dx = 0, dy = 0;
   const MarkMotion* motion = object.GetComponent<MarkMotion>();
   if (motion && motion->Moving()) {
@@ -235,8 +235,8 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     item.id = TaggedId(id, tag);
     item.kind = ItemKind::Box;
     item.order = order + 1;
-    item.x = Pixel(x);
-    item.y = Pixel(top + side + barHeight * 0.5f + row * barHeight * 1.3f);
+    item.x = Pixel(x + dx);
+    item.y = Pixel(top + dy + side + barHeight * 0.5f + row * barHeight * 1.3f);
     item.w = Pixel(side);
     item.h = Pixel(barHeight);
     item.rgba = RgbaOf(rgb);
