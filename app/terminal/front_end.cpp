@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "presentation/world_anchored_ui.h"
 
 namespace yg::terminal {
 
@@ -47,6 +48,7 @@ FrontEnd::FrontEnd(Engine& engine, FrontEndOptions options)
   help_.reserve(512);
   keys_.reserve(512);
   doors_.reserve(UiPainter::kMaxNumbered);
+  doorSigns_.resize(UiPainter::kMaxNumbered);
   Resize(kMinCols, kMinRows);
 }
 
@@ -165,6 +167,19 @@ void FrontEnd::HandleKey(int key) {
 
 void FrontEnd::FeedInput() { gestures_.Feed(feed_); }
 
+namespace {
+// The text of the sign kept over `door` (an interface element a WorldAnchoredUI keeps there), or
+// nothing.
+std::string_view SignOf(Engine& engine, const SceneObject& door) {
+  for (Canvas* canvas : engine.Ui().Canvases())
+    for (const auto& c : canvas->Owner().Components())
+      if (const auto* anchor = dynamic_cast<const WorldAnchoredUI*>(c.get()); anchor && anchor->target.Get() == &door)
+        if (RectTransform* element = anchor->element.Get(); element && anchor->Shown())
+          if (const Text* text = element->Owner().GetComponentInChildren<Text>()) return text->GetText();
+  return {};
+}
+}  // namespace
+
 void FrontEnd::NumberDoors() {
   doors_.clear();
   if (!ui_.Targets().empty()) return;
@@ -177,6 +192,7 @@ void FrontEnd::NumberDoors() {
         next = &m;
     if (!next) break;
     last = next->screen.x;
+    doorSigns_[doors_.size()].assign(next->object.Get() ? SignOf(engine_, *next->object.Get()) : std::string_view());
     doors_.push_back(next->screen);
     int col = 0, row = 0;
     map_.CellOf(next->screen, col, row);
@@ -275,8 +291,16 @@ void FrontEnd::BuildHelp() {
     if (targets.size() == 1) fmt::format_to(std::back_inserter(help_), " 1 {}", press);
     else fmt::format_to(std::back_inserter(help_), " 1-{} {}", targets.size() >= 10 ? 0 : targets.size(), press);
   }
+  // The doors by what their signs read when all have one and they fit, else by their numbers.
+  size_t signed_ = 0, signsLength = 0;
+  for (size_t i = 0; i < doors_.size(); ++i)
+    if (!doorSigns_[i].empty()) ++signed_, signsLength += Utf8Length(doorSigns_[i]) + 4;
   const std::string_view door = Word("help.door", "door");
-  if (doors_.size() == 1) fmt::format_to(std::back_inserter(help_), " 1 {}", door);
+  if (signed_ > 0 && signed_ == doors_.size() &&
+      static_cast<int>(Utf8Length(help_) + signsLength + Utf8Length(keys_)) <= grid_.Cols()) {
+    for (size_t i = 0; i < doors_.size(); ++i)
+      fmt::format_to(std::back_inserter(help_), "{}{} {}", help_.empty() ? " " : "  ", (i + 1) % 10, doorSigns_[i]);
+  } else if (doors_.size() == 1) fmt::format_to(std::back_inserter(help_), " 1 {}", door);
   else if (doors_.size() > 1)
     fmt::format_to(std::back_inserter(help_), " 1-{} {}", doors_.size() >= 10 ? 0 : doors_.size(), door);
   if (targets.empty() && doors_.empty() && !battle) {

@@ -93,6 +93,8 @@ class FrontEnd {
   std::string keys_;  // the letter keys' part of the help line
   // Without numbered buttons, the number keys tap the doors in view, left to right.
   std::vector<Vector2> doors_;
+  // What each of those doors' signs reads (empty: it has none).
+  std::vector<std::string> doorSigns_;
   bool mouseDown_ = false;
   bool quitAsked_ = false;
   bool quitConfirmed_ = false;

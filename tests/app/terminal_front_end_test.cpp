@@ -25,6 +25,7 @@
 #include "platform/render.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui.h"
+#include "presentation/world_anchored_ui.h"
 #include "presentation/hit_feedback.h"
 #include "presentation/mark_motion.h"
 #include "presentation/strike_cue.h"
@@ -643,6 +644,49 @@ TEST(TerminalInputTest, WithoutButtonsNumberKeysTapTheDoorsInViewLeftToRight) {
   EXPECT_GT(probe.clicks[0].y, 480.0f);  // ahead of the hero
 }
 
+// A camera ten units behind the origin, looking ahead, and the hero at the origin.
+void AddCameraAndHero(Engine& engine) {
+  SceneObject& camera = engine.CreateObject("Camera");
+  camera.AddComponent<Camera>();
+  camera.GetTransform().SetPosition({0, 0, -10});
+  engine.CreateObject("Hero").AddComponent<PathMovement>();
+}
+
+// Doors with a sign kept over them (as the levels' doors have) are named on the help line by
+// what their signs read, still left to right; a door without one leaves them to their numbers.
+TEST(TerminalInputTest, DoorsWithSignsAreNamedByThemOnTheHelpLine) {
+  Engine engine;
+  RegisterGameKinds(engine.Types());
+  FrontEnd front(engine);
+  AddCameraAndHero(engine);
+  SceneObject& signs = engine.CreateObject("Signs");
+  signs.AddComponent<RectTransform>();
+  signs.AddComponent<Canvas>();
+  std::vector<Text*> texts;
+  for (const auto& [name, x] : {std::pair{"DoorRight", 2.0f}, std::pair{"DoorLeft", -2.0f}, std::pair{"DoorMid", 0.0f}}) {
+    SceneObject& door = engine.CreateObject(name);
+    door.AddComponent<PathNode>();
+    door.GetTransform().SetPosition({x, 0, 8});
+    SceneObject& sign = signs.CreateChild(std::string(name) + "Sign");
+    auto& rect = sign.AddComponent<RectTransform>();
+    rect.SetSizeDelta({200, 40});
+    texts.push_back(&sign.AddComponent<Text>());
+    texts.back()->SetText(std::string(name).substr(4));
+    auto& anchor = signs.AddComponent<WorldAnchoredUI>();
+    anchor.target = &door;
+    anchor.element = &rect;
+  }
+  auto frame = [&] {
+    engine.Step(1.0f / 30.0f);
+    front.Draw();
+  };
+  frame();
+  EXPECT_THAT(std::string(front.HelpLine()), HasSubstr(" 1 Left  2 Mid  3 Right  "));
+  texts[2]->SetText("");  // the middle door's sign says nothing
+  frame();
+  EXPECT_THAT(std::string(front.HelpLine()), HasSubstr("1-3 door"));
+}
+
 // With a camera the scene is seen through it: the hero in front of it at the centre of the
 // game area, what lies behind it not drawn.
 // The bell's signal: a frame that saw the hero take a big hit, and only that frame; hits on an
@@ -679,10 +723,7 @@ TEST(TerminalLayoutTest, TheSceneIsProjectedThroughTheMainCamera) {
   Engine engine;
   RegisterGameKinds(engine.Types());
   FrontEnd front(engine);
-  SceneObject& camera = engine.CreateObject("Camera");
-  camera.AddComponent<Camera>();
-  camera.GetTransform().SetPosition({0, 0, -10});
-  engine.CreateObject("Hero").AddComponent<PathMovement>();
+  AddCameraAndHero(engine);
   SceneObject& behind = engine.CreateObject("Behind");
   behind.AddComponent<PathNode>();
   behind.GetTransform().SetPosition({0, 0, -20});

@@ -197,6 +197,7 @@ TEST(CharacterScreenTest, ListsTheCharactersWithTheirLockAndRarity) {
 // Banked gold buys the lootbox of a locked character: the lootbox reveals it, it is unlocked, its
 // list entry takes taps at once and its offer is gone when the lootbox screen comes back.
 TEST(CharacterScreenTest, ALootboxBoughtWithBankedGoldUnlocksItsCharacter) {
+  KeptPreferences prefs;
   Title title;
   auto& gold = title.Asset<SharedValue<int>>("GoldBanked");
   gold.SetValue(200);
@@ -207,6 +208,13 @@ TEST(CharacterScreenTest, ALootboxBoughtWithBankedGoldUnlocksItsCharacter) {
 
   title.Tap(offers + "Bjorn");
   EXPECT_EQ(gold.Value(), 50);
+  // The purchase is on disk at once, not only when the title is left (a phone may end the game).
+  {
+    const std::string bytes = testing::TempDataFolder::Read(prefs.folder / "PlayerFile.sav");
+    EXPECT_NE(bytes.find(R"("goldBanked")"), std::string::npos);
+    EXPECT_NE(bytes.find(R"({\"value\":50})"), std::string::npos) << "the gold left";
+    EXPECT_NE(bytes.find(R"({\"unlocked\":[1,1,0,0]})"), std::string::npos) << "Bjorn unlocked";
+  }
   ASSERT_NE(CharacterDataDatabase::GetData("Bjorn"), nullptr);
   EXPECT_FALSE(CharacterDataDatabase::GetData("Bjorn")->Locked());
   EXPECT_TRUE(title.Tappable(std::string(kCharacters) + "/List/Bjorn")) << "the entry refreshes with the unlock";

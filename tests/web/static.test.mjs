@@ -102,6 +102,51 @@ test.describe('the static page', () => {
     expect(shown).toMatch(/"runsPlayed": "\{\\"value\\":1\}"/);
   });
 
+  test('a purchase is saved: a save imported from a file, a hero bought with its gold, both there after a reload', async ({ page }) => {
+    test.setTimeout(90000);
+    // A save made by the native game: a demo run banks its gold (and opens a lootbox).
+    const folder = mkdtempSync(join(tmpdir(), 'yggrun-page-import-'));
+    execFileSync(program, ['demo', '--seed', '1'], { env: { ...process.env, YGGRUN_DATA_DIR: folder }, stdio: 'ignore' });
+    const shown = execFileSync(program, ['save', 'show', join(folder, 'PlayerFile.sav')], { encoding: 'utf8' });
+    const made = JSON.parse(shown.slice(0, shown.indexOf('\n}') + 2));  // its keys, before the run in progress
+    const gold = JSON.parse(made.goldBanked).value;
+    const unlocked = JSON.parse(made.characters).unlocked;
+    expect(gold).toBeGreaterThanOrEqual(150);
+    expect(unlocked[2]).toBe(0);
+
+    await page.goto(`${site.url}?seed=1`);
+    await waitForText(page, 'Start', 15000);
+    const [chooser] = await Promise.all([
+      page.waitForEvent('filechooser'),
+      page.click('#yg-menu > button').then(() => page.click('[data-do=import]')),
+    ]);
+    // The page takes it and reloads.
+    await Promise.all([page.waitForEvent('load'), chooser.setFiles(join(folder, 'PlayerFile.sav'))]);
+    await tap(page, await waitForText(page, 'Characters', 15000));
+    await waitForText(page, String(gold));
+    // Freydis's lootbox, below the list of heroes.
+    const offers = (await items(page)).filter((i) => i.kind === Text && i.text === 'Freydis');
+    const offer = offers.reduce((a, b) => (b.y > a.y ? b : a));
+    await tap(page, offer);
+    await waitForText(page, String(gold - 150));
+    const show = async () => {
+      const file = join(mkdtempSync(join(tmpdir(), 'yggrun-page-bought-')), 'PlayerFile.sav');
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        page.click('#yg-menu > button').then(() => page.click('[data-do=download]')),
+      ]);
+      await download.saveAs(file);
+      return execFileSync(program, ['save', 'show', file], { encoding: 'utf8' });
+    };
+    const bought = (text) => text.includes(`"goldBanked": "{\\"value\\":${gold - 150}}"`) &&
+                              /"unlocked\\":\[1,1,1,/.test(text);
+    await expect.poll(async () => bought(await show()), { timeout: 15000 }).toBe(true);
+    await expect.poll(() => page.evaluate(() => window.yggrun.unsaved()), { timeout: 10000 }).toBe(0);
+    await page.reload();
+    await waitForText(page, 'Start', 15000);
+    expect(bought(await show())).toBe(true);
+  });
+
   test('a second tab of the game is refused, the first plays on', async ({ context }) => {
     const first = await context.newPage();
     await first.goto(site.url);
@@ -172,4 +217,31 @@ test.describe('the static page', () => {
       expect(replay(file)).toEqual({ summary, hash });
     });
   }
+});
+
+test.describe('the static page on a phone-sized screen', () => {
+  test.use({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 });
+
+  // Figures printed, not judged here (the machine's load decides them): the frames the page drew
+  // in 3 s of a battle, the game's step and the picture's draw.
+  test('a battle at 1080x1920 draws frame after frame', async ({ page }) => {
+    test.setTimeout(60000);
+    await page.goto(`${site.url}?seed=1`);
+    await startRun(page);
+    await readyEnemy(page, 20000);
+    const [frames, drawMs] = await page.evaluate(() => new Promise((resolve) => {
+      let n = 0;
+      const start = performance.now();
+      const count = (now) => {
+        n++;
+        if (now - start < 3000) requestAnimationFrame(count);
+        else resolve([n / ((now - start) / 1000), window.yggrun.measure(600)]);
+      };
+      requestAnimationFrame(count);
+    }));
+    const stepMs = await page.evaluate(() => window.yggrun.stepMs());
+    console.log(`static page at 1080x1920: ${frames.toFixed(1)} frames a second over 3 s of a battle; ` +
+                `a step ${stepMs.toFixed(3)} ms, a picture ${drawMs.toFixed(2)} ms`);
+    expect(frames).toBeGreaterThan(0);
+  });
 });
