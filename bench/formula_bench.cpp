@@ -8,6 +8,7 @@
 #include "bench/alloc_counter.h"
 #include "foundation/formula_parser.h"
 #include "foundation/function_asset.h"
+#include "platform/math/det_math.h"
 
 namespace yg {
 namespace {
@@ -26,7 +27,7 @@ void ReportAllocations(benchmark::State& state, uint64_t before) {
 void BM_FormulaCached(benchmark::State& state) {
   FunctionAsset asset;
   asset.functionType = FunctionType::Math;
-  asset.math = kFormula;
+  asset.SetMath(kFormula);
   benchmark::DoNotOptimize(asset.GetData(1.0f));  // the first call parses
   float x = 0.0f;
   const uint64_t before = bench::AllocationCount();
@@ -38,7 +39,22 @@ void BM_FormulaCached(benchmark::State& state) {
 }
 BENCHMARK(BM_FormulaCached);
 
+// The same arithmetic written in C++, with the pow the game computes with (the formulas' and
+// the code's alike: the one that gives the same bits in every build).
 void BM_FormulaHandWritten(benchmark::State& state) {
+  float x = 0.0f;
+  const uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    x = NextInput(x);
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(static_cast<float>(10.0 + 2.0 * det::Pow(static_cast<double>(x), 1.5)));
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_FormulaHandWritten);
+
+// The same with the C library's pow, which the game no longer calls: what our pow costs.
+void BM_FormulaHandWrittenLibraryPow(benchmark::State& state) {
   float x = 0.0f;
   const uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
@@ -48,7 +64,7 @@ void BM_FormulaHandWritten(benchmark::State& state) {
   }
   ReportAllocations(state, before);
 }
-BENCHMARK(BM_FormulaHandWritten);
+BENCHMARK(BM_FormulaHandWrittenLibraryPow);
 
 void BM_FormulaParseEveryCall(benchmark::State& state) {
   float x = 0.0f;

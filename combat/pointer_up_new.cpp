@@ -22,8 +22,7 @@ void PointerUpNew::OnPointerUp(PointerEventData& e) {
   const Ray ray = camera->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
   count = engine->Physics().RaycastNonAlloc(ray, hits, kMaxDistance, mask);
   // The nearest hit is what the release points at.
-  std::sort(hits.begin(), hits.begin() + count,
-            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  SortByDistance(hits.data(), count);
   if (count > 0) {
     const RaycastHit& h = hits[0];
     const SceneObject& object = h.rigidbody ? h.rigidbody->Owner() : h.collider->Owner();

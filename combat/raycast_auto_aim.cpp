@@ -19,8 +19,7 @@ void RaycastAutoAim::RaycastUpdate() {
               : 0;
   if (count == 0) return;
   // The nearest object inside the capsule is the one aimed at.
-  std::sort(hits.begin(), hits.begin() + count,
-            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  SortByDistance(hits.data(), count);
   hit = hits[0];
   Transform& self = GetTransform();
   const Vector3 to = (hit.collider->Owner().GetTransform().Position() - self.Position()).Normalized();

@@ -55,12 +55,14 @@ void FunctionAsset::Evaluate(float value) {
   state_->onEvaluate.Invoke(result);
 }
 
+void FunctionAsset::SetMath(std::string text) {
+  math_ = std::move(text);
+  state_->formula.reset();
+}
+
 float FunctionAsset::MathEvaluate(float value) const {
   std::unique_ptr<FormulaParser>& formula = state_->formula;
-  if (!formula || formula->Expression() != math) {
-    formula.reset();
-    formula = std::make_unique<FormulaParser>(math);
-  }
+  if (!formula) formula = std::make_unique<FormulaParser>(math_);
   try {
     return static_cast<float>(formula->Evaluate(value));
   } catch (...) {
@@ -75,8 +77,8 @@ void FunctionAsset::Describe(KindBuilder<FunctionAsset>& k) {
   k.Field("functionDatas", &FunctionAsset::functionDatas);
   k.Field("curve", &FunctionAsset::curve);
   k.Property<FormulaText>(
-      "math", [](const FunctionAsset& a) { return FormulaText{a.math}; },
-      [](FunctionAsset& a, FormulaText v) { a.math = std::move(v.text); });
+      "math", [](const FunctionAsset& a) { return FormulaText{a.Math()}; },
+      [](FunctionAsset& a, FormulaText v) { a.SetMath(std::move(v.text)); });
   k.Op("Evaluate", static_cast<void (FunctionAsset::*)(float)>(&FunctionAsset::Evaluate));
   k.Op("Evaluate", static_cast<void (FunctionAsset::*)(int)>(&FunctionAsset::Evaluate));
 }

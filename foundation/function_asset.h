@@ -34,13 +34,13 @@ class FunctionAsset : public DataAsset {
   yg::FunctionDatas functionDatas;
   // The curve of Curve; a straight line from (0, 0) to (1, 1) holding its end values outside.
   EasingCurve curve = EasingCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  // The expression of Math, in the language of FormulaParser.
-  std::string math;
-
   yg::FunctionType FunctionType() const { return functionType; }
   const yg::FunctionDatas& FunctionDatas() const { return functionDatas; }
   const EasingCurve& Curve() const { return curve; }
-  const std::string& Math() const { return math; }
+  // The expression of Math, in the language of FormulaParser ("math" in content). Setting it
+  // drops the parse, so the next evaluation parses the new text.
+  const std::string& Math() const { return math_; }
+  void SetMath(std::string text);
 
   // Handlers called with each Evaluate result; listeners add and remove themselves by id.
   FloatSignal& OnEvaluate() { return state_->onEvaluate; }
@@ -56,8 +56,8 @@ class FunctionAsset : public DataAsset {
   void Evaluate(int value) { Evaluate(static_cast<float>(value)); }
 
   static void Describe(KindBuilder<FunctionAsset>& k);
-  // `math` at x = value, in double precision, returned as float. Parses when `math` differs
-  // from the text last parsed; a repeated call allocates nothing.
+  // Math() at x = value, in double precision, returned as float. Parses on the first call after
+  // the text was set; a repeated call allocates nothing and compares no text.
   float MathEvaluate(float value) const;
 
  private:
@@ -65,8 +65,9 @@ class FunctionAsset : public DataAsset {
   // and parses its `math` afresh.
   struct State {
     FloatSignal onEvaluate;
-    mutable std::unique_ptr<FormulaParser> formula;  // parse of the last `math` text evaluated
+    mutable std::unique_ptr<FormulaParser> formula;  // parse of math_, once evaluated
   };
+  std::string math_;
   RunState<State> state_;
 };
 

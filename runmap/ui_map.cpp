@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/math/det_math.h"
 #include "platform/reflect.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -55,7 +56,7 @@ SceneObject& UIMap::CreateEmptyUI(const std::string& name, SceneObject* parent) 
 namespace {
 // Black or white, whichever reads better on an icon of colour `c` (by relative luminance).
 Color GlyphColourOn(const Color& c) {
-  auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : det::Pow((v + 0.055f) / 1.055f, 2.4f); };
   const float l = 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
   return (l + 0.05f) / 0.05f > 1.05f / (l + 0.05f) ? Color(0.05f, 0.05f, 0.05f, 1) : Color(1, 1, 1, 1);
 }

@@ -9,6 +9,7 @@
 #include "combat/battle_node.h"
 #include "combat/battle_system.h"
 #include "platform/content/template.h"
+#include "platform/math/det_math.h"
 #include "runmap/node_object.h"
 
 namespace yg::scenarios {
@@ -33,7 +34,7 @@ BattleArena BuildBattleArena(Engine& engine, int enemies, std::string_view homeT
     const float radius = 8.0f + static_cast<float>(i % 3);
     SceneObject& h = engine.Instantiate(*home->Root(), &root);
     h.SetName("Home" + std::to_string(i + 1));
-    h.GetTransform().SetLocalPosition({radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
+    h.GetTransform().SetLocalPosition({radius * det::Cos(angle), 0.0f, radius * det::Sin(angle)});
   }
   for (int i = 0; i < 2; ++i) {
     SceneObject& spot = root.CreateChild("Attack" + std::to_string(i + 1));

@@ -10,6 +10,7 @@
 #include "combat/damageable.h"
 #include "combat/health.h"
 #include "platform/engine.h"
+#include "platform/math/det_math.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/audio/audio_mixer.h"
@@ -149,8 +150,8 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHer
       // Along the sprite's own axes: one facing the camera (a backdrop under it) has both sides.
       const Vector3 right = camera->WorldToScreenPoint(p + t.Right() * (std::fabs(s.x) * 0.5f));
       const Vector3 up = camera->WorldToScreenPoint(p + t.Up() * (std::fabs(s.y) * 0.5f));
-      float halfW = std::hypot(right.x - centre.x, right.y - centre.y);
-      float halfH = std::hypot(up.x - centre.x, up.y - centre.y);
+      float halfW = det::Hypot(right.x - centre.x, right.y - centre.y);
+      float halfH = det::Hypot(up.x - centre.x, up.y - centre.y);
       // A sprite lying in the ground plane, seen from above, has no height on the screen: square it.
       if (halfH < 1) halfH = halfW;
       if (halfW < 1) halfW = halfH;
@@ -324,9 +325,9 @@ void FrameBuilder::AddToolkit(Engine& engine) {
       Rect r = canvas->CanvasToScreen(e.worldRect);
       // A thin image turned about the view axis is a line (the map's connections).
       const Quaternion& q = e.object->GetTransform().LocalRotation();
-      const float turn = 2.0f * std::atan2(q.z, q.w);
-      const bool line = e.image && std::fabs(std::sin(turn)) > 0.02f && e.worldRect.height * 3.0f < e.worldRect.width;
-      const Vector2 half = Vector2{std::cos(turn), std::sin(turn)} * (r.width * 0.5f);
+      const float turn = 2.0f * det::Atan2(q.z, q.w);
+      const bool line = e.image && std::fabs(det::Sin(turn)) > 0.02f && e.worldRect.height * 3.0f < e.worldRect.width;
+      const Vector2 half = Vector2{det::Cos(turn), det::Sin(turn)} * (r.width * 0.5f);
       Vector2 from = r.Center() - half, to = r.Center() + half;
       // What a mask hides is not sent: boxes are cut to it, lines clipped, texts shown whole or not.
       if (e.clipped) {

@@ -7,7 +7,14 @@ namespace yg {
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
-  MarkStale();
+  if (!stale_ && !owner_.Parent()) {
+    // A root's world position is its local one: kept fresh here rather than computed again
+    // at the next read (which would read back what it has just written).
+    position_ = p;
+    for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).GetTransform().MarkStale();
+  } else {
+    MarkStale();
+  }
   owner_.GetEngine().NoteTransformChange();
 }
 

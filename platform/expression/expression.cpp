@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/math/det_math.h"
 #include "platform/random/random.h"
 
 namespace yg {
@@ -63,20 +64,20 @@ double Apply(Op op, const double* a, int count) {
     case Op::Subtract: return a[0] - a[1];
     case Op::Multiply: return a[0] * a[1];
     case Op::Divide: return a[0] / a[1];
-    case Op::Power: return std::pow(a[0], a[1]);
+    case Op::Power: return det::Pow(a[0], a[1]);
     case Op::Sqrt: return std::sqrt(a[0]);
     case Op::Abs: return std::fabs(a[0]);
     case Op::Floor: return std::floor(a[0]);
     case Op::Ceiling: return std::ceil(a[0]);
-    case Op::Sin: return std::sin(a[0]);
-    case Op::Cos: return std::cos(a[0]);
-    case Op::Tan: return std::tan(a[0]);
-    case Op::Asin: return std::asin(a[0]);
-    case Op::Acos: return std::acos(a[0]);
-    case Op::Atan: return std::atan(a[0]);
-    case Op::Ln: return std::log(a[0]);
+    case Op::Sin: return det::Sin(a[0]);
+    case Op::Cos: return det::Cos(a[0]);
+    case Op::Tan: return det::Tan(a[0]);
+    case Op::Asin: return det::Asin(a[0]);
+    case Op::Acos: return det::Acos(a[0]);
+    case Op::Atan: return det::Atan(a[0]);
+    case Op::Ln: return det::Log(a[0]);
     case Op::Round: return Round(a[0]);
-    case Op::Atan2: return std::atan2(a[0], a[1]);
+    case Op::Atan2: return det::Atan2(a[0], a[1]);
     case Op::Min: {
       const double b = count > 1 ? a[1] : 0.0;
       return b < a[0] ? b : a[0];
@@ -404,7 +405,7 @@ double Expression::Evaluate() const {
       case Op::Subtract: top = *--sp - top; break;
       case Op::Multiply: top = *--sp * top; break;
       case Op::Divide: top = *--sp / top; break;
-      case Op::Power: top = std::pow(*--sp, top); break;
+      case Op::Power: top = det::Pow(*--sp, top); break;
       case Op::AddC: case Op::SubtractC: case Op::MultiplyC: case Op::DivideC: case Op::PowerC:
       case Op::SubtractCL: case Op::DivideCL: case Op::PowerCL: case Op::MultiplyAddC:
         if (in.count) {
@@ -416,14 +417,14 @@ double Expression::Evaluate() const {
           case Op::SubtractC: top -= in.value; break;
           case Op::MultiplyC: top *= in.value; break;
           case Op::DivideC: top /= in.value; break;
-          case Op::PowerC: top = std::pow(top, in.value); break;
+          case Op::PowerC: top = det::Pow(top, in.value); break;
           case Op::SubtractCL: top = in.value - top; break;
           case Op::DivideCL: top = in.value / top; break;
-          case Op::PowerCL: top = std::pow(in.value, top); break;
+          case Op::PowerCL: top = det::Pow(in.value, top); break;
           default: top = top * in.value + in.value2; break;
         }
         break;
-      case Op::Atan2: top = std::atan2(*--sp, top); break;
+      case Op::Atan2: top = det::Atan2(*--sp, top); break;
       case Op::Min: case Op::Max: case Op::Rnd: {
         // Every argument was evaluated (their draws made); only the first two count. rnd()
         // takes none: the value below stays.

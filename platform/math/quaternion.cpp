@@ -1,4 +1,5 @@
 #include "platform/math/quaternion.h"
+#include "platform/math/det_math.h"
 
 #include <cmath>
 
@@ -62,19 +63,19 @@ Vector3 Quaternion::EulerAngles() const {
   const double r12 = 2.0 * (qy * qz - qw * qx);  // -sin(pitch)
   const double r22 = 1.0 - 2.0 * (qx * qx + qy * qy);
   const double cosPitch = std::sqrt(r10 * r10 + r11 * r11);
-  const double pitch = std::atan2(-r12, cosPitch);
+  const double pitch = det::Atan2(-r12, cosPitch);
   double yaw;
   double roll;
   // Within about 6e-4 degrees of straight up or down the rotation is stored as yaw alone;
   // that is also where float input like Euler(90, y, 0) lands.
   if (cosPitch > 1e-5) {
-    yaw = std::atan2(r02, r22);
-    roll = std::atan2(r10, r11);
+    yaw = det::Atan2(r02, r22);
+    roll = det::Atan2(r10, r11);
   } else {
     // Looking straight up or down: yaw and roll turn about the same axis, so put it all in yaw.
     const double r00 = 1.0 - 2.0 * (qy * qy + qz * qz);
     const double r20 = 2.0 * (qx * qz - qw * qy);
-    yaw = std::atan2(-r20, r00);
+    yaw = det::Atan2(-r20, r00);
     roll = 0.0;
   }
   const double toDeg = 180.0 / 3.14159265358979323846;
@@ -86,8 +87,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   const Vector3 n = axis.Normalized();
   if (n == Vector3::zero) return Identity();
   const float half = degrees * kDeg2Rad * 0.5f;
-  const float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  const float s = det::Sin(half);
+  return {n.x * s, n.y * s, n.z * s, det::Cos(half)};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
@@ -125,7 +126,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   // up to a common scale; atan2 keeps small angles precise where acos of a dot would not.
   const Quaternion r = Quaternion{-a.x, -a.y, -a.z, a.w} * b;
   const float sinHalf = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
-  return 2.0f * std::atan2(sinHalf, std::fabs(r.w)) * kRad2Deg;
+  return 2.0f * det::Atan2(sinHalf, std::fabs(r.w)) * kRad2Deg;
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
@@ -136,10 +137,10 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
   const float d = Dot(a, b);
   // Nearly equal: the arc is straight to float precision and sin(theta) would vanish.
   if (d > 0.9995f) return LerpUnclamped(a, b, t);
-  const float theta = std::acos(Clamp(d, -1.0f, 1.0f));
-  const float sinTheta = std::sin(theta);
-  const float wa = std::sin((1.0f - t) * theta) / sinTheta;
-  const float wb = std::sin(t * theta) / sinTheta;
+  const float theta = det::Acos(Clamp(d, -1.0f, 1.0f));
+  const float sinTheta = det::Sin(theta);
+  const float wa = det::Sin((1.0f - t) * theta) / sinTheta;
+  const float wb = det::Sin(t * theta) / sinTheta;
   return Sum(Scaled(a, wa), Scaled(b, wb)).Normalized();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/math/det_math.h"
 #include "platform/math/mathf.h"
 
 namespace yg {
@@ -78,7 +79,7 @@ struct Vector2 {
   static float Angle(Vector2 from, Vector2 to) { return std::fabs(SignedAngle(from, to)); }
   // Angle from `from` to `to` in degrees, [-180, 180]; positive is counter-clockwise (+x toward +y).
   static float SignedAngle(Vector2 from, Vector2 to) {
-    return std::atan2(from.x * to.y - from.y * to.x, Dot(from, to)) * kRad2Deg;
+    return det::Atan2(from.x * to.y - from.y * to.x, Dot(from, to)) * kRad2Deg;
   }
   // direction mirrored off a surface with the given unit normal.
   static constexpr Vector2 Reflect(Vector2 direction, Vector2 normal) {
@@ -167,7 +168,7 @@ struct Vector3 {
   }
   // Unsigned angle between directions in degrees, [0, 180]; 0 when either is zero.
   static float Angle(Vector3 from, Vector3 to) {
-    return std::atan2(Cross(from, to).Magnitude(), Dot(from, to)) * kRad2Deg;
+    return det::Atan2(Cross(from, to).Magnitude(), Dot(from, to)) * kRad2Deg;
   }
   // Angle(from, to), negative when the turn from `from` to `to` is clockwise about axis.
   static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {

@@ -16,6 +16,16 @@ namespace yg {
 
 SceneObject& Collision::Object() const { return collider->Owner(); }
 
+void SortByDistance(RaycastHit* hits, int count) {
+  // Insertion: the lists are short, and it is stable.
+  for (int i = 1; i < count; ++i) {
+    const RaycastHit moving = hits[i];
+    int j = i;
+    for (; j > 0 && moving.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+    hits[j] = moving;
+  }
+}
+
 Collider::~Collider() {
   if (world_) world_->Unregister(*this);
 }

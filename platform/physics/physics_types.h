@@ -33,6 +33,11 @@ struct RaycastHit {
   Rigidbody* rigidbody = nullptr;  // the hit collider's body, if any
 };
 
+// Puts the first `count` hits nearest first. Hits at the same distance keep the order the query
+// gave them, so every build picks the same one (an unstable sort's ties differ between standard
+// libraries). No allocation.
+void SortByDistance(RaycastHit* hits, int count);
+
 // A solid contact as seen from one side: `collider` is the other side's collider.
 struct Collision {
   Collider* collider = nullptr;      // the other collider

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
@@ -131,12 +132,21 @@ void PhysicsWorld::EndContactsOf(Collider& c) {
 void PhysicsWorld::RefreshShapes() const {
   if (cacheValid_ && cacheEpoch_ == engine_.TransformEpoch()) return;
   cache_.resize(entries_.size());
+  // The sizes the broadphase's cell is made from, summed while the bounds are at hand.
+  float sizeSum = 0;
+  uint32_t live = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Collider* c = entries_[i].collider;
     if (!c) continue;
-    cache_[i].shape = c->ComputeWorldShape();
+    // Made in place: a copy of the returned shape would read back what was just written.
+    ::new (static_cast<void*>(&cache_[i].shape)) WorldShape(c->ComputeWorldShape());
     cache_[i].bounds = geom::BoundsOf(cache_[i].shape);
+    const Vector3 size = cache_[i].bounds.Size();
+    sizeSum += std::max(size.x, size.z);
+    ++live;
   }
+  shapeSizeSum_ = sizeSum;
+  shapeCount_ = live;
   cacheEpoch_ = engine_.TransformEpoch();
   cacheValid_ = true;
   ++cacheGeneration_;
@@ -156,17 +166,24 @@ void PhysicsWorld::BuildGrid() const {
   gridGeneration_ = cacheGeneration_;
 
   // Cells about twice the typical collider.
-  float sizeSum = 0;
-  uint32_t live = 0;
-  for (uint32_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].collider) {
-      const Vector3 size = cache_[i].bounds.Size();
-      sizeSum += std::max(size.x, size.z);
-      ++live;
-    }
-  const float cell = live ? std::max(2.0f * sizeSum / static_cast<float>(live), 1e-3f) : 1.0f;
+  const float sizeSum = shapeSizeSum_;
+  const uint32_t live = shapeCount_;
+  // The cell is a power of two, so a coordinate over it is a multiplication by its inverse,
+  // exactly as the division the ray walk does.
+  float cell = live ? std::max(2.0f * sizeSum / static_cast<float>(live), 1e-3f) : 1.0f;
+  if (std::isfinite(cell)) {
+    int exponent = 0;
+    const float mantissa = std::frexp(cell, &exponent);  // cell = mantissa * 2^exponent, mantissa in [0.5, 1)
+    cell = std::ldexp(1.0f, mantissa >= 0.70710678f ? exponent : exponent - 1);
+  }
   gridCell_ = cell;
-  auto cellOf = [cell](float v) { return static_cast<int32_t>(std::floor(v / cell)); };
+  const float inverse = 1.0f / cell;
+  // floor(v / cell) as an integer (by truncation, one less below zero when not whole).
+  auto cellOf = [inverse](float v) {
+    const float q = v * inverse;
+    const int32_t t = static_cast<int32_t>(q);
+    return static_cast<float>(t) > q ? t - 1 : t;
+  };
 
   // The cells each collider spans; when none changed since the last build (colliders that
   // move a little stay in their cells), the grid's layout is kept as it was.

@@ -109,6 +109,8 @@ class PhysicsWorld {
   mutable std::vector<Cached> cache_;
   mutable uint64_t cacheEpoch_ = 0;
   mutable bool cacheValid_ = false;
+  mutable float shapeSizeSum_ = 0;  // over the live colliders: the larger of each one's x and z size
+  mutable uint32_t shapeCount_ = 0;
   struct CellEntry {
     uint64_t cell;
     uint32_t slot;

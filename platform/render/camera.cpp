@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
+#include "platform/math/det_math.h"
 #include "platform/render/screen.h"
 
 namespace yg {
@@ -20,7 +21,7 @@ Vector3 Camera::LocalPoint(const Vector3& screen) const {
   const float nx = screen.x / w * 2.0f - 1.0f;
   const float ny = screen.y / h * 2.0f - 1.0f;
   if (orthographic) return {nx * orthographicSize * Aspect(), ny * orthographicSize, screen.z};
-  const float t = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+  const float t = det::Tan(fieldOfView * 0.5f * kDeg2Rad);
   return {nx * t * Aspect() * screen.z, ny * t * screen.z, screen.z};
 }
 
@@ -46,7 +47,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     nx = local.x / (orthographicSize * Aspect());
     ny = local.y / orthographicSize;
   } else {
-    const float t = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    const float t = det::Tan(fieldOfView * 0.5f * kDeg2Rad);
     const float z = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
     nx = local.x / (z * t * Aspect());
     ny = local.y / (z * t);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/math/det_math.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas_group.h"
@@ -46,7 +47,7 @@ float Canvas::ScaleFactor() const {
     const float wx = static_cast<float>(s.width) / referenceResolution.x;
     const float wy = static_cast<float>(s.height) / referenceResolution.y;
     const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    const float f = std::pow(wx, 1 - m) * std::pow(wy, m);
+    const float f = det::Pow(wx, 1 - m) * det::Pow(wy, m);
     return f > 0 ? f : 1.0f;
   }
   return scaleFactor > 0 ? scaleFactor : 1.0f;

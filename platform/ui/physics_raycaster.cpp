@@ -21,8 +21,7 @@ int PhysicsRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResu
   const Ray ray = camera->ScreenPointToRay(Vector3(e.position.x, e.position.y, 0));
   const float maxDistance = camera->farClipPlane - camera->nearClipPlane;
   const int n = GetEngine().Physics().RaycastNonAlloc(ray, hits_, maxDistance, eventMask);
-  std::sort(hits_.begin(), hits_.begin() + n,
-            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  SortByDistance(hits_.data(), n);
   for (int i = 0; i < n; ++i) {
     const RaycastHit& h = hits_[static_cast<size_t>(i)];
     RaycastResult r;

@@ -99,7 +99,7 @@ TEST_F(EnemyLinkerTest, ALaterLevelCountsOnlyWhenUpdateStatsRunsAgain) {
   engine.Step(0.25f);
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", damage " + c.damageMath);
-    engine.Assets().Find<FunctionAsset>("GoblinHit")->math = c.damageMath;
+    engine.Assets().Find<FunctionAsset>("GoblinHit")->SetMath(c.damageMath);
     linker.level->SetValue(c.level);
     engine.Step(0.25f);
     EXPECT_EQ(Stat(linker, "MaxHealth"), 37) << "no recomputation by itself";
@@ -110,7 +110,7 @@ TEST_F(EnemyLinkerTest, ALaterLevelCountsOnlyWhenUpdateStatsRunsAgain) {
     EXPECT_EQ(LootId(linker), c.lootId);
     // Back to the starting point for the next case.
     linker.level->SetValue(3);
-    engine.Assets().Find<FunctionAsset>("GoblinHit")->math = "x * 2.5";
+    engine.Assets().Find<FunctionAsset>("GoblinHit")->SetMath("x * 2.5");
     linker.UpdateStats();
   }
 }

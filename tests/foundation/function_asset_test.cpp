@@ -28,7 +28,7 @@ struct FunctionAssetTest : ::testing::Test {
   FunctionAsset& Formula(std::string math) {
     auto& asset = engine.Assets().Create<FunctionAsset>("formula" + std::to_string(++count));
     asset.functionType = FunctionType::Math;
-    asset.math = std::move(math);
+    asset.SetMath(std::move(math));
     return asset;
   }
   Engine engine;
@@ -93,7 +93,7 @@ TEST_F(FunctionAssetTest, MathReadsXAtEveryCallAndOtherNamesAsZero) {
   EXPECT_FLOAT_EQ(Formula("10 + 2 * X").GetData(3.0f), 10.0f) << "X is another name than x";
   EXPECT_FLOAT_EQ(Formula("level * 3 + x + bonus_2").GetData(4.0f), 4.0f);
 
-  hp.math = "x * x";
+  hp.SetMath("x * x");
   EXPECT_FLOAT_EQ(hp.GetData(3.0f), 9.0f) << "a changed text is parsed again";
 }
 
@@ -209,9 +209,9 @@ TEST_F(FunctionAssetTest, MalformedMathThrowsAtEveryCallUntilTheTextIsFixed) {
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(ErrorOf([&] { asset.GetData(1.0f); }),
               "Cannot evaluate formula \"10 + * x\": Unexpected operator \"*\" found at position 5");
-  asset.math = "10 + x";
+  asset.SetMath("10 + x");
   EXPECT_FLOAT_EQ(asset.GetData(1.0f), 11.0f);
-  asset.math = "10 + ";
+  asset.SetMath("10 + ");
   EXPECT_NE(ErrorOf([&] { asset.GetData(1.0f); }), "");
 }
 
@@ -242,7 +242,7 @@ TEST_F(FunctionAssetTest, CopyKeepsTheAuthoredFieldsButNotTheHandlers) {
   EXPECT_EQ(copy.Math(), "x + 1");
   EXPECT_EQ(copy.FunctionType(), FunctionType::Math);
   EXPECT_EQ(copy.OnEvaluate().ListenerCount(), 0u);
-  copy.math = "x + 2";
+  copy.SetMath("x + 2");
   EXPECT_FLOAT_EQ(copy.GetData(1.0f), 3.0f);
   EXPECT_FLOAT_EQ(asset.GetData(1.0f), 2.0f);
 }

@@ -14,7 +14,7 @@ struct FunctionListenersTest : ::testing::Test {
   FunctionAsset& Identity(std::string id) {
     auto& asset = engine.Assets().Create<FunctionAsset>(std::move(id));
     asset.functionType = FunctionType::Math;
-    asset.math = "x";
+    asset.SetMath("x");
     return asset;
   }
   Engine engine;

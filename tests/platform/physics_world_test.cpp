@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <string>
 #include <vector>
@@ -315,6 +318,26 @@ TEST(Broadphase, RaysThroughTheGridFindWhatEveryColliderFinds) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace yg
+
+namespace yg {
+namespace {
+
+// Nearest first; ties keep the query's order (the same in every build, unlike std::sort's).
+TEST(SortByDistance, NearestFirstAndTiesInTheOrderGiven) {
+  std::array<RaycastHit, 5> hits{};
+  const float distances[] = {3, 1, 2, 1, 0.5f};
+  for (size_t i = 0; i < hits.size(); ++i) {
+    hits[i].distance = distances[i];
+    hits[i].point = Vector3(static_cast<float>(i), 0, 0);  // which hit it was
+  }
+  SortByDistance(hits.data(), 4);  // the fifth is past the count
+  std::vector<float> order;
+  for (const RaycastHit& h : hits) order.push_back(h.point.x);
+  EXPECT_THAT(order, ::testing::ElementsAre(1, 3, 2, 0, 4));
 }
 
 }  // namespace
