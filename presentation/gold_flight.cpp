@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/engine/engine.h"
+#include "platform/math/det_math.h"
 #include "platform/reflect.h"
 #include "platform/render.h"
 #include "platform/ui/canvas.h"
@@ -15,7 +16,7 @@ namespace yg {
 Vector2 GoldFlight::Coin::Position() const {
   const float t = clip.Value();
   const Vector2 p = from + (to - from) * t;
-  return {p.x, p.y + std::sin(std::numbers::pi_v<float> * t) * arc};
+  return {p.x, p.y + det::Sin(std::numbers::pi_v<float> * t) * arc};
 }
 
 void GoldFlight::OnEnabled() {
@@ -71,7 +72,7 @@ void GoldFlight::Fly() {
     }
     // Spread a little around the start, the same way each time.
     const float spread = r.height * 0.6f;
-    slot->from = {start.x + spread * std::cos(i * 2.4f), start.y + spread * std::sin(i * 2.4f)};
+    slot->from = {start.x + spread * det::Cos(i * 2.4f), start.y + spread * det::Sin(i * 2.4f)};
     slot->to = r.Center();
     slot->arc = arc * static_cast<float>(screen.height);
     slot->delay = stagger * static_cast<float>(i);

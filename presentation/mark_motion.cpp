@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/engine/engine.h"
+#include "platform/math/det_math.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -20,7 +21,7 @@ SceneObject* FirstTagged(SceneObject& object, std::string_view tag) {
 
 // Out and back: 0 at both ends, 1 half way.
 float OutAndBack(const MotionClip& clip) {
-  return clip.running ? std::max(0.0f, std::sin(std::numbers::pi_v<float> * clip.Value())) : 0.0f;
+  return clip.running ? std::max(0.0f, det::Sin(std::numbers::pi_v<float> * clip.Value())) : 0.0f;
 }
 
 Vector3 Flat(Vector3 v) {

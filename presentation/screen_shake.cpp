@@ -1,8 +1,7 @@
 #include "presentation/screen_shake.h"
 
-#include <cmath>
-
 #include "platform/engine/engine.h"
+#include "platform/math/det_math.h"
 #include "platform/reflect.h"
 
 namespace yg {
@@ -25,7 +24,7 @@ Vector2 ScreenShake::Offset() const {
   if (!clip_.running) return {0, 0};
   const float k = strength * (1.0f - clip_.Progress());
   const float t = clip_.elapsed;
-  return {std::sin(t * 90.0f) * k, std::cos(t * 130.0f) * k};
+  return {det::Sin(t * 90.0f) * k, det::Cos(t * 130.0f) * k};
 }
 
 void ScreenShake::OnFrame() { clip_.Advance(GetEngine().GetTime().unscaledDeltaTime); }

@@ -9,6 +9,7 @@
 #include "combat/damageable.h"
 #include "combat/health.h"
 #include "platform/engine.h"
+#include "platform/math/det_math.h"
 #include "platform/render.h"
 #include "presentation/backdrop_look.h"
 #include "presentation/death_bursts.h"
@@ -233,7 +234,7 @@ void ScenePainter::PaintBursts(Engine& engine, const CellMapping& map, CellGrid&
         for (int k = 0; k < 8; ++k) {
           const float a = static_cast<float>(k) * 0.785398f;
           int col = 0, row = 0;
-          map.CellOf({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r}, col, row);
+          map.CellOf({centre.x + det::Cos(a) * r, centre.y + det::Sin(a) * r}, col, row);
           if (grid.Contains(col, row)) grid.Put(col, row, k % 2 ? U'·' : U'*', star);
         }
       }

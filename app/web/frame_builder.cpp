@@ -447,7 +447,7 @@ void FrameBuilder::AddScreenMotion(Engine& engine, SceneObject& root, FrameMessa
       const Vector3 rim = camera->WorldToScreenPoint(b.at + Vector3::right * bursts->radius);
       if (centre.z <= 0) continue;
       const float t = b.Progress();
-      const float r = std::max(2.0f, std::hypot(rim.x - centre.x, rim.y - centre.y) * (0.3f + 0.7f * b.clip.Value()));
+      const float r = std::max(2.0f, det::Hypot(rim.x - centre.x, rim.y - centre.y) * (0.3f + 0.7f * b.clip.Value()));
       DrawItem& item = Next();
       item.id = kEffectIds + static_cast<uint32_t>(effectItems_++ & 0xFF);
       item.kind = ItemKind::Box;
