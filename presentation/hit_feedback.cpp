@@ -16,7 +16,10 @@ void HitFeedback::Add(const Hit& hit) {
 
 void HitFeedback::Hurt(int amount) {
   if (amount <= 0) return;
-  Add({taken ? Kind::Taken : Kind::Dealt, amount, amount >= bigHit});
+  const bool big = amount >= bigHit;
+  Add({taken ? Kind::Taken : Kind::Dealt, amount, big});
+  if (big)
+    if (SharedEvent<void>* e = bigHitEvent.Get()) e->Raise();
 }
 
 void HitFeedback::Blocked() { Add({Kind::Blocked, 0, false}); }
@@ -24,6 +27,7 @@ void HitFeedback::Blocked() { Add({Kind::Blocked, 0, false}); }
 void HitFeedback::Describe(KindBuilder<HitFeedback>& k) {
   k.Field("taken", &HitFeedback::taken);
   k.Field("bigHit", &HitFeedback::bigHit);
+  k.Field("bigHitEvent", &HitFeedback::bigHitEvent);
   k.Op("Hurt", &HitFeedback::Hurt);
   k.Op("Blocked", &HitFeedback::Blocked);
 }

@@ -3,7 +3,7 @@
 // a flash, a knockback and a floating number; a big hit also shakes the screen and holds the
 // picture a moment). Wired from the object's own signals: Health.OnHurt → `Hurt(amount)`,
 // Damageable.onProtect → `Blocked`. A hit on the hero is damage taken, on anything else damage
-// dealt. The hits wait on the component (a few at most, the oldest dropped) until a front end
+// dealt; a big one also raises `bigHitEvent` (the screen's shake and hit-stop follow it). The hits wait on the component (a few at most, the oldest dropped) until a front end
 // takes them.
 
 #include <array>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/reactive/shared_event.h"
 
 namespace yg {
 
@@ -34,6 +35,7 @@ class HitFeedback : public Component {
   bool taken = false;
   // A hit of at least this much is big.
   int bigHit = 15;
+  Ref<SharedEvent<void>> bigHitEvent;
 
   void Hurt(int amount);
   void Blocked();

@@ -1,6 +1,7 @@
 #include "presentation/widget_kinds.h"
 
 #include "platform/reflect.h"
+#include "presentation/backdrop_look.h"
 #include "presentation/bi_dir_bool_reference_linker.h"
 #include "presentation/bool_inverter.h"
 #include "presentation/bool_switch_ui.h"
@@ -19,6 +20,11 @@
 #include "presentation/float_image_linker.h"
 #include "presentation/float_text_mesh.h"
 #include "presentation/hit_feedback.h"
+#include "presentation/hit_stop.h"
+#include "presentation/gold_flight.h"
+#include "presentation/death_bursts.h"
+#include "presentation/mark_motion.h"
+#include "presentation/screen_shake.h"
 #include "presentation/image_filler.h"
 #include "presentation/int_delta_text_mesh.h"
 #include "presentation/int_instance_text_mesh.h"
@@ -75,6 +81,12 @@ void RegisterWidgetKinds(TypeRegistry& types) {
   types.Register<ChangeFlash>("ChangeFlash");
   types.Register<MarkLook>("MarkLook");
   types.Register<HitFeedback>("HitFeedback");
+  types.Register<MarkMotion>("MarkMotion");
+  types.Register<ScreenShake>("ScreenShake");
+  types.Register<HitStop>("HitStop");
+  types.Register<DeathBursts>("DeathBursts");
+  types.Register<GoldFlight>("GoldFlight");
+  types.Register<BackdropLook>("BackdropLook");
   types.Register<BoolSwitchUI>("BoolSwitchUI");
 
   // Panels, tabs and the pause screen.

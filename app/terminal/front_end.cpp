@@ -54,6 +54,7 @@ FrontEnd::FrontEnd(Engine& engine, FrontEndOptions options)
 
 void FrontEnd::Resize(int cols, int rows) {
   grid_.Resize(cols, rows);
+  drawn_ = false;
   engine_.GetScreen().width = options_.screenWidth;
   engine_.GetScreen().height = options_.screenHeight;
   map_ = CellMapping(options_.screenWidth, options_.screenHeight, cols, std::max(rows - 1, 1));
@@ -326,9 +327,12 @@ void FrontEnd::Draw() {
     DrawTooSmall();
     return;
   }
+  // A big hit holds the last picture a moment.
+  if (drawn_ && ScenePainter::Holding(engine_)) return;
   grid_.Clear();
   scene_.Paint(engine_, map_, grid_);
   ui_.Paint(engine_, map_, grid_, options_.colour);
+  drawn_ = true;
   NumberDoors();
   BuildHelp();
   CellStyle help;

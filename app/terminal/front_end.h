@@ -99,6 +99,7 @@ class FrontEnd {
   bool quitAsked_ = false;
   bool quitConfirmed_ = false;
   bool helpNamesButtons_ = false;
+  bool drawn_ = false;  // the grid holds a picture of the current size
 };
 
 // The engine key a terminal key stands for (KeyCode::None when none).

@@ -9,9 +9,16 @@
 #include "combat/damageable.h"
 #include "combat/health.h"
 #include "platform/engine.h"
+#include "platform/math/det_math.h"
 #include "platform/render.h"
+#include "presentation/backdrop_look.h"
+#include "presentation/death_bursts.h"
+#include "presentation/gold_flight.h"
 #include "presentation/hit_feedback.h"
+#include "presentation/hit_stop.h"
 #include "presentation/mark_look.h"
+#include "presentation/mark_motion.h"
+#include "presentation/screen_shake.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::terminal {
@@ -67,6 +74,8 @@ const SceneMark* ScenePainter::NearestEnemy(Vector2 from) const {
 
 void ScenePainter::Collect(SceneObject& object, bool underHero) {
   if (!object.ActiveInHierarchy()) return;
+  if (const BackdropLook* look = object.GetComponent<BackdropLook>(); look && look->IsActiveAndEnabled() && !backdrop_)
+    backdrop_ = look;
   const GlyphRule* rule = MatchGlyphRule(object);
   // What the hero holds (the sword) is part of the hero.
   if (rule && !(underHero && rule->role == MarkRole::Projectile)) {
@@ -80,6 +89,10 @@ void ScenePainter::Collect(SceneObject& object, bool underHero) {
       m.glyph = name.empty() ? U'?' : static_cast<char32_t>(std::toupper(static_cast<unsigned char>(name[0])));
     }
     m.colour = rule->colour;
+    if (const MarkMotion* motion = object.GetComponent<MarkMotion>(); motion && motion->Moving()) {
+      m.offset = motion->Offset();
+      m.flash = motion->FlashAmount() > 0;
+    }
     if (const MarkLook* look = object.GetComponent<MarkLook>()) {
       if (const char32_t g = look->Glyph()) m.glyph = g;
       if (look->colour.a > 0) m.colour = LookColour(look->colour);
@@ -175,17 +188,102 @@ void ScenePainter::PaintCue(const SceneMark& m, int col, int row, CellGrid& grid
   }
 }
 
+bool ScenePainter::Holding(Engine& engine) {
+  SceneManager& scenes = engine.Scenes();
+  for (int i = 0; i < scenes.SceneCount(); ++i) {
+    Scene& scene = scenes.GetSceneAt(i);
+    if (!scene.IsLoaded()) continue;
+    for (const auto& root : scene.Roots())
+      if (const HitStop* stop = root->GetComponent<HitStop>(); stop && root->ActiveInHierarchy() && stop->Holding())
+        return true;
+  }
+  return false;
+}
+
+void ScenePainter::PaintGround(const BackdropLook& look, CellGrid& grid) {
+  CellStyle ground, path;
+  ground.bg = LookColour(look.ground);
+  path.bg = LookColour(look.path);
+  ground.hasBg = path.hasBg = true;
+  const int from = static_cast<int>(std::lround(look.pathFrom * static_cast<float>(grid.Cols())));
+  const int to = static_cast<int>(std::lround(look.pathTo * static_cast<float>(grid.Cols())));
+  for (int row = 0; row < grid.Rows(); ++row)
+    for (int col = 0; col < grid.Cols(); ++col) grid.Put(col, row, U' ', col >= from && col < to ? path : ground);
+}
+
+void ScenePainter::PaintBursts(Engine& engine, const CellMapping& map, CellGrid& grid) const {
+  SceneManager& scenes = engine.Scenes();
+  for (int i = 0; i < scenes.SceneCount(); ++i) {
+    Scene& scene = scenes.GetSceneAt(i);
+    if (!scene.IsLoaded()) continue;
+    for (const auto& root : scene.Roots()) {
+      const DeathBursts* bursts = root->GetComponent<DeathBursts>();
+      if (!bursts || !root->ActiveInHierarchy()) continue;
+      for (const DeathBursts::Ring& b : bursts->Bursts()) {
+        if (!b.Live()) continue;
+        Vector2 centre, rim;
+        if (!Project(engine, map, b.at, centre) || !Project(engine, map, b.at + Vector3::right * bursts->radius, rim))
+          continue;
+        // A ring of stars growing from the spot: eight points, nearest cells.
+        const float r = (rim - centre).Magnitude() * (0.3f + 0.7f * b.clip.Value());
+        centre += shake_;
+        CellStyle star;
+        star.fg = b.Progress() < 0.5f ? 0xffd75f : 0xff8c1a;
+        star.hasFg = true;
+        star.bold = true;
+        for (int k = 0; k < 8; ++k) {
+          const float a = static_cast<float>(k) * 0.785398f;
+          int col = 0, row = 0;
+          map.CellOf({centre.x + det::Cos(a) * r, centre.y + det::Sin(a) * r}, col, row);
+          if (grid.Contains(col, row)) grid.Put(col, row, k % 2 ? U'·' : U'*', star);
+        }
+      }
+    }
+  }
+}
+
+void ScenePainter::PaintCoins(Engine& engine, const CellMapping& map, CellGrid& grid) const {
+  SceneManager& scenes = engine.Scenes();
+  CellStyle coin;
+  coin.fg = 0xffd700;
+  coin.hasFg = true;
+  coin.bold = true;
+  for (int i = 0; i < scenes.SceneCount(); ++i) {
+    Scene& scene = scenes.GetSceneAt(i);
+    if (!scene.IsLoaded()) continue;
+    for (const auto& root : scene.Roots()) {
+      const GoldFlight* gold = root->GetComponent<GoldFlight>();
+      if (!gold || !root->ActiveInHierarchy()) continue;
+      for (const GoldFlight::Coin& c : gold->Coins()) {
+        if (!c.Flying()) continue;
+        int col = 0, row = 0;
+        map.CellOf(c.Position(), col, row);
+        if (grid.Contains(col, row)) grid.Put(col, row, U'$', coin);
+      }
+    }
+  }
+}
+
 void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid) {
   marks_.clear();
   haveHero_ = false;
   heavyHit_ = false;
   heroPosition_ = Vector3::zero;
+  shake_ = {0, 0};
+  backdrop_ = nullptr;
   SceneManager& scenes = engine.Scenes();
+  const float shorter = static_cast<float>(std::min(engine.GetScreen().width, engine.GetScreen().height));
   for (int i = 0; i < scenes.SceneCount(); ++i) {
     Scene& scene = scenes.GetSceneAt(i);
     if (!scene.IsLoaded()) continue;
-    for (const auto& root : scene.Roots()) Collect(*root, false);
+    for (const auto& root : scene.Roots()) {
+      Collect(*root, false);
+      if (const ScreenShake* shake = root->GetComponent<ScreenShake>();
+          shake && root->ActiveInHierarchy() && shake->Shaking())
+        shake_ = shake->Offset() * shorter;
+    }
   }
+  if (backdrop_) PaintGround(*backdrop_, grid);
   // By priority, ties in hierarchy order (std::sort needs no buffer, unlike a stable sort).
   std::sort(marks_.begin(), marks_.end(), [](const SceneMark& a, const SceneMark& b) {
     return a.rule->priority != b.rule->priority ? a.rule->priority < b.rule->priority : a.order < b.order;
@@ -193,19 +291,29 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
   for (SceneMark& m : marks_) {
     m.visible = Project(engine, map, m.world, m.screen);
     if (!m.visible) continue;
+    m.screen += shake_;
+    m.drawn = m.screen;
+    if (m.offset != Vector3::zero && Project(engine, map, m.world + m.offset, m.drawn)) m.drawn += shake_;
     int col = 0, row = 0;
     map.CellOf(m.screen, col, row);
     if (!grid.Contains(col, row)) {
       m.visible = false;
       continue;
     }
+    int drawnCol = col, drawnRow = row;
+    map.CellOf(m.drawn, drawnCol, drawnRow);
+    if (!grid.Contains(drawnCol, drawnRow)) {
+      drawnCol = col;
+      drawnRow = row;
+      m.drawn = m.screen;
+    }
     CellStyle s;
     s.fg = m.colour;
     s.hasFg = true;
     s.bold = m.rule->role == MarkRole::Hero || m.rule->role == MarkRole::Enemy;
-    grid.Put(col, row, m.glyph, s);
+    s.reverse = m.flash;
     // A cue on the right stands where the bars begin: they move past it.
-    const int barCol = col + 2 + (m.cueSide == Direction::Right ? 3 : 0);
+    const int barCol = drawnCol + 2 + (m.cueSide == Direction::Right ? 3 : 0);
     auto bar = [&](int r, float value, Rgb colour) {
       if (value < 0) return;
       CellStyle b;
@@ -214,19 +322,25 @@ void ScenePainter::Paint(Engine& engine, const CellMapping& map, CellGrid& grid)
       const int filled = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * kBarCells));
       for (int k = 0; k < kBarCells; ++k) grid.Put(barCol + k, r, k < filled ? U'█' : U'░', b);
     };
-    if (m.rule->role == MarkRole::Hero) bar(row, m.health, 0x5fd75f);
-    if (m.rule->role != MarkRole::Enemy) continue;
+    if (m.rule->role == MarkRole::Hero) bar(drawnRow, m.health, 0x5fd75f);
+    if (m.rule->role != MarkRole::Enemy) {
+      grid.Put(drawnCol, drawnRow, m.glyph, s);
+      continue;
+    }
     CellStyle shield;
     shield.fg = 0x87afff;
     shield.hasFg = true;
-    if (m.shields & 1) grid.Put(col, row - 1, U'▲', shield);
-    if (m.shields & 2) grid.Put(col, row + 1, U'▼', shield);
-    if (m.shields & 4) grid.Put(col + 1, row, U'▶', shield);
-    if (m.shields & 8) grid.Put(col - 1, row, U'◀', shield);
-    bar(row, m.health, 0xff5f5f);
-    bar(row + 1, m.energy, 0xffd700);
-    PaintCue(m, col, row, grid);
+    if (m.shields & 1) grid.Put(drawnCol, drawnRow - 1, U'▲', shield);
+    if (m.shields & 2) grid.Put(drawnCol, drawnRow + 1, U'▼', shield);
+    if (m.shields & 4) grid.Put(drawnCol + 1, drawnRow, U'▶', shield);
+    if (m.shields & 8) grid.Put(drawnCol - 1, drawnRow, U'◀', shield);
+    bar(drawnRow, m.health, 0xff5f5f);
+    bar(drawnRow + 1, m.energy, 0xffd700);
+    PaintCue(m, drawnCol, drawnRow, grid);
+    grid.Put(drawnCol, drawnRow, m.glyph, s);
   }
+  PaintBursts(engine, map, grid);
+  PaintCoins(engine, map, grid);
 }
 
 }  // namespace yg::terminal

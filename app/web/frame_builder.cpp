@@ -14,8 +14,13 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/audio/audio_mixer.h"
+#include "presentation/death_bursts.h"
+#include "presentation/gold_flight.h"
 #include "presentation/hit_feedback.h"
+#include "presentation/hit_stop.h"
 #include "presentation/mark_look.h"
+#include "presentation/mark_motion.h"
+#include "presentation/screen_shake.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::web {
@@ -32,6 +37,8 @@ int16_t Pixel(float v) { return static_cast<int16_t>(std::clamp(std::lround(v), 
 // Sprites and toolkit graphics take their component's id; a mark and its bars and shields take
 // the object's id with a tag in the top bits.
 enum : uint32_t { kTagMark = 1, kTagHealth = 2, kTagEnergy = 3, kTagShield = 4 };  // shields: 4..7
+// Bursts and flying coins take ids of their own below the tags, far above any component's.
+constexpr uint32_t kEffectIds = 0x1FFFF000u;
 uint32_t TaggedId(uint64_t objectId, uint32_t tag) {
   return (static_cast<uint32_t>(objectId) & 0x1FFFFFFFu) | tag << 29;
 }
@@ -171,11 +178,22 @@ void FrameBuilder::AddSprites(Engine& engine, SceneObject& object, bool underHer
 
 void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera) {
   const Screen& screen = engine.GetScreen();
-  const Vector3 centre = camera.WorldToScreenPoint(object.GetTransform().Position());
+  const Vector3 position = object.GetTransform().Position();
+  const Vector3 centre = camera.WorldToScreenPoint(position);
   if (centre.z <= 0) return;
   const float side = MarkSide(rule, static_cast<float>(std::min(screen.width, screen.height)));
   const float x = centre.x - side * 0.5f;
   const float top = static_cast<float>(screen.height) - centre.y - side * 0.5f;
+  // The mark, its bars, shields and cue are drawn where its motion puts them.
+  float dx = 0, dy = 0;
+  const MarkMotion* motion = object.GetComponent<MarkMotion>();
+  if (motion && motion->Moving()) {
+    const Vector3 moved = camera.WorldToScreenPoint(position + motion->Offset());
+    if (moved.z > 0) {
+      dx = moved.x - centre.x;
+      dy = centre.y - moved.y;
+    }
+  }
   const uint64_t id = object.InstanceId();
   // Marks draw above the scene's sprites of the same layer, by priority.
   const uint32_t order = SpriteOrder(0, 0x80000 + static_cast<size_t>(rule.priority) * 0x100 + used_ % 0x100);
@@ -184,11 +202,12 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
   mark.id = TaggedId(id, kTagMark);
   mark.kind = ItemKind::Mark;
   mark.order = order;
-  mark.x = Pixel(x);
-  mark.y = Pixel(top);
+  mark.x = Pixel(x + dx);
+  mark.y = Pixel(top + dy);
   mark.w = Pixel(side);
   mark.h = Pixel(side);
   mark.rgba = RgbaOf(rule.colour);
+  if (motion && motion->FlashAmount() > 0) mark.flags |= kFlagFlash;
   char32_t glyph = rule.glyph;
   MarkLook* look = object.GetComponent<MarkLook>();
   if (look) {
@@ -217,8 +236,8 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
     item.id = TaggedId(id, tag);
     item.kind = ItemKind::Box;
     item.order = order + 1;
-    item.x = Pixel(x);
-    item.y = Pixel(top + side + barHeight * 0.5f + row * barHeight * 1.3f);
+    item.x = Pixel(x + dx);
+    item.y = Pixel(top + dy + side + barHeight * 0.5f + row * barHeight * 1.3f);
     item.w = Pixel(side);
     item.h = Pixel(barHeight);
     item.rgba = RgbaOf(rgb);
@@ -254,15 +273,15 @@ void FrameBuilder::AddMark(Engine& engine, SceneObject& object, const terminal::
       item.kind = ItemKind::Box;
       item.order = order + 1;
       const bool across = side_ < 2;
-      item.x = Pixel(across ? x : side_ == 2 ? x + side + thick * 0.3f : x - thick * 1.3f);
-      item.y = Pixel(!across ? top : side_ == 0 ? top - thick * 1.3f : top + side + thick * 0.3f);
+      item.x = Pixel(dx + (across ? x : side_ == 2 ? x + side + thick * 0.3f : x - thick * 1.3f));
+      item.y = Pixel(dy + (!across ? top : side_ == 0 ? top - thick * 1.3f : top + side + thick * 0.3f));
       item.w = Pixel(across ? side : thick);
       item.h = Pixel(across ? thick : side);
       item.rgba = RgbaOf(0x87afff);
       static constexpr std::string_view kShieldArt[] = {"shield_up", "shield_down", "shield_right", "shield_left"};
       item.text.assign(kShieldArt[side_]);
     }
-  if (const StrikeCue* cue = StrikeCue::ShownBy(object)) AddCue(*cue, order, x, top, side);
+  if (const StrikeCue* cue = StrikeCue::ShownBy(object)) AddCue(*cue, order, x + dx, top + dy, side);
 }
 
 void FrameBuilder::AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side) {
@@ -410,6 +429,58 @@ void FrameBuilder::AddSounds(Engine& engine) {
   }
 }
 
+void FrameBuilder::AddScreenMotion(Engine& engine, SceneObject& root, FrameMessage& out) {
+  const Screen& screen = engine.GetScreen();
+  const float shorter = static_cast<float>(std::min(screen.width, screen.height));
+  if (const ScreenShake* shake = root.GetComponent<ScreenShake>(); shake && shake->Shaking()) {
+    const Vector2 offset = shake->Offset();
+    out.shakeX = Pixel(offset.x * shorter);
+    out.shakeY = Pixel(-offset.y * shorter);
+  }
+  if (const HitStop* stop = root.GetComponent<HitStop>(); stop && stop->Holding()) out.feedback |= kFeedbackHeld;
+  Camera* camera = screen.MainCamera();
+  if (const DeathBursts* bursts = root.GetComponent<DeathBursts>(); bursts && camera) {
+    for (size_t k = 0; k < DeathBursts::kPool; ++k) {
+      const DeathBursts::Ring& b = bursts->Bursts()[k];
+      if (!b.Live()) continue;
+      const Vector3 centre = camera->WorldToScreenPoint(b.at);
+      const Vector3 rim = camera->WorldToScreenPoint(b.at + Vector3::right * bursts->radius);
+      if (centre.z <= 0) continue;
+      const float t = b.Progress();
+      const float r = std::max(2.0f, det::Hypot(rim.x - centre.x, rim.y - centre.y) * (0.3f + 0.7f * b.clip.Value()));
+      DrawItem& item = Next();
+      item.id = kEffectIds + static_cast<uint32_t>(effectItems_++ & 0xFF);
+      item.kind = ItemKind::Box;
+      item.order = SpriteOrder(1023, 0xFFF00 + k);
+      item.x = Pixel(centre.x - r);
+      item.y = Pixel(static_cast<float>(screen.height) - centre.y - r);
+      item.w = Pixel(r * 2);
+      item.h = Pixel(r * 2);
+      item.rgba = 0xffffff00u | Channel(1.0f - t);
+      item.text.assign("burst");
+    }
+  }
+  // Coins fly over the scene and under the interface: they sink into the counter's box.
+  if (const GoldFlight* gold = root.GetComponent<GoldFlight>()) {
+    for (size_t k = 0; k < GoldFlight::kPool; ++k) {
+      const GoldFlight::Coin& c = gold->Coins()[k];
+      if (!c.Flying()) continue;
+      const Vector2 p = c.Position();
+      const float half = std::max(2.0f, c.size * 0.5f);
+      DrawItem& item = Next();
+      item.id = kEffectIds + static_cast<uint32_t>(effectItems_++ & 0xFF);
+      item.kind = ItemKind::Box;
+      item.order = SpriteOrder(1023, 0xFFF80 + k);
+      item.x = Pixel(p.x - half);
+      item.y = Pixel(static_cast<float>(screen.height) - p.y - half);
+      item.w = Pixel(half * 2);
+      item.h = Pixel(half * 2);
+      item.rgba = 0xffffffffu;
+      item.text.assign("coin");
+    }
+  }
+}
+
 void FrameBuilder::AddBadges(Engine& engine) {
   const Screen& screen = engine.GetScreen();
   const float side = 0.05f * static_cast<float>(std::min(screen.width, screen.height));
@@ -432,12 +503,18 @@ void FrameBuilder::AddBadges(Engine& engine) {
 
 void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   used_ = 0;
+  effectItems_ = 0;
   events_.clear();
+  out.feedback = 0;
+  out.shakeX = out.shakeY = 0;
   SceneManager& scenes = engine.Scenes();
   for (int i = 0; i < scenes.SceneCount(); ++i) {
     Scene& scene = scenes.GetSceneAt(i);
     if (!scene.IsLoaded()) continue;
-    for (const auto& root : scene.Roots()) AddSprites(engine, *root, false);
+    for (const auto& root : scene.Roots()) {
+      AddSprites(engine, *root, false);
+      if (root->ActiveInHierarchy()) AddScreenMotion(engine, *root, out);
+    }
   }
   AddToolkit(engine);
   AddBadges(engine);
@@ -456,7 +533,7 @@ void FrameBuilder::Build(Engine& engine, FrameMessage& out) {
   out.effectsVolume = effects_;
   const SharedValue<bool>* shake = shake_.Get();
   const SharedValue<bool>* pause = pause_.Get();
-  out.feedback = static_cast<uint8_t>((!shake || shake->Value() ? kFeedbackShake : 0) |
+  out.feedback |= static_cast<uint8_t>((!shake || shake->Value() ? kFeedbackShake : 0) |
                                       (!pause || pause->Value() ? kFeedbackPause : 0));
   size_t i = 0, j = 0;
   while (i < used_ || j < previous_.size()) {

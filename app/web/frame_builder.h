@@ -5,7 +5,8 @@
 // sorting order, and objects without a sprite as marks chosen by what they carry (the
 // terminal's glyph rules: the hero, enemies with their health and energy bars and shields,
 // projectiles, jars, doors, path nodes; an enemy's coming blow as a cue beside it), flips them to the page's top-left origin and compares them with the items
-// of the previous frame by id, with the frame's events: the hits its marks' HitFeedback kept and
+// of the previous frame by id (marks where their MarkMotion draws them, lit while they flash; the
+// screen's shake, hit-stop, death bursts and flying coins from the scenes' roots), with the frame's events: the hits its marks' HitFeedback kept and
 // the sounds the mixers' sources played. Its storage is kept between frames: steady frames
 // allocate nothing.
 
@@ -58,6 +59,9 @@ class FrameBuilder {
   void AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side);
   void AddToolkit(Engine& engine);
   void AddBadges(Engine& engine);
+  // What a scene's root shows over the whole screen: its shake and hit-stop, death bursts and
+  // coins flying to the gold counter.
+  void AddScreenMotion(Engine& engine, SceneObject& root, FrameMessage& out);
   // The hits `feedback` kept, on the mark `target` (the last one ending its life when `lethal`).
   void AddHits(HitFeedback& feedback, uint32_t target, bool lethal);
   // The sounds the mixers' sources played since the last frame, and the mixers' volumes.
@@ -72,6 +76,7 @@ class FrameBuilder {
   bool mixersFound_ = false;
   uint8_t music_ = 255, effects_ = 255;
   size_t used_ = 0;
+  size_t effectItems_ = 0;
   uint32_t frame_ = 0;
 };
 

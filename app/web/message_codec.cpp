@@ -125,6 +125,8 @@ void EncodeFrame(const FrameMessage& frame, std::string& out) {
   Put8(out, frame.musicVolume);
   Put8(out, frame.effectsVolume);
   Put8(out, frame.feedback);
+  Put16(out, static_cast<uint16_t>(frame.shakeX));
+  Put16(out, static_cast<uint16_t>(frame.shakeY));
 }
 
 std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
@@ -177,6 +179,8 @@ std::string DecodeFrame(std::string_view bytes, FrameMessage& out) {
   out.musicVolume = r.U8();
   out.effectsVolume = r.U8();
   out.feedback = r.U8();
+  out.shakeX = static_cast<int16_t>(r.U16());
+  out.shakeY = static_cast<int16_t>(r.U16());
   if (r.Failed()) return "frame volumes cut short";
   if (r.Left() != 0) return fmt::format("{} bytes after the frame", r.Left());
   return {};

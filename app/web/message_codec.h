@@ -7,7 +7,8 @@
 //                   u8 fill · u8 align · u16 font size · u16 text length · text bytes
 //   removed × u32 id
 //   u8 events · event × (u8 kind · u8 flags · u32 target · i16 amount · u8 volume · u8 name length · name)
-//   u8 music volume · u8 effects volume (0..255) · u8 feedback (1: screen shake, 2: hit pause)
+//   u8 music volume · u8 effects volume (0..255) · u8 feedback (1: screen shake, 2: hit pause,
+//   4: the picture is held this frame) · i16 shake x, y (pixels the whole picture moves)
 // An event is a moment to show or hear: a hit on the mark `target` (dealt, taken, blocked; its
 // amount), or a sound the game played (its clip name, volume, and whether it loops, belongs to the
 // music or stops). The volumes are the mixer's, for the page's gains.
@@ -38,6 +39,7 @@ inline constexpr uint8_t kFlagPressed = 2;       // its selectable is pressed
 inline constexpr uint8_t kFlagDisabled = 4;      // its selectable is not interactable
 inline constexpr uint8_t kFlagFlipX = 8;         // a sprite drawn mirrored
 inline constexpr uint8_t kFlagLabelled = 16;     // an image with a label of its own over it
+inline constexpr uint8_t kFlagFlash = 32;        // a mark lit by a hit
 
 // One thing drawn: a toolkit image (Box), a toolkit text label (Text), a scene sprite (Sprite) or
 // a scene object without a sprite shown by what it is (Mark: the hero, an enemy, a door, a jar).
@@ -45,7 +47,9 @@ inline constexpr uint8_t kFlagLabelled = 16;     // an image with a label of its
 // or the mark's glyph. A scene object's bars and shields are Boxes. An enemy's coming blow is a
 // Cue beside its mark on the side the blow comes from: `text` its glyph, `align` that side
 // (Direction's value: 1 up, 2 down, 3 right, 4 left), `fill` how far its wind-up has gone
-// (255: the blow comes) and `fontSize` the wind-up's countdown (0 once the blow comes).
+// (255: the blow comes) and `fontSize` the wind-up's countdown (0 once the blow comes). A mark is
+// where its motion draws it (a lunge, a knockback), flagged while a hit lights it; death bursts and
+// coins flying to the gold counter are Boxes of the art "burst" (fading by its alpha) and "coin".
 struct DrawItem {
   uint32_t id = 0;
   ItemKind kind = ItemKind::Box;
@@ -62,7 +66,7 @@ struct DrawItem {
 };
 
 enum class EventKind : uint8_t { Dealt = 1, Taken = 2, Blocked = 3, Sound = 16 };
-inline constexpr uint8_t kEventBig = 1;    // a big hit (the page shakes and holds the picture)
+inline constexpr uint8_t kEventBig = 1;    // a big hit (its number is drawn larger)
 inline constexpr uint8_t kEventLoop = 2;   // a sound that loops until stopped
 inline constexpr uint8_t kEventMusic = 4;  // a sound of the music group
 inline constexpr uint8_t kEventStop = 8;   // stops the clip
@@ -70,6 +74,7 @@ inline constexpr uint8_t kEventLethal = 16;  // the hit that ended its target's 
 inline constexpr size_t kMaxEventName = 64;
 inline constexpr uint8_t kFeedbackShake = 1;  // big hits shake the screen
 inline constexpr uint8_t kFeedbackPause = 2;  // and hold the picture a moment
+inline constexpr uint8_t kFeedbackHeld = 4;   // a big hit holds the picture now
 
 struct FrameEvent {
   EventKind kind = EventKind::Sound;
@@ -90,6 +95,7 @@ struct FrameMessage {
   std::vector<FrameEvent> events;  // at most 255
   uint8_t musicVolume = 255, effectsVolume = 255;
   uint8_t feedback = kFeedbackShake | kFeedbackPause;  // what the player lets big hits do
+  int16_t shakeX = 0, shakeY = 0;                       // the screen's shake now (y down)
 };
 
 inline constexpr uint8_t kFrameType = 1;

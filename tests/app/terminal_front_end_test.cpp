@@ -27,6 +27,7 @@
 #include "platform/ui.h"
 #include "presentation/world_anchored_ui.h"
 #include "presentation/hit_feedback.h"
+#include "presentation/mark_motion.h"
 #include "presentation/strike_cue.h"
 #include "tests/app/terminal_test_kit.h"
 
@@ -264,7 +265,8 @@ TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) 
       const SceneObject* enemy = m.object.Get();
       if (!enemy || !m.visible || m.rule->role != MarkRole::Enemy) continue;
       int col = 0, row = 0;
-      s.session.Front().Mapping().CellOf(m.screen, col, row);
+      // Where the enemy is drawn: a wind-up leans it back, its cue with it.
+      s.session.Front().Mapping().CellOf(m.drawn, col, row);
       const StrikeCue* cue = StrikeCue::ShownBy(*enemy);
       cueNow = cueNow || cue;
       const Damager* weapon = enemy->GetComponentInChildren<Damager>();
@@ -298,6 +300,53 @@ TEST(TerminalBattleTest, AWindUpShowsItsCueBesideTheAttackerOnTheSideOfTheBlow) 
   EXPECT_EQ(hints, 3);
   EXPECT_EQ(seenSides.size(), 4u);
   EXPECT_EQ(seenCounts, (std::set<char32_t>{U'1', U'2', U'3', U'!'}));
+}
+
+// An enemy's strike lunges its glyph toward the hero's and back; a hit lights it in reverse video.
+TEST(TerminalBattleTest, AStrikeLungesTheAttackersGlyphTowardTheHero) {
+  test::FreshDataFolder data("lunge");
+  SessionOptions o;
+  o.autopilot = true;
+  Session s(o, 100, 30);
+  int lunges = 0, flashes = 0, settled = 0;
+  std::map<const SceneObject*, bool> wasLunging;
+  for (int frame = 0; frame < 30 * 120 && (lunges < 3 || flashes < 1 || settled < 3); ++frame) {
+    s.Frame();
+    const CellGrid& grid = s.session.Front().Grid();
+    const CellMapping& map = s.session.Front().Mapping();
+    const SceneMark* hero = s.session.Front().SceneView().Hero();
+    if (!hero || !hero->visible) continue;
+    int heroCol = 0, heroRow = 0;
+    map.CellOf(hero->screen, heroCol, heroRow);
+    for (const SceneMark& m : s.session.Front().SceneView().Marks()) {
+      const SceneObject* enemy = m.object.Get();
+      if (!enemy || !m.visible || m.rule->role != MarkRole::Enemy) continue;
+      const MarkMotion* motion = enemy->GetComponent<MarkMotion>();
+      ASSERT_NE(motion, nullptr) << enemy->Name();
+      int col = 0, row = 0, drawnCol = 0, drawnRow = 0;
+      map.CellOf(m.screen, col, row);
+      map.CellOf(m.drawn, drawnCol, drawnRow);
+      SCOPED_TRACE(testing::Message() << "frame " << frame << ", " << enemy->Name());
+      if (m.flash && grid.At(drawnCol, drawnRow).glyph == m.glyph) flashes += grid.At(drawnCol, drawnRow).style.reverse;
+      const bool lunging = motion->Reach() > motion->lungeDistance * 0.8f;
+      if (lunging) {
+        // Nearer the hero than where it stands, by a cell at least.
+        const int before = std::abs(col - heroCol) + std::abs(row - heroRow);
+        const int now = std::abs(drawnCol - heroCol) + std::abs(drawnRow - heroRow);
+        EXPECT_LT(now, before);
+        EXPECT_EQ(grid.At(drawnCol, drawnRow).glyph, m.glyph);
+        lunges += !wasLunging[enemy];
+      } else if (wasLunging[enemy] && !motion->Moving()) {
+        EXPECT_EQ(drawnCol, col);
+        EXPECT_EQ(drawnRow, row);
+        ++settled;
+      }
+      if (lunging || !motion->Moving()) wasLunging[enemy] = lunging;
+    }
+  }
+  EXPECT_GE(lunges, 3);
+  EXPECT_GE(settled, 3) << "each lunge comes back";
+  EXPECT_GE(flashes, 1);
 }
 
 // A person's first run, by keys: the first battle has one enemy, and its three prompts stand on

@@ -23,6 +23,7 @@
 #include "platform/reactive.h"
 #include "runmap/node_object.h"
 #include "platform/render/screen.h"
+#include "presentation/mark_motion.h"
 #include "presentation/strike_cue.h"
 
 namespace yg::web {
@@ -292,6 +293,59 @@ TEST(WebFrameTest, AWindUpIsACueItemBesideTheAttackerOnTheSideOfTheBlow) {
   }
   EXPECT_EQ(sides.size(), 4u);
   EXPECT_GT(cueFrames, 30);
+}
+
+// A big hit shakes the page's picture and holds it a moment, each unless its setting is off; a
+// lit mark carries its flag. What the frame builder sends, read back through the codec.
+TEST(WebFrameTest, BigHitsShakeAndHoldThePictureAsTheSettingsAllow) {
+  Engine engine;
+  scenarios::RunOptions options(1);
+  scenarios::RunScenario run(engine, YG_CONTENT_DIR, options, [](double, std::string_view) {});
+  ASSERT_TRUE(run.Errors().empty());
+  run.Start();
+  for (int frame = 0; frame < 30; ++frame) run.Step();
+  auto* bigHit = engine.Assets().Find<SharedEvent<void>>("BigHit");
+  auto* shake = engine.Assets().Find<SharedValue<bool>>("ScreenShake");
+  auto* pause = engine.Assets().Find<SharedValue<bool>>("HitPause");
+  ASSERT_TRUE(bigHit && shake && pause);
+  FrameBuilder builder;
+  FrameMessage message, decoded;
+  std::string bytes;
+  struct Seen {
+    int shaken = 0, held = 0, lit = 0;
+  };
+  auto watch = [&](int frames) {
+    Seen seen;
+    for (int i = 0; i < frames; ++i) {
+      run.Step();
+      builder.Build(engine, message);
+      EncodeFrame(message, bytes);
+      EXPECT_EQ(DecodeFrame(bytes, decoded), "");
+      seen.shaken += decoded.shakeX != 0 || decoded.shakeY != 0;
+      seen.held += (decoded.feedback & kFeedbackHeld) != 0;
+      for (const DrawItem& item : decoded.changed) seen.lit += item.kind == ItemKind::Mark && (item.flags & kFlagFlash);
+    }
+    return seen;
+  };
+  struct Case {
+    bool shakeOn, pauseOn;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(testing::Message() << "shake " << c.shakeOn << ", pause " << c.pauseOn);
+    shake->SetValue(c.shakeOn);
+    pause->SetValue(c.pauseOn);
+    watch(15);  // whatever the run's own blows did settles
+    bigHit->Raise();
+    const Seen seen = watch(10);
+    EXPECT_EQ(seen.shaken > 0, c.shakeOn);
+    EXPECT_EQ(seen.held > 0, c.pauseOn);
+    EXPECT_LE(seen.held, 3) << "a short hold";
+    EXPECT_EQ(watch(5).held, 0);
+  }
+  SceneObject* hero = engine.Scenes().GetSceneByName("Game")->Find("Hero");
+  ASSERT_NE(hero, nullptr);
+  hero->GetComponent<MarkMotion>()->Flash();
+  EXPECT_GT(watch(2).lit, 0);
 }
 
 // A page that leaves in the middle of a run and comes back (a reload, or the phone killing the

@@ -24,7 +24,9 @@ TEST(WebMessageCodec, FrameRoundTripKeepsEveryField) {
                 FrameEvent{.kind = EventKind::Sound, .flags = kEventLoop | kEventMusic, .volume = 90, .name = "music_Midgard"}};
   frame.musicVolume = 12;
   frame.effectsVolume = 200;
-  frame.feedback = kFeedbackPause;
+  frame.feedback = kFeedbackPause | kFeedbackHeld;
+  frame.shakeX = -7;
+  frame.shakeY = 300;
   std::string bytes;
   EncodeFrame(frame, bytes);
   FrameMessage back;
@@ -32,7 +34,9 @@ TEST(WebMessageCodec, FrameRoundTripKeepsEveryField) {
   EXPECT_EQ(back.events, frame.events);
   EXPECT_EQ(back.musicVolume, 12);
   EXPECT_EQ(back.effectsVolume, 200);
-  EXPECT_EQ(back.feedback, kFeedbackPause);
+  EXPECT_EQ(back.feedback, kFeedbackPause | kFeedbackHeld);
+  EXPECT_EQ(back.shakeX, -7);
+  EXPECT_EQ(back.shakeY, 300);
   EXPECT_EQ(back.frame, 77u);
   EXPECT_EQ(back.width, 1170);
   EXPECT_EQ(back.height, 2532);
@@ -68,7 +72,7 @@ TEST(WebMessageCodec, DamagedFramesAreRefused) {
   badKind[13 + 4] = 9;  // the first item's kind
   EXPECT_NE(DecodeFrame(badKind, back), "");
   std::string badEvent = bytes;
-  badEvent[bytes.size() - 16] = 7;  // the event's kind: before its flags, target, amount, volume, name, the volumes and the feedback
+  badEvent[bytes.size() - 20] = 7;  // the event's kind: before its flags, target, amount, volume, name, the volumes, the feedback and the shake
   EXPECT_EQ(DecodeFrame(badEvent, back), "unknown event kind 7");
 }
 

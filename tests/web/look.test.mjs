@@ -1,5 +1,6 @@
 // Browser tests of how the game looks and sounds on the page: every sprite it draws has a drawing,
-// a hit floats a number and plays its sound, the audio starts at the first touch and follows the
+// a hit floats a number and plays its sound, the game's own motion (lunges, flashes, bursts, coins)
+// reaches the page, the audio starts at the first touch and follows the
 // settings' volumes, and the page's figures (draw time, first load, bytes a frame). The pictures of
 // docs/screens are taken here from the real game.
 import { test, expect } from '@playwright/test';
@@ -73,18 +74,28 @@ test.describe('the look of the game', () => {
     }
   });
 
-  test('a hit on an enemy floats a number, knocks it back and plays its sound', async ({ page }) => {
+  test("a hit on an enemy floats a number, lights it and plays its sound; the game's motion reaches the page", async ({ page }) => {
     test.setTimeout(40000);
     const server = await startServer({ content: lessonsTaughtContent(), seed: 1 });
     try {
       await page.goto(server.url);
       await startRun(page);
+      const effects = () => page.evaluate(() => window.yggrun.effects());
       const enemy = await readyEnemy(page, 25000);
       const [open] = await openDirections(page, enemy);
+      const before = await effects();
       await swipe(page, enemy.x, enemy.y, open);
-      await expect.poll(() => page.evaluate(() => window.yggrun.effects().numbers), { timeout: 3000 }).toBeGreaterThan(0);
-      const heard = await page.evaluate(() => window.yggrun.heard());
-      expect(heard).toEqual(expect.arrayContaining(['swing', 'hit']));
+      await expect.poll(async () => (await effects()).numbers, { timeout: 3000 }).toBeGreaterThan(before.numbers);
+      await expect.poll(() => page.evaluate(() => window.yggrun.heard()), { timeout: 3000 })
+        .toEqual(expect.arrayContaining(['swing', 'hit']));
+      // The game lights the struck mark, or bursts where it died and flies its gold to the counter
+      // (the page only draws them).
+      await expect.poll(async () => { const e = await effects(); return e.flashes + e.bursts; }, { timeout: 3000 })
+        .toBeGreaterThan(before.flashes + before.bursts);
+      const after = await effects();
+      if (after.bursts > before.bursts) await expect.poll(async () => (await effects()).coins, { timeout: 3000 }).toBeGreaterThan(before.coins);
+      // An enemy's strike: the game draws its mark lunging (it moves in its strike pose).
+      await expect.poll(async () => (await effects()).lunges, { timeout: 15000 }).toBeGreaterThan(0);
       expect(await page.evaluate(() => window.yggrun.unknownSounds())).toEqual([]);
     } finally {
       expect(await server.stop()).toBe(0);

@@ -1,8 +1,8 @@
 // Draws the items of the last frames, in their order: scene sprites and the toolkit's images from
 // the game's art (shapes, glyphs and boxes where a name has none), marks as the art of their pose,
 // labels as text.
-import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, FlagLabelled, EventSound, EventLoop,
-         EventStop, EventLethal } from './protocol.js';
+import { Box, Text, Sprite, Mark, Cue, Line, FlagInteractable, FlagPressed, FlagDisabled, FlagFlipX, FlagLabelled, FlagFlash, EventSound,
+         EventLoop, EventStop, EventLethal, FeedbackHeld } from './protocol.js';
 import { Sprites } from './sprites.js';
 import { Effects } from './effects.js';
 
@@ -284,8 +284,8 @@ function inside(item, box) {
   return x >= box.x && x <= box.x + box.w && y >= box.y && y <= box.y + box.h;
 }
 
-const Low = 0x1fffffff;
-const moved = { x: 0, y: 0, flash: false }, shaken = { x: 0, y: 0 };
+// Coins flying to the gold counter draw over the scene, under the interface.
+const FlyingCoins = 0x7ff00000, Toolkit = 0x80000000;
 
 export class Picture {
   constructor(sprites = new Sprites(), audio = null) {
@@ -293,43 +293,51 @@ export class Picture {
     this.sprites = sprites;
     this.audio = audio;
     this.effects = new Effects();
+    this.shakeX = 0; this.shakeY = 0; this.held = false;
     sprites.onReady = () => { this.dirty = true; };
   }
   clear() { this.items.clear(); this.sorted = []; this.dirty = true; }
-
-  hero() {
-    for (const item of this.sorted) if (item.kind === Mark && item.text === '@') return item;
-    return null;
-  }
 
   // The frame's events, against the marks as they were before its changes (a struck enemy that
   // died is gone from the frame).
   play(frame, now) {
     if (this.audio) this.audio.setVolumes(frame.musicVolume, frame.effectsVolume);
-    // The player's settings: big hits shake the screen (1) and hold the picture (2).
-    this.effects.shake = !!(frame.feedback & 1);
-    this.effects.hold = !!(frame.feedback & 2);
     for (const event of frame.events) {
       if (event.kind === EventSound) {
         if (this.audio) this.audio.cue(event.name, event.volume, { loop: !!(event.flags & EventLoop), stop: !!(event.flags & EventStop) });
-        if (event.name === 'coin') {
-          const counter = this.sorted.find((i) => i.kind === Box && i.text === 'coin');
-          this.effects.gold(counter, this.width, this.height, now);
-        }
         continue;
       }
       const mark = this.items.get(event.target);
-      this.effects.hit(event, mark, this.hero(), now);
+      this.effects.hit(event, mark, now);
       if (mark && event.flags & EventLethal) this.effects.died(mark, now);
-    }
-    for (const item of frame.changed) {
-      if (item.kind !== Mark || !item.sprite.endsWith('_strike')) continue;
-      const before = this.items.get(item.id);
-      if (before && before.sprite !== item.sprite) this.effects.strike(before, this.hero(), now);
     }
   }
 
+  // What of the game's own motion this frame carries (for the curious and the tests).
+  notice(frame) {
+    const count = this.effects.count;
+    for (const item of frame.changed) {
+      if (item.kind === Mark) {
+        if (item.flags & FlagFlash) count.flashes++;
+        // A mark standing at its spot in its strike pose moves only by its lunge.
+        const before = this.items.get(item.id);
+        if (before && before.sprite === item.sprite && item.sprite.endsWith('_strike') && (before.x !== item.x || before.y !== item.y)) count.lunges++;
+      } else if (item.kind === Box && item.text === 'burst' && !this.items.has(item.id)) count.bursts++;
+      else if (item.kind === Box && item.text === 'coin' && item.order >= FlyingCoins && item.order < Toolkit && !this.items.has(item.id)) count.coins++;
+    }
+    if (frame.shakeX || frame.shakeY) count.shakes++;
+    if (frame.feedback & FeedbackHeld) count.holds++;
+  }
+
   apply(frame) {
+    // The player's settings: big hits shake the screen (1) and hold the picture (2).
+    this.effects.shake = !!(frame.feedback & 1);
+    this.effects.hold = !!(frame.feedback & 2);
+    this.held = !!(frame.feedback & FeedbackHeld);
+    if (frame.shakeX !== this.shakeX || frame.shakeY !== this.shakeY) {
+      this.shakeX = frame.shakeX || 0; this.shakeY = frame.shakeY || 0; this.dirty = true;
+    }
+    this.notice(frame);
     if (frame.events && (frame.events.length || this.audio)) this.play(frame, performance.now());
     for (const item of frame.changed) this.items.set(item.id, item);
     for (const id of frame.removed) this.items.delete(id);
@@ -349,8 +357,7 @@ export class Picture {
     if (this.width && this.height) ctx.scale(ctx.canvas.width / this.width, ctx.canvas.height / this.height);
     const now = performance.now();
     const effects = this.effects;
-    effects.shakeOffset(now, shaken);
-    if (shaken.x || shaken.y) ctx.translate(shaken.x, shaken.y);
+    if (this.shakeX || this.shakeY) ctx.translate(this.shakeX, this.shakeY);
     let icon = null;
     for (const item of this.sorted) {
       if (item.kind === Sprite) drawSprite(ctx, item, this.sprites, now);
@@ -361,11 +368,7 @@ export class Picture {
         // A node's letter stands for its icon where the icon cannot be drawn.
         if (!(icon && item.text.length <= 2 && inside(item, icon))) drawText(ctx, item);
       }
-      else if (item.kind === Mark) {
-        effects.offset(item.id & Low, now, moved);
-        if (moved.x || moved.y) drawMark(ctx, { ...item, x: item.x + moved.x, y: item.y + moved.y }, this.sprites, moved.flash);
-        else drawMark(ctx, item, this.sprites, moved.flash);
-      }
+      else if (item.kind === Mark) drawMark(ctx, item, this.sprites, !!(item.flags & FlagFlash));
       else if (item.kind === Cue) drawStrikeCue(ctx, item);
       else if (item.kind === Line) drawLine(ctx, item);
     }

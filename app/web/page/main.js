@@ -142,8 +142,8 @@ function frame(now) {
   input.flush();
   if (local) local.tick(now);
   now = performance.now();
-  // A big hit holds the picture a moment; effects in flight keep it moving.
-  if (now < picture.effects.holdUntil) { requestAnimationFrame(frame); return; }
+  // A big hit holds the picture a moment (the game says when); effects in flight keep it moving.
+  if (picture.held) { requestAnimationFrame(frame); return; }
   if (picture.dirty || picture.effects.busy(now)) {
     const start = performance.now();
     picture.draw(ctx);

@@ -1,7 +1,9 @@
 // Messages between the page and the server (little-endian binary).
 export const PointerDown = 0, PointerMove = 1, PointerUp = 2;
 export const Box = 1, Text = 2, Sprite = 3, Mark = 4, Cue = 5, Line = 6;
-export const FlagInteractable = 1, FlagPressed = 2, FlagDisabled = 4, FlagFlipX = 8, FlagLabelled = 16;
+export const FlagInteractable = 1, FlagPressed = 2, FlagDisabled = 4, FlagFlipX = 8, FlagLabelled = 16, FlagFlash = 32;
+// Feedback bits: the settings let big hits shake (1) and hold (2) the picture; it is held now (4).
+export const FeedbackHeld = 4;
 export const EventDealt = 1, EventTaken = 2, EventBlocked = 3, EventSound = 16;
 export const EventBig = 1, EventLoop = 2, EventMusic = 4, EventStop = 8, EventLethal = 16;
 
@@ -45,7 +47,9 @@ export function decodeFrame(buffer) {
     events.push(event);
   }
   const musicVolume = u8(), effectsVolume = u8(), feedback = u8();
-  return { frame, width, height, changed, removed, events, musicVolume, effectsVolume, feedback };
+  // The whole picture's shake now, in pixels.
+  const shakeX = i16(), shakeY = i16();
+  return { frame, width, height, changed, removed, events, musicVolume, effectsVolume, feedback, shakeX, shakeY };
 }
 
 export function pointerMessage(phase, id, x, y) {
