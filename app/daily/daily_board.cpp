@@ -174,21 +174,6 @@ std::string DailyBoard::ReplayOf(long long id, std::string& recording) {
   return recording.empty() ? (error.empty() ? "no recording is kept with that run" : error) : std::string();
 }
 
-std::string EscapeHtml(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string DailyBoard::Page(const std::string& wanted) {
   const std::string day = wanted.empty() ? Today() : wanted;
   std::string out =

@@ -14,6 +14,7 @@
 
 #include "app/daily/board_store.h"
 #include "app/daily/run_verifier.h"
+#include "app/scenarios/html_escape.h"
 
 namespace yg::daily {
 
@@ -74,8 +75,8 @@ class DailyBoard {
   std::map<std::string, ServerRun> runs_;  // by slot: each page's last daily run
 };
 
-// Text made safe for HTML.
-std::string EscapeHtml(const std::string& text);
+// Text made safe for HTML (names are shown on the board's page).
+using scenarios::EscapeHtml;
 // The day's board as lines for a terminal.
 std::string FormatBoard(const std::string& day, const std::vector<BoardEntry>& entries);
 

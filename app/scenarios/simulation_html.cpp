@@ -8,26 +8,12 @@
 
 #include <fmt/format.h>
 
+#include "app/scenarios/html_escape.h"
+
 namespace yg::scenarios {
 
 namespace {
 
-// Text for HTML and SVG: the five characters with a meaning escaped.
-std::string Escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 // A figure as the JSON report writes it: integers plainly, rates with enough digits to compare.
 std::string Number(double v) {
@@ -60,7 +46,7 @@ constexpr int kRow = 22;
 
 std::string DrawChart(const Chart& chart) {
   std::string out = fmt::format("<figure id=\"{}\" class=\"chart\">\n<figcaption><b>{}</b>{}</figcaption>\n", chart.id,
-                                Escape(chart.title), chart.caption.empty() ? "" : " " + Escape(chart.caption));
+                                EscapeHtml(chart.title), chart.caption.empty() ? "" : " " + EscapeHtml(chart.caption));
   if (chart.bars.empty()) return out + "<p class=\"empty\">No runs to show.</p>\n</figure>\n";
   double top = chart.rates ? 1.0 : 0.0;
   for (const Bar& b : chart.bars) top = std::max(top, chart.rates ? b.high : b.value);
@@ -69,17 +55,17 @@ std::string DrawChart(const Chart& chart) {
   const int width = kLabelWidth + kPlotWidth + kValueWidth;
   out += fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {0} {1}\" width=\"{0}\" height=\"{1}\" "
                      "role=\"img\" aria-label=\"{2}\">\n",
-                     width, height, Escape(chart.title));
+                     width, height, EscapeHtml(chart.title));
   auto x = [&](double v) { return kLabelWidth + v / top * kPlotWidth; };
   for (size_t i = 0; i < chart.bars.size(); ++i) {
     const Bar& b = chart.bars[i];
     const int y = static_cast<int>(i) * kRow + 4;
     const std::string fill = b.series == "second" ? "#c8782a" : "#3a6ea5";
     out += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\" class=\"label\">{}</text>\n", kLabelWidth - 8,
-                       y + 14, Escape(b.label));
+                       y + 14, EscapeHtml(b.label));
     out += fmt::format("<rect class=\"bar\" x=\"{}\" y=\"{}\" width=\"{:.1f}\" height=\"{}\" fill=\"{}\" "
                        "data-label=\"{}\" data-series=\"{}\" data-value=\"{}\"",
-                       kLabelWidth, y + 2, std::max(0.0, x(b.value) - kLabelWidth), kRow - 6, fill, Escape(b.label),
+                       kLabelWidth, y + 2, std::max(0.0, x(b.value) - kLabelWidth), kRow - 6, fill, EscapeHtml(b.label),
                        b.series, Number(b.value));
     if (b.interval) out += fmt::format(" data-low=\"{}\" data-high=\"{}\"", Number(b.low), Number(b.high));
     out += "/>\n";
@@ -95,7 +81,7 @@ std::string DrawChart(const Chart& chart) {
     const std::string range =
         b.interval ? fmt::format(" [{:.1f}, {:.1f}]", 100 * b.low, 100 * b.high) : std::string();
     out += fmt::format("<text x=\"{}\" y=\"{}\" class=\"value\">{}{}{}</text>\n", kLabelWidth + kPlotWidth + 8, y + 14,
-                       shown, range, b.note.empty() ? "" : " " + Escape(b.note));
+                       shown, range, b.note.empty() ? "" : " " + EscapeHtml(b.note));
   }
   // The axis, and its marks at every quarter.
   const int axis = static_cast<int>(chart.bars.size()) * kRow + 6;
@@ -173,14 +159,14 @@ svg .limit { stroke: #b3261e; stroke-width: 2; stroke-dasharray: 5 3; }
 std::string FormatSimulationHtml(const std::vector<HtmlReportSection>& sections, const std::string& heading) {
   std::string out = "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  out += "<title>" + Escape(heading) + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  out += "<h1>" + Escape(heading) + "</h1>\n";
+  out += "<title>" + EscapeHtml(heading) + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  out += "<h1>" + EscapeHtml(heading) + "</h1>\n";
   if (sections.empty() || !sections.front().report) return out + "<p>No report.</p>\n</body>\n</html>\n";
   const SimulationReport& first = *sections.front().report;
   const std::vector<int> seeds = first.plan.Seeds();
   out += fmt::format("<p>Seeds {} to {} ({} runs) on <code>{}</code>. Intervals are 95 % Wilson score intervals.</p>\n",
                      seeds.empty() ? 0 : seeds.front(), seeds.empty() ? 0 : seeds.back(), seeds.size(),
-                     Escape(first.first.folder));
+                     EscapeHtml(first.first.folder));
 
   // The win rate of every section (by policy and by character), and of a compared content.
   Chart wins{"win-rate", "Win rate", "by policy and character, of the runs that finished", {}, true};
@@ -197,7 +183,7 @@ std::string FormatSimulationHtml(const std::vector<HtmlReportSection>& sections,
     const HtmlReportSection& s = sections[i];
     const SimulationReport& r = *s.report;
     const std::string prefix = sections.size() > 1 ? (s.title.empty() ? r.policy : s.title) + "-" : "";
-    out += "<section id=\"" + Escape(prefix) + "section\">\n<h2>" + Escape(SectionName(s)) + "</h2>\n";
+    out += "<section id=\"" + EscapeHtml(prefix) + "section\">\n<h2>" + EscapeHtml(SectionName(s)) + "</h2>\n";
     out += fmt::format("<p>{} runs: {} won, {} died, {} stopped at the frame limit, {} crashed or cut; {} enemies killed.</p>\n",
                        r.first.runs, r.first.won, r.first.died, r.first.stopped, r.first.runs - r.first.finished,
                        r.first.enemiesKilled);
@@ -205,9 +191,9 @@ std::string FormatSimulationHtml(const std::vector<HtmlReportSection>& sections,
     if (r.comparison) {
       const SimulationComparison& c = *r.comparison;
       const DifferenceInterval d = c.Difference();
-      out += fmt::format("<h2>Compared with <code>{}</code></h2>\n", Escape(c.second.folder));
-      out += "<p class=\"legend\"><span style=\"background:#3a6ea5\"></span>" + Escape(r.first.folder) +
-             "<span style=\"background:#c8782a\"></span>" + Escape(c.second.folder) + "</p>\n";
+      out += fmt::format("<h2>Compared with <code>{}</code></h2>\n", EscapeHtml(c.second.folder));
+      out += "<p class=\"legend\"><span style=\"background:#3a6ea5\"></span>" + EscapeHtml(r.first.folder) +
+             "<span style=\"background:#c8782a\"></span>" + EscapeHtml(c.second.folder) + "</p>\n";
       out += fmt::format("<p>Win rate difference (second minus first): {:.1f} points [{:.1f}, {:.1f}], McNemar p = {:.3g}: {}.</p>\n",
                          100 * d.difference + 0.0, 100 * d.low, 100 * d.high, c.McNemarP(),
                          c.Significant() ? "significant" : "not significant");
