@@ -100,9 +100,9 @@ bool PlayOn(terminal::CursesScreen& screen, const terminal::SessionOptions& opti
   terminal::PlaySession session(engine, options);
   if (!session.Start(error)) return false;
   if (!options.daily.empty())
-    session.Front().SetToolNote(fmt::format("Daily run {}: {}", options.daily,
-                                            options.attempt > 1 ? "practice (today's counted run was played already)"
-                                                                : "counted"));
+    session.ShowNote(fmt::format("Daily run {}: {}", options.daily,
+                                 options.attempt > 1 ? "practice (today's counted run was played already)" : "counted"),
+                     6);
   int cols = 0, rows = 0;
   screen.Size(cols, rows);
   session.Front().Resize(cols, rows);

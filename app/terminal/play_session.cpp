@@ -115,8 +115,7 @@ bool PlaySession::Start(std::string& error) {
       if (outcome.applied) engine_.Log().Info(line);
       else engine_.Log().Error(line);
       for (size_t i = 1; i < outcome.errors.size(); ++i) engine_.Log().Error(Format(outcome.errors[i]));
-      front_.SetToolNote(line);
-      noteSeconds_ = 8;
+      ShowNote(line, 8);
     };
   }
   // The title's "Daily run", and the daily run's player leaving its end.
@@ -130,15 +129,18 @@ bool PlaySession::Start(std::string& error) {
   return true;
 }
 
+void PlaySession::ShowNote(std::string line, float seconds) {
+  front_.SetToolNote(std::move(line));
+  noteSeconds_ = seconds;
+}
+
 void PlaySession::Frame(std::span<const TerminalEvent> events, float dt) {
   for (const TerminalEvent& e : events) front_.Handle(e);
   front_.FeedInput();
   recorder_.WriteFrame(dt, front_.Feed().Frame());
   front_.Feed().Clear();
-  if (watch_) {
-    watch_->Poll(dt);
-    if (noteSeconds_ > 0 && (noteSeconds_ -= dt) <= 0) front_.SetToolNote({});
-  }
+  if (watch_) watch_->Poll(dt);
+  if (noteSeconds_ > 0 && (noteSeconds_ -= dt) <= 0) front_.SetToolNote({});
   run_->Step(dt);
   if (!options_.daily.empty() && !dailyEnded_ && (run_->Ended() || run_->Died())) {
     // The daily run's recording ends with the run, so that its replay comes to the same end.

@@ -52,6 +52,9 @@ class PlaySession {
   // Closes the recording and fills the run's summary; false when the recording failed.
   bool Finish();
 
+  // A line over the top row for `seconds` of play (a content reload's outcome, the daily run).
+  void ShowNote(std::string line, float seconds);
+
   FrontEnd& Front() { return front_; }
   scenarios::RunScenario& Run() { return *run_; }
   bool QuitRequested() const { return front_.QuitConfirmed(); }
