@@ -8,7 +8,8 @@ void InputFeed::Report(const InputReport& r) {
     case InputReport::Kind::Move: input_.PointerMove(r.pointerId, r.position); break;
     case InputReport::Kind::Up: input_.PointerUp(r.pointerId, r.position); break;
     case InputReport::Kind::Key: input_.TapKey(r.key); break;
-    case InputReport::Kind::Screen: break;
+    case InputReport::Kind::Screen:
+    case InputReport::Kind::Hidden: break;
   }
   frame_.push_back(r);
 }

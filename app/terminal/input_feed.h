@@ -11,7 +11,9 @@ namespace yg::terminal {
 
 struct InputReport {
   // Screen: the screen's new size in `position` (a browser window resized; set by the caller).
-  enum class Kind : uint8_t { Down, Move, Up, Key, Screen };
+  // Hidden: the game went to the background (position.x 1) or came back (0); the application's
+  // pause moment, kept in recordings so a replay pauses where the game did.
+  enum class Kind : uint8_t { Down, Move, Up, Key, Screen, Hidden };
   Kind kind = Kind::Key;
   int pointerId = -1;
   Vector2 position;

@@ -28,6 +28,7 @@ const char* KindName(InputReport::Kind kind) {
     case InputReport::Kind::Up: return "up";
     case InputReport::Kind::Key: return "key";
     case InputReport::Kind::Screen: return "screen";
+    case InputReport::Kind::Hidden: return "hidden";
   }
   return "?";
 }
@@ -82,6 +83,8 @@ void PlayRecorder::WriteFrame(float dt, const std::vector<InputReport>& reports)
       fmt::format_to(out, "[\"key\",\"{}\"]", KeyName(r.key));
     else if (r.kind == InputReport::Kind::Screen)
       fmt::format_to(out, "[\"screen\",{},{}]", static_cast<int>(r.position.x), static_cast<int>(r.position.y));
+    else if (r.kind == InputReport::Kind::Hidden)
+      fmt::format_to(out, "[\"hidden\",{}]", r.position.x != 0 ? 1 : 0);
     else
       fmt::format_to(out, "[\"{}\",{},{},{}]", KindName(r.kind), r.pointerId, r.position.x, r.position.y);
   }
@@ -177,6 +180,11 @@ bool ReadRecording(std::istream& in, const std::string& name, PlayRecording& out
           if (!whole(item.at(1), 1, kMaxScreenSide, width) || !whole(item.at(2), 1, kMaxScreenSide, height))
             return fail(kScreenError);
           r.position = {static_cast<float>(width), static_cast<float>(height)};
+        } else if (kind == "hidden") {
+          r.kind = InputReport::Kind::Hidden;
+          int hidden = 0;
+          if (!whole(item.at(1), 0, 1, hidden)) return fail("hidden must be 1 (to the background) or 0 (back)");
+          r.position.x = static_cast<float>(hidden);
         } else {
           if (kind == "down") r.kind = InputReport::Kind::Down;
           else if (kind == "move") r.kind = InputReport::Kind::Move;

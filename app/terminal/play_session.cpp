@@ -192,6 +192,7 @@ bool Replay(const PlayRecording& recording, ReplayResult& out, std::string& erro
         engine.GetScreen().width = static_cast<int>(r.position.x);
         engine.GetScreen().height = static_cast<int>(r.position.y);
       }
+      if (r.kind == InputReport::Kind::Hidden) engine.SetApplicationPaused(r.position.x != 0);
       feed.Report(r);
     }
     feed.Clear();

@@ -244,8 +244,15 @@ void WebGame::Apply(const InputMessage& m) {
       if (m.hidden != hidden_) {
         hidden_ = m.hidden;
         Scope scope(*this);
-        // Going to the background saves the game.
+        // Going to the background saves the game. The recording keeps the moment in the next
+        // frame's input, before that frame's step, as it came.
         engine_->SetApplicationPaused(hidden_);
+        if (started_ && options_.kind != GameKind::Watch) {
+          terminal::InputReport r;
+          r.kind = terminal::InputReport::Kind::Hidden;
+          r.position.x = hidden_ ? 1.0f : 0.0f;
+          feed_->Report(r);
+        }
       }
       break;
   }
@@ -282,6 +289,7 @@ void WebGame::StepReplay() {
       engine_->GetScreen().width = static_cast<int>(r.position.x);
       engine_->GetScreen().height = static_cast<int>(r.position.y);
     }
+    if (r.kind == terminal::InputReport::Kind::Hidden) engine_->SetApplicationPaused(r.position.x != 0);
     feed_->Report(r);
   }
   feed_->Clear();

@@ -1,14 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "app/scenarios/run_scenario.h"
 #include "combat/battle_mover.h"
@@ -222,6 +226,48 @@ TEST_F(WebGameTest, ThePagesKeysWorkAsInTheTerminal) {
   terminal::ReplayResult replayed;
   ASSERT_TRUE(terminal::Replay(loaded, replayed, error)) << error;
   EXPECT_EQ(replayed.summaryLine, game.SummaryLine());
+}
+
+// A page hidden in the middle of a battle (the game paused and saved, its picture gone) and shown
+// again: the recording holds the pause where it came, and replays to the same run and hash.
+TEST_F(WebGameTest, APageHiddenAndShownAgainReplaysToTheSameRun) {
+  WebGame game(Options("hidden", 1, true));
+  game.Apply(Resize(1080, 1920));
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) game.Step(1.0f / 30);
+  };
+  steps(10);
+  Vector2 start;
+  ASSERT_TRUE(scenarios::FindScreenPoint(game.GetEngine(), "TitleCanvas/TitleScreen/BiomeSelection/Start", start));
+  game.Apply(Pointer(PointerPhase::Down, 0, start.x, 1920 - start.y));
+  game.Apply(Pointer(PointerPhase::Up, 0, start.x, 1920 - start.y));
+  for (int i = 0; i < 60 && !game.Run().Hero(); ++i) steps(1);
+  ASSERT_NE(game.Run().Hero(), nullptr) << "the tap on Start did not start the run";
+  steps(90);  // into the first battle
+  for (const bool hidden : {true, false}) {
+    game.Apply({.type = InputType::Visibility, .hidden = hidden});
+    steps(20);
+  }
+  steps(60);
+  EXPECT_EQ(game.Quit(), "");
+  terminal::PlayRecording loaded;
+  std::string error;
+  ASSERT_TRUE(terminal::LoadRecording(dir_ / "game-hidden.jsonl", loaded, error)) << error;
+  int hides = 0;
+  for (const auto& f : loaded.frames)
+    for (const auto& r : f.reports) hides += r.kind == terminal::InputReport::Kind::Hidden;
+  EXPECT_EQ(hides, 2);
+  // Replayed as a player or the board replays it: by the program, in a process of its own (this
+  // one's preferences and character records are the live game's now).
+  const std::string command = std::string(YGGRUN_PROGRAM) + " replay '" + (dir_ / "game-hidden.jsonl").string() + "'";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string printed;
+  char buffer[512];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0) << printed;
+  EXPECT_THAT(printed, ::testing::HasSubstr(game.SummaryLine()));
+  EXPECT_THAT(printed, ::testing::HasSubstr(fmt::format("state hash: {:016x}", game.StateHash())));
 }
 
 // The page's frames of a battle the autopilot fights, decoded as the page reads them: while an
