@@ -70,6 +70,30 @@ uint64_t FilesFingerprint() {
   return hash;
 }
 
+// The options every game of the page starts from: the packed content, the player's folder.
+yg::web::GameOptions PageOptions() {
+  yg::Application().persistentDataPath = kSave;
+  yg::web::GameOptions options;
+  options.content = kContent;
+  options.slot = "page";
+  return options;
+}
+
+// Makes the page's game; 0, or 1 when the content has errors (yg_text then holds them, else
+// `text`).
+int OpenGame(yg::web::GameOptions options, std::string text) {
+  Page& page = ThePage();
+  page.game = std::make_unique<yg::web::WebGame>(std::move(options));
+  page.files = FilesFingerprint();
+  page.text = std::move(text);
+  if (!page.game->PreferencesProblem().empty())
+    std::fprintf(stderr, "[warning] %s\n", page.game->PreferencesProblem().c_str());
+  if (page.game->Errors().empty()) return 0;
+  page.text.clear();
+  for (const yg::ContentError& e : page.game->Errors()) page.text += yg::Format(e) + "\n";
+  return 1;
+}
+
 }  // namespace
 
 extern "C" {
@@ -77,49 +101,25 @@ extern "C" {
 // Starts a game of `seed`; records it to /record.jsonl when `record` is not 0. Returns 0, or 1
 // when the content has errors (yg_text then holds them).
 EMSCRIPTEN_KEEPALIVE int yg_open(int seed, int record) {
-  Page& page = ThePage();
-  page.game.reset();
-  yg::Application().persistentDataPath = kSave;
-  yg::web::GameOptions options;
-  options.content = kContent;
-  options.slot = "page";
+  ThePage().game.reset();
+  yg::web::GameOptions options = PageOptions();
   options.seed = seed;
   if (record) options.record = kRecord;
-  page.game = std::make_unique<yg::web::WebGame>(std::move(options));
-  page.files = FilesFingerprint();
-  page.text.clear();
-  if (!page.game->PreferencesProblem().empty())
-    std::fprintf(stderr, "[warning] %s\n", page.game->PreferencesProblem().c_str());
-  if (!page.game->Errors().empty()) {
-    for (const yg::ContentError& e : page.game->Errors()) page.text += yg::Format(e) + "\n";
-    return 1;
-  }
-  return 0;
+  return OpenGame(std::move(options), {});
 }
 
 // Starts the day's daily run (the UTC day's seed for this content, from a fresh start, recorded
 // to /daily.jsonl); 0, or 1 as yg_open. yg_text then holds the day.
 EMSCRIPTEN_KEEPALIVE int yg_open_daily() {
-  Page& page = ThePage();
-  page.game.reset();
-  yg::Application().persistentDataPath = kSave;
-  yg::web::GameOptions options;
-  options.content = kContent;
-  options.slot = "page";
+  ThePage().game.reset();
+  yg::web::GameOptions options = PageOptions();
   options.kind = yg::web::GameKind::Daily;
   options.day = yg::daily::UtcDay(std::time(nullptr));
   options.contentVersion = yg::daily::ContentVersion(kContent);
   options.seed = yg::daily::DailySeed(options.day, options.contentVersion);
   options.record = kDailyRecord;
-  page.game = std::make_unique<yg::web::WebGame>(std::move(options));
-  page.files = FilesFingerprint();
-  page.text = yg::daily::UtcDay(std::time(nullptr));
-  if (!page.game->Errors().empty()) {
-    page.text.clear();
-    for (const yg::ContentError& e : page.game->Errors()) page.text += yg::Format(e) + "\n";
-    return 1;
-  }
-  return 0;
+  std::string day = options.day;
+  return OpenGame(std::move(options), std::move(day));
 }
 
 // Where the game stands with the daily run: 1 the title's "Daily run" was tapped, 2 the daily
