@@ -448,16 +448,8 @@ void FrameBuilder::AddScreenMotion(Engine& engine, SceneObject& root, FrameMessa
       if (centre.z <= 0) continue;
       const float t = b.Progress();
       const float r = std::max(2.0f, det::Hypot(rim.x - centre.x, rim.y - centre.y) * (0.3f + 0.7f * b.clip.Value()));
-      DrawItem& item = Next();
-      item.id = kEffectIds + static_cast<uint32_t>(effectItems_++ & 0xFF);
-      item.kind = ItemKind::Box;
-      item.order = SpriteOrder(1023, 0xFFF00 + k);
-      item.x = Pixel(centre.x - r);
-      item.y = Pixel(static_cast<float>(screen.height) - centre.y - r);
-      item.w = Pixel(r * 2);
-      item.h = Pixel(r * 2);
-      item.rgba = 0xffffff00u | Channel(1.0f - t);
-      item.text.assign("burst");
+      AddEffect(screen, {centre.x, centre.y}, r, SpriteOrder(1023, 0xFFF00 + k), 0xffffff00u | Channel(1.0f - t),
+                "burst");
     }
   }
   // Coins fly over the scene and under the interface: they sink into the counter's box.
@@ -467,18 +459,23 @@ void FrameBuilder::AddScreenMotion(Engine& engine, SceneObject& root, FrameMessa
       if (!c.Flying()) continue;
       const Vector2 p = c.Position();
       const float half = std::max(2.0f, c.size * 0.5f);
-      DrawItem& item = Next();
-      item.id = kEffectIds + static_cast<uint32_t>(effectItems_++ & 0xFF);
-      item.kind = ItemKind::Box;
-      item.order = SpriteOrder(1023, 0xFFF80 + k);
-      item.x = Pixel(p.x - half);
-      item.y = Pixel(static_cast<float>(screen.height) - p.y - half);
-      item.w = Pixel(half * 2);
-      item.h = Pixel(half * 2);
-      item.rgba = 0xffffffffu;
-      item.text.assign("coin");
+      AddEffect(screen, p, half, SpriteOrder(1023, 0xFFF80 + k), 0xffffffffu, "coin");
     }
   }
+}
+
+void FrameBuilder::AddEffect(const Screen& screen, Vector2 centre, float half, uint32_t order, uint32_t rgba,
+                             std::string_view name) {
+  DrawItem& item = Next();
+  item.id = kEffectIds + static_cast<uint32_t>(effectItems_++ & 0xFF);
+  item.kind = ItemKind::Box;
+  item.order = order;
+  item.x = Pixel(centre.x - half);
+  item.y = Pixel(static_cast<float>(screen.height) - centre.y - half);
+  item.w = Pixel(half * 2);
+  item.h = Pixel(half * 2);
+  item.rgba = rgba;
+  item.text.assign(name);
 }
 
 void FrameBuilder::AddBadges(Engine& engine) {

@@ -11,6 +11,7 @@
 // allocate nothing.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/web/message_codec.h"
@@ -24,6 +25,7 @@ class Camera;
 class Engine;
 class HitFeedback;
 class SceneObject;
+class Screen;
 class StrikeCue;
 }  // namespace yg
 namespace yg::terminal {
@@ -54,6 +56,10 @@ class FrameBuilder {
 
  private:
   DrawItem& Next();
+  // An effect drawn as a named box (a burst, a coin): its centre in screen pixels (y up), half its
+  // side, its drawing order and colour.
+  void AddEffect(const Screen& screen, Vector2 centre, float half, uint32_t order, uint32_t rgba,
+                 std::string_view name);
   void AddSprites(Engine& engine, SceneObject& object, bool underHero);
   void AddMark(Engine& engine, SceneObject& object, const terminal::GlyphRule& rule, Camera& camera);
   void AddCue(const StrikeCue& cue, uint32_t order, float x, float top, float side);
